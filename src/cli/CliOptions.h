@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tagclean {
+
+// What the command line of tagclean-cli asks for.
+struct CliOptions {
+    enum class Action { Clean, Help, Version, UsageError };
+    Action action = Action::Clean;
+    std::string tag1;  // "<IMG" unless given
+    std::string tag2;  // given, or what the window would put beside tag1
+    bool remove = false;
+    std::vector<std::string> files;
+    std::string error;  // for UsageError
+};
+
+// Reads `arguments` (without the program name). Tag1 is taken as the main
+// window takes a Tag1 that the user leaves; without --tag2, Tag2 follows from
+// Tag1 and the mode by the window's own table.
+CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kCliUsage;
+
+}  // namespace tagclean

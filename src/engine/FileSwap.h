@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+
+namespace tagclean {
+
+// The temporary file of a run over `source`: beside the source, named after
+// the file name up to its first ".htm" (any letter case) with ".tmp" in its
+// place, or "ParsedFile.tmp" when the file name holds no ".htm". Keeping it in
+// the source's own folder keeps the final swap a rename within one volume.
+std::string TemporaryPathFor(std::string_view source);
+
+// The source's path with ".bak" appended.
+std::string BackupPathFor(std::string_view source);
+
+// Creates `path` afresh for writing. Whatever lies at that name is deleted
+// first, so that a symbolic link there is replaced, never followed.
+std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
+                                            SystemError& error);
+
+// Makes sure `backup` holds the source as it is now, unless a backup exists
+// already: the first backup is never replaced. The backup appears only whole
+// and the source path never goes missing: a hard link of the source, or, on a
+// volume without links, a flushed copy written under `staging` and renamed to
+// `backup` without replacing anything. On failure nothing is left at `staging`.
+bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
+                  const std::string& staging, SystemError& error);
+
+// The text of the message that reports a failed run: "Error N: description".
+std::string FailureMessage(const SystemError& error);
+
+}  // namespace tagclean

@@ -1,0 +1,219 @@
+#include "engine/TagRewriter.h"
+
+#include "engine/TagSearch.h"
+
+namespace tagclean {
+namespace {
+
+// The active tags of one call, with what follows from Tag1.
+class TagPair {
+public:
+    TagPair(std::string_view tag1, std::string_view tag2)
+        : tag1_(tag1), tag2_(tag2), closeTag_(MakeCloseTag(tag1)) {}
+
+    std::string_view Tag1() const { return tag1_; }
+    std::string_view Tag2() const { return tag2_; }
+
+    // "<A" and "<FRAME" close with "</A>" and "</FRAME>"; "<IMG" and a Tag1
+    // that is no tag at all do not.
+    bool HasCloseTag() const { return !closeTag_.empty(); }
+
+    std::size_t FindTag1(std::string_view text, std::size_t start) const {
+        return FindName(text, tag1_, start, NameEdge::End);
+    }
+    std::size_t FindTag2(std::string_view text, std::size_t start) const {
+        return FindName(text, tag2_, start, NameEdge::Start);
+    }
+    std::size_t FindCloseTag(std::string_view text) const {
+        return FindName(text, closeTag_, 0, NameEdge::End);
+    }
+
+private:
+    static std::string MakeCloseTag(std::string_view tag1) {
+        const bool isTag = !tag1.empty() && tag1.front() == '<';
+        const bool isImage = tag1.size() == 4 && FindIgnoringCase(tag1, "<IMG", 0) == 0;
+        if (!isTag || isImage) return {};
+        std::string close = "</";
+        close.append(tag1.substr(1));
+        close.push_back('>');
+        return close;
+    }
+
+    std::string_view tag1_;
+    std::string_view tag2_;
+    std::string closeTag_;
+};
+
+void ApplyDefaults(EngineState& state) {
+    if (state.ActiveTag1.empty() && state.ActiveTag2.empty()) {
+        state.ActiveTag1 = "<IMG";
+        state.ActiveTag2 = "SRC=";
+    } else if (state.ActiveTag2.empty()) {
+        state.ActiveTag2.assign(1, ' ');
+    }
+}
+
+// The file name of a path: the text after its last "/" or "\".
+std::string_view WithoutFolders(std::string_view value) {
+    const std::size_t separator = value.find_last_of("/\\");
+    return separator == std::string_view::npos ? value : value.substr(separator + 1);
+}
+
+// Appends the line from its start through the Tag2 at `tag2At` and the
+// stripped value after it to `out`, and answers the rest of the line, which
+// begins with the character that ended the value.
+std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
+                              std::string& out) {
+    std::size_t valueStart = tag2At + tag2Size;
+    std::string_view stops = "> \"";
+    if (valueStart < rest.size() && (rest[valueStart] == '"' || rest[valueStart] == '\'')) {
+        // The quote stays; a single-quoted value ends at its own quote.
+        stops = rest[valueStart] == '"' ? std::string_view(">\"") : std::string_view(">'");
+        ++valueStart;
+    }
+    std::size_t valueEnd = rest.find_first_of(stops, valueStart);
+    if (valueEnd == std::string_view::npos) valueEnd = rest.size();
+    out.append(rest.substr(0, valueStart));
+    out.append(WithoutFolders(rest.substr(valueStart, valueEnd - valueStart)));
+    return rest.substr(valueEnd);
+}
+
+// Path mode for a Tag1 without a closing tag ("<IMG"): Tag2 counts only inside
+// the tag, before the ">" that ends it; a tag stays open over the next lines
+// only while no ">" has ended it.
+std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
+    std::string out;
+    std::string_view rest = line;
+    if (scan.InsideTag) {
+        const std::size_t tagEnd = rest.find('>');
+        const std::size_t tag2At = tags.FindTag2(rest, 0);
+        if (tag2At == kNotFound && tagEnd == kNotFound) return std::string(line);
+        scan.InsideTag = false;
+        if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
+            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
+        }
+    }
+    std::size_t tag1At = tags.FindTag1(rest, 0);
+    while (tag1At != kNotFound) {
+        const std::size_t tagEnd = rest.find('>', tag1At + tags.Tag1().size());
+        const std::size_t tag2At = tags.FindTag2(rest, tag1At + 1);
+        if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
+            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
+            tag1At = tags.FindTag1(rest, 0);
+        } else if (tagEnd == kNotFound) {
+            scan.InsideTag = true;
+            break;
+        } else {
+            tag1At = tags.FindTag1(rest, tagEnd + 1);
+        }
+    }
+    out.append(rest);
+    return out;
+}
+
+// Path mode for a Tag1 with a closing tag ("<A", "<FRAME"): an element that
+// opens without Tag2 on its line is followed until the line that closes it,
+// and the first Tag2 of each line in between is stripped.
+std::string StripPathsInElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
+    std::string out;
+    std::string_view rest = line;
+    for (;;) {
+        const bool continuation = scan.InsideTag;
+        const std::size_t tag1At = tags.FindTag1(rest, 0);
+        const std::size_t closeAt = tags.FindCloseTag(rest);
+        std::size_t tag2At = kNotFound;
+        if (continuation) {
+            tag2At = tags.FindTag2(rest, 0);
+        } else if (tag1At == kNotFound) {
+            break;
+        } else {
+            tag2At = tags.FindTag2(rest, tag1At + 1);
+        }
+        if (tag2At == kNotFound) {
+            const bool closesBeforeTag1 =
+                closeAt != kNotFound && (tag1At == kNotFound || closeAt < tag1At);
+            if (tag1At != kNotFound) {
+                scan.InsideTag = !(closeAt != kNotFound && tag1At < closeAt);
+            } else if (continuation && closesBeforeTag1) {
+                scan.InsideTag = false;
+            }
+            break;
+        }
+        if (continuation && closeAt != kNotFound && closeAt >= tag2At) scan.InsideTag = false;
+        rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
+        if (tags.FindTag1(rest, 0) == kNotFound) break;
+    }
+    out.append(rest);
+    return out;
+}
+
+// Remove mode with Tag2 ">": each tag from Tag1 through the first Tag2 after
+// it goes, over several lines when it must.
+std::string RemoveWholeTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
+    std::string out;
+    std::size_t at = 0;
+    for (;;) {
+        if (scan.InsideTag) {
+            const std::size_t tagEnd = tags.FindTag2(line, at);
+            if (tagEnd == kNotFound) return out;
+            at = tagEnd + tags.Tag2().size();
+            scan.InsideTag = false;
+        }
+        const std::size_t tag1At = tags.FindTag1(line, at);
+        if (tag1At == kNotFound) break;
+        out.append(line.substr(at, tag1At - at));
+        at = tag1At + tags.Tag1().size();
+        scan.InsideTag = true;
+    }
+    out.append(line.substr(at));
+    return out;
+}
+
+// Remove mode with a closing Tag2 ("</A>"): each opening tag and the closing
+// tag of its element go; the element's content stays. A closing tag that
+// closes no removed element stays too.
+std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
+    std::string out;
+    std::size_t at = 0;
+    for (;;) {
+        if (scan.InsideTag) {
+            const std::size_t tagEnd = line.find('>', at);
+            if (tagEnd == std::string_view::npos) return out;
+            at = tagEnd + 1;
+            scan.InsideTag = false;
+            ++scan.OpenElements;
+        }
+        const std::size_t tag1At = tags.FindTag1(line, at);
+        const std::size_t closeAt = scan.OpenElements > 0 ? tags.FindTag2(line, at) : kNotFound;
+        if (closeAt != kNotFound && (tag1At == kNotFound || closeAt < tag1At)) {
+            out.append(line.substr(at, closeAt - at));
+            at = closeAt + tags.Tag2().size();
+            --scan.OpenElements;
+        } else if (tag1At != kNotFound) {
+            out.append(line.substr(at, tag1At - at));
+            at = tag1At + tags.Tag1().size();
+            scan.InsideTag = true;
+        } else {
+            break;
+        }
+    }
+    out.append(line.substr(at));
+    return out;
+}
+
+}  // namespace
+
+std::string RewriteLine(EngineState& state, std::string_view line) {
+    ApplyDefaults(state);
+    const TagPair tags(state.ActiveTag1, state.ActiveTag2);
+    TagScanState& scan = state.Scan;
+    if (!state.RemoveTags) {
+        return tags.HasCloseTag() ? StripPathsInElements(scan, tags, line)
+                                  : StripPathsInOpenTags(scan, tags, line);
+    }
+    if (tags.Tag2().starts_with(">")) return RemoveWholeTags(scan, tags, line);
+    if (tags.Tag2().starts_with("</")) return UnwrapElements(scan, tags, line);
+    return std::string(line);
+}
+
+}  // namespace tagclean

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/EngineState.h"
+
+namespace tagclean {
+
+// Rewrites one line of an HTML file (without its line end) by the active tags
+// and mode of `state`, and carries `state.Scan` on to the next line.
+//
+// Path mode: in every tag that begins with Tag1, the value of the first Tag2
+// inside it loses its folder path. Remove mode: tags that begin with Tag1 go,
+// through the closing text Tag2 (">" ends one tag; a closing tag such as
+// "</A>" unwraps the element and keeps its content). Every other byte stays.
+//
+// When both active tags are empty they become "<IMG" and "SRC="; an empty
+// Tag2 alone becomes a single space. Never fails.
+std::string RewriteLine(EngineState& state, std::string_view line);
+
+}  // namespace tagclean

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/SystemError.h"
+
+namespace tagclean {
+
+// An open file read from its start as raw bytes.
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // Reads up to `capacity` bytes into `buffer`; `count` is 0 at the end of the
+    // file. On failure returns false, fills `error` and leaves `count` at 0.
+    virtual bool Read(char* buffer, std::size_t capacity, std::size_t& count,
+                      SystemError& error) = 0;
+    // The file's size in bytes. On failure returns false and fills `error`.
+    virtual bool Size(std::uint64_t& size, SystemError& error) = 0;
+};
+
+// A new file being written. Closing happens on destruction; a file that must
+// reach the disk is flushed first.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // Writes all `size` bytes. On failure returns false and fills `error`.
+    virtual bool Write(const char* data, std::size_t size, SystemError& error) = 0;
+    // Forces the written bytes to the disk (fsync, FlushFileBuffers).
+    virtual bool Flush(SystemError& error) = 0;
+    // Closes the file, reporting what the close reports (a late write failure).
+    virtual bool Close(SystemError& error) = 0;
+};
+
+// The thin file layer: each call is one system call or very nearly, and
+// decides nothing. Paths are byte strings in the system's ANSI code page.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Opens an existing file for reading. On failure returns null and fills `error`.
+    virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                                      SystemError& error) = 0;
+    // Creates a new file that must not exist yet; never follows a symbolic link
+    // at `path`. On failure returns null and fills `error`.
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path,
+                                                  SystemError& error) = 0;
+    // True when a directory search for `path` finds a first match that is not a
+    // folder; hidden and system files count. `*` and `?` act as wildcards on
+    // Windows. Never fails.
+    virtual bool FileFound(const std::string& path) = 0;
+    // True when a file of this name exists and is a normal file: folders, and
+    // on Windows hidden and system files, do not count. Never fails.
+    virtual bool NormalFileExists(const std::string& path) = 0;
+    // True when `path` names a folder. Never fails.
+    virtual bool FolderExists(const std::string& path) = 0;
+    // True when the file exists and carries the read-only mark (Windows
+    // attribute, or no owner write bit on POSIX). Never fails.
+    virtual bool IsReadOnly(const std::string& path) = 0;
+    // Deletes a file (a symbolic link itself, never its target).
+    virtual bool Delete(const std::string& path, SystemError& error) = 0;
+    // Gives `existing` a second name `link` on the same volume; fails when
+    // `link` exists already or the volume has no hard links.
+    virtual bool HardLink(const std::string& existing, const std::string& link,
+                          SystemError& error) = 0;
+    // Renames; fails, changing nothing, when `to` exists already.
+    virtual bool RenameNoReplace(const std::string& from, const std::string& to,
+                                 SystemError& error) = 0;
+    // Moves `from` over `to` in one step: `to` holds its old content or the new
+    // one, never nothing. The rename itself is made durable (write-through,
+    // or fsync of the folder).
+    virtual bool ReplaceAtomically(const std::string& from, const std::string& to,
+                                   SystemError& error) = 0;
+};
+
+// The real file system of the platform this was built for.
+FileSystem& SystemFileSystem();
+
+}  // namespace tagclean

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace tagclean {
+
+// The operating system's own account of a failure, kept where it happened
+// (errno or GetLastError, with the system's text for it), so that messages can
+// name the real cause.
+struct SystemError {
+    long code = 0;
+    std::string description;
+};
+
+}  // namespace tagclean

@@ -1,0 +1,196 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/FileSystem.h"
+#include "platform/posix/UniqueFd.h"
+
+namespace tagclean {
+namespace {
+
+SystemError LastError() {
+    const int code = errno;
+    return {code, std::strerror(code)};
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A rename is durable only once the folder that records it is on disk.
+bool SyncFolderOf(const std::string& path, SystemError& error) {
+    UniqueFd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || ::fsync(folder.get()) != 0) {
+        error = LastError();
+        return false;
+    }
+    return true;
+}
+
+class PosixInputFile final : public InputFile {
+public:
+    explicit PosixInputFile(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
+              SystemError& error) override {
+        count = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd_.get(), buffer, capacity);
+            if (got >= 0) {
+                count = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (errno != EINTR) {
+                error = LastError();
+                return false;
+            }
+        }
+    }
+
+    bool Size(std::uint64_t& size, SystemError& error) override {
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0) {
+            error = LastError();
+            return false;
+        }
+        size = static_cast<std::uint64_t>(info.st_size);
+        return true;
+    }
+
+private:
+    UniqueFd fd_;
+};
+
+class PosixOutputFile final : public OutputFile {
+public:
+    explicit PosixOutputFile(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    bool Write(const char* data, std::size_t size, SystemError& error) override {
+        while (size > 0) {
+            const ssize_t put = ::write(fd_.get(), data, size);
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                error = LastError();
+                return false;
+            }
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    bool Flush(SystemError& error) override {
+        if (::fsync(fd_.get()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
+    bool Close(SystemError& error) override {
+        if (::close(fd_.release()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    UniqueFd fd_;
+};
+
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                              SystemError& error) override {
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd) {
+            error = LastError();
+            return nullptr;
+        }
+        return std::make_unique<PosixInputFile>(std::move(fd));
+    }
+
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override {
+        // O_EXCL refuses any existing name, a symbolic link included.
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           0666));
+        if (!fd) {
+            error = LastError();
+            return nullptr;
+        }
+        return std::make_unique<PosixOutputFile>(std::move(fd));
+    }
+
+    bool FileFound(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    }
+
+    // POSIX has no hidden or system mark: a dot file is an ordinary file here.
+    bool NormalFileExists(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+
+    bool FolderExists(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    bool IsReadOnly(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+    }
+
+    bool Delete(const std::string& path, SystemError& error) override {
+        if (::unlink(path.c_str()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
+    bool HardLink(const std::string& existing, const std::string& link,
+                  SystemError& error) override {
+        if (::link(existing.c_str(), link.c_str()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return SyncFolderOf(link, error);
+    }
+
+    bool RenameNoReplace(const std::string& from, const std::string& to,
+                         SystemError& error) override {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            error = LastError();
+            return false;
+        }
+        return SyncFolderOf(to, error);
+    }
+
+    bool ReplaceAtomically(const std::string& from, const std::string& to,
+                           SystemError& error) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return SyncFolderOf(to, error);
+    }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+    static PosixFileSystem files;
+    return files;
+}
+
+}  // namespace tagclean

@@ -1,0 +1,91 @@
+#include "support/FaultyFileSystem.h"
+
+namespace tagclean::testing {
+namespace {
+
+class FaultyInput final : public InputFile {
+public:
+    FaultyInput(std::unique_ptr<InputFile> real, FaultyFileSystem& faults)
+        : real_(std::move(real)), faults_(faults) {}
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
+              SystemError& error) override {
+        count = 0;
+        return !faults_.Inject("Read", error) && real_->Read(buffer, capacity, count, error);
+    }
+    bool Size(std::uint64_t& size, SystemError& error) override {
+        return !faults_.Inject("Size", error) && real_->Size(size, error);
+    }
+
+private:
+    std::unique_ptr<InputFile> real_;
+    FaultyFileSystem& faults_;
+};
+
+class FaultyOutput final : public OutputFile {
+public:
+    FaultyOutput(std::unique_ptr<OutputFile> real, FaultyFileSystem& faults)
+        : real_(std::move(real)), faults_(faults) {}
+    bool Write(const char* data, std::size_t size, SystemError& error) override {
+        return !faults_.Inject("Write", error) && real_->Write(data, size, error);
+    }
+    bool Flush(SystemError& error) override {
+        return !faults_.Inject("Flush", error) && real_->Flush(error);
+    }
+    bool Close(SystemError& error) override {
+        // A failed close has still closed the file, as close(2) has.
+        const bool injected = faults_.Inject("Close", error);
+        SystemError realError;
+        const bool closed = real_->Close(realError);
+        if (injected) return false;
+        error = realError;
+        return closed;
+    }
+
+private:
+    std::unique_ptr<OutputFile> real_;
+    FaultyFileSystem& faults_;
+};
+
+}  // namespace
+
+bool FaultyFileSystem::Inject(const char* call, SystemError& error) {
+    log_.emplace_back(call);
+    if (++calls_ != failAt_) return false;
+    error = {kInjectedCode, std::string("Injected failure of ") + call};
+    return true;
+}
+
+std::unique_ptr<InputFile> FaultyFileSystem::OpenForReading(const std::string& path,
+                                                            SystemError& error) {
+    if (Inject("OpenForReading", error)) return nullptr;
+    auto real = real_.OpenForReading(path, error);
+    return real ? std::make_unique<FaultyInput>(std::move(real), *this) : nullptr;
+}
+
+std::unique_ptr<OutputFile> FaultyFileSystem::CreateNew(const std::string& path,
+                                                        SystemError& error) {
+    if (Inject("CreateNew", error)) return nullptr;
+    auto real = real_.CreateNew(path, error);
+    return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
+}
+
+bool FaultyFileSystem::Delete(const std::string& path, SystemError& error) {
+    return !Inject("Delete", error) && real_.Delete(path, error);
+}
+
+bool FaultyFileSystem::HardLink(const std::string& existing, const std::string& link,
+                                SystemError& error) {
+    return !Inject("HardLink", error) && real_.HardLink(existing, link, error);
+}
+
+bool FaultyFileSystem::RenameNoReplace(const std::string& from, const std::string& to,
+                                       SystemError& error) {
+    return !Inject("RenameNoReplace", error) && real_.RenameNoReplace(from, to, error);
+}
+
+bool FaultyFileSystem::ReplaceAtomically(const std::string& from, const std::string& to,
+                                         SystemError& error) {
+    return !Inject("ReplaceAtomically", error) && real_.ReplaceAtomically(from, to, error);
+}
+
+}  // namespace tagclean::testing

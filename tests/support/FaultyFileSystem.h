@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace tagclean::testing {
+
+// The real file system, except that the call numbered `failAt` (counting from
+// 1 over every call that can fail, on files as well) fails with an injected
+// error instead of reaching the disk. With `failAt` 0 nothing fails, and the
+// count tells how many such calls a run makes.
+class FaultyFileSystem : public FileSystem {
+public:
+    static constexpr long kInjectedCode = 9999;
+
+    explicit FaultyFileSystem(int failAt = 0, FileSystem& real = SystemFileSystem())
+        : real_(real), failAt_(failAt) {}
+
+    int Calls() const { return calls_; }
+    // The name of each call made, in order ("Read", "Rename", ...).
+    const std::vector<std::string>& Log() const { return log_; }
+    // True when this call is to fail; fills `error` then.
+    bool Inject(const char* call, SystemError& error);
+
+    std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                              SystemError& error) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override;
+    bool FileFound(const std::string& path) override { return real_.FileFound(path); }
+    bool NormalFileExists(const std::string& path) override {
+        return real_.NormalFileExists(path);
+    }
+    bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
+    bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
+    bool Delete(const std::string& path, SystemError& error) override;
+    bool HardLink(const std::string& existing, const std::string& link,
+                  SystemError& error) override;
+    bool RenameNoReplace(const std::string& from, const std::string& to,
+                         SystemError& error) override;
+    bool ReplaceAtomically(const std::string& from, const std::string& to,
+                           SystemError& error) override;
+
+private:
+    FileSystem& real_;
+    int failAt_;
+    int calls_ = 0;
+    std::vector<std::string> log_;
+};
+
+}  // namespace tagclean::testing

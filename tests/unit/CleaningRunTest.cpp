@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/CleaningRun.h"
+#include "engine/FileSwap.h"
+#include "support/FaultyFileSystem.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::FaultyFileSystem;
+using testing::ReadBytes;
+using testing::RecordingHost;
+using testing::RecordingMessages;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(TemporaryPath, LiesBesideTheSource) {
+    const struct {
+        const char* source;
+        const char* temporary;
+    } cases[] = {
+        {"C:\\site\\index.htm", "C:\\site\\index.tmp"},
+        {"/srv/page.HTML", "/srv/page.tmp"},
+        {"/srv/site.html.d/page.htm", "/srv/site.html.d/page.tmp"},
+        {"C:\\site.htm\\notes.txt", "C:\\site.htm\\ParsedFile.tmp"},
+        {"notes.txt", "ParsedFile.tmp"},
+        {"a.htm.htm", "a.tmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TemporaryPathFor(c.source), c.temporary) << c.source;
+}
+
+class CleanFileTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    RecordingHost host;
+    RecordingMessages messages;
+    EngineState state;
+    std::string source = folder.File("page.htm");
+    std::string backup = folder.File("page.htm.bak");
+    std::string temporary = folder.File("page.tmp");
+
+    bool Clean(FileSystem& files = SystemFileSystem()) {
+        return CleanFile(source, CleaningContext{state, host, files, messages});
+    }
+};
+
+const std::string kPage =
+    "<HTML>\n<IMG SRC=\"images/a.gif\"> <img src='/abs/b.png'>\n"
+    "<IMG ALT=x\nSRC=C:\\pics\\c.jpg>\n<IMG SRC=\"d.gif\">";
+const std::string kCleaned =
+    "<HTML>\r\n<IMG SRC=\"a.gif\"> <img src='b.png'>\r\n"
+    "<IMG ALT=x\r\nSRC=c.jpg>\r\n<IMG SRC=\"d.gif\">\r\n";
+
+TEST_F(CleanFileTest, CleansInPlaceAndKeepsTheFirstBackup) {
+    WriteBytes(source, kPage);
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(backup), kPage);
+    EXPECT_FALSE(Exists(temporary));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"disable", "busy", "idle", "end", "enable"}));
+
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(backup), kPage);
+}
+
+TEST_F(CleanFileTest, EmptySourceAndEmptiedLines) {
+    WriteBytes(source, "");
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), "");
+    EXPECT_TRUE(host.progress.empty());
+
+    WriteBytes(source, "a<IMG SRC=1>\r\n<IMG\r\nX>b");
+    state.ActiveTag1 = "<IMG";
+    state.ActiveTag2 = ">";
+    state.RemoveTags = true;
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), "a\r\n\r\nb\r\n");
+}
+
+TEST_F(CleanFileTest, ProgressRisesToAtMostAHundred) {
+    WriteBytes(source, "ab\rcd\ref\r");  // lone CRs count 2 each: 12 of 9 bytes
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(host.progress, (std::vector<float>{400.0f / 9, 800.0f / 9, 100.0f}));
+}
+
+TEST_F(CleanFileTest, ChangedTagsAreLoadedOnce) {
+    WriteBytes(source, "<A HREF=\"x/y.htm\">t</A>");
+    host.tags = {"<A", "HREF="};
+    state.TagsChanged = true;
+    ASSERT_TRUE(Clean());
+    EXPECT_FALSE(state.TagsChanged);
+    EXPECT_EQ(state.ActiveTag1, "<A");
+    EXPECT_EQ(ReadBytes(source), "<A HREF=\"y.htm\">t</A>\r\n");
+}
+
+TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
+    WriteBytes(source, "<IMG");
+    ASSERT_TRUE(Clean());
+    WriteBytes(source, "<SCRIPT SRC=\"js/x.js\">");
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), "<SCRIPT SRC=\"js/x.js\">\r\n");
+}
+
+TEST_F(CleanFileTest, ReadOnlySourceIsRefusedUntouched) {
+    WriteBytes(source, kPage);
+    std::filesystem::permissions(source, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read);
+    EXPECT_FALSE(Clean());
+    EXPECT_EQ(ReadBytes(source), kPage);
+    EXPECT_FALSE(Exists(backup));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("read-only"), std::string::npos);
+    EXPECT_EQ(host.calls.back(), "idle");
+}
+
+TEST_F(CleanFileTest, MissingSourceFailsSilently) {
+    EXPECT_FALSE(Clean());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_FALSE(Exists(backup));
+}
+
+TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
+    class NoLinks final : public testing::FaultyFileSystem {
+    public:
+        bool HardLink(const std::string&, const std::string&, SystemError& error) override {
+            error = {1, "Operation not permitted"};
+            return false;
+        }
+    } files;
+    WriteBytes(source, kPage);
+    ASSERT_TRUE(Clean(files));
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(backup), kPage);
+}
+
+// Every file operation of a run fails in turn: whatever fails, the source
+// path holds a whole file, the backup the original, and nothing is left over.
+TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
+    for (const bool backupPresent : {false, true}) {
+        WriteBytes(source, kPage);
+        std::filesystem::remove(backup);
+        if (backupPresent) WriteBytes(backup, "original");
+        FaultyFileSystem counter;
+        ASSERT_TRUE(Clean(counter));
+        const int calls = counter.Calls();
+        ASSERT_GT(calls, 10);
+
+        for (int failAt = 1; failAt <= calls; ++failAt) {
+            SCOPED_TRACE("backup present " + std::to_string(backupPresent) + ", call " +
+                         std::to_string(failAt) + " of " + std::to_string(calls));
+            WriteBytes(source, kPage);
+            std::filesystem::remove(backup);
+            if (backupPresent) WriteBytes(backup, "original");
+            messages.texts.clear();
+            FaultyFileSystem faults(failAt);
+            const bool ok = Clean(faults);
+            const std::string now = ReadBytes(source);
+            const std::string normalised =
+                "<HTML>\r\n<IMG SRC=\"images/a.gif\"> <img src='/abs/b.png'>\r\n"
+                "<IMG ALT=x\r\nSRC=C:\\pics\\c.jpg>\r\n<IMG SRC=\"d.gif\">";
+            EXPECT_TRUE(now == kPage || now == normalised || now == kCleaned);
+            EXPECT_EQ(ok, now == kCleaned);
+            if (!ok) {
+                ASSERT_EQ(messages.texts.size(), 1u);
+                EXPECT_EQ(messages.texts[0].rfind("Error 9999: Injected failure of ", 0), 0u)
+                    << messages.texts[0];
+            }
+            if (Exists(backup)) {
+                EXPECT_EQ(ReadBytes(backup), backupPresent ? "original" : kPage);
+            }
+            if (now != kPage) {
+                EXPECT_TRUE(Exists(backup));
+            }
+            EXPECT_FALSE(Exists(temporary));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tagclean

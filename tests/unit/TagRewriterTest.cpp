@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "support/CaseName.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/TagRewriter.h"
+
+namespace tagclean {
+namespace {
+
+struct RewriteCase {
+    const char* name;
+    const char* tag1;  // "" with tag2 "" leaves the defaults to the rewriter
+    const char* tag2;
+    bool remove;
+    std::vector<std::string> lines;
+    std::vector<std::string> expected;
+};
+
+std::vector<std::string> RewriteAll(EngineState& state, const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) out.push_back(RewriteLine(state, line));
+    return out;
+}
+
+class RewriteTable : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteTable, RewritesLinesInOrder) {
+    const RewriteCase& c = GetParam();
+    EngineState state;
+    state.ActiveTag1 = c.tag1;
+    state.ActiveTag2 = c.tag2;
+    state.RemoveTags = c.remove;
+    EXPECT_EQ(RewriteAll(state, c.lines), c.expected);
+}
+
+const RewriteCase kPathCases[] = {
+    {"QuotedRelativePath", "<IMG", "SRC=", false,
+     {R"(<p><IMG SRC="images/a.gif" ALT="x"></p>)"}, {R"(<p><IMG SRC="a.gif" ALT="x"></p>)"}},
+    {"BothSeparators", "<IMG", "SRC=", false,
+     {R"(<IMG SRC="a\b/c\d.gif">)"}, {R"(<IMG SRC="d.gif">)"}},
+    {"AbsoluteAndDrivePaths", "<IMG", "SRC=", false,
+     {R"(<IMG SRC="/srv/www/x.png"> <IMG SRC="C:\My Pictures\y.png">)"},
+     {R"(<IMG SRC="x.png"> <IMG SRC="y.png">)"}},
+    {"UnquotedEndsAtSpace", "<IMG", "SRC=", false,
+     {"<IMG SRC=img/a.gif WIDTH=2>"}, {"<IMG SRC=a.gif WIDTH=2>"}},
+    {"UnquotedEndsAtTagEnd", "<IMG", "SRC=", false, {"<IMG SRC=img/a.gif>x/y"},
+     {"<IMG SRC=a.gif>x/y"}},
+    {"QuotedValueMayHoldSpaces", "<IMG", "SRC=", false,
+     {R"(<IMG SRC="my pics/a b.gif">)"}, {R"(<IMG SRC="a b.gif">)"}},
+    {"SingleQuotesStay", "<IMG", "SRC=", false, {"<IMG SRC='img/a.gif' ALT='p/q'>"},
+     {"<IMG SRC='a.gif' ALT='p/q'>"}},
+    {"FolderValueBecomesEmpty", "<IMG", "SRC=", false, {R"(<IMG SRC="dir/">)"},
+     {R"(<IMG SRC="">)"}},
+    {"LowerCaseMatches", "<IMG", "SRC=", false, {R"(<img src="a/b.gif">)"},
+     {R"(<img src="b.gif">)"}},
+    {"TwoImagesOnOneLine", "<IMG", "SRC=", false,
+     {R"(<IMG SRC="a/1.gif"><IMG SRC="b/2.gif">)"}, {R"(<IMG SRC="1.gif"><IMG SRC="2.gif">)"}},
+    {"LowsrcIsNotSrc", "<IMG", "SRC=", false,
+     {R"(<IMG LOWSRC="lo/a.gif" DATA-SRC="d/b.gif" SRC="hi/c.gif">)"},
+     {R"(<IMG LOWSRC="lo/a.gif" DATA-SRC="d/b.gif" SRC="c.gif">)"}},
+    {"OnlyFirstSrcOfATag", "<IMG", "SRC=", false, {R"(<IMG SRC="a/1.gif" SRC="b/2.gif">)"},
+     {R"(<IMG SRC="1.gif" SRC="b/2.gif">)"}},
+    {"SrcOutsideTheTagStays", "<IMG", "SRC=", false,
+     {R"(<IMG ALT=1> <SCRIPT SRC="js/x.js"></SCRIPT> <IMG SRC="i/y.gif">)"},
+     {R"(<IMG ALT=1> <SCRIPT SRC="js/x.js"></SCRIPT> <IMG SRC="y.gif">)"}},
+    {"LinesWithoutTag1Stay", "<IMG", "SRC=", false, {"", "plain a/b text", R"(<P SRC="a/b">)"},
+     {"", "plain a/b text", R"(<P SRC="a/b">)"}},
+    {"SrcOnNextLineIsLeftAlone", "<IMG", "SRC=", false,
+     {"<IMG SRC=", R"("a/b.gif">)", R"(<SCRIPT SRC="js/x.js">)"},
+     {"<IMG SRC=", R"("a/b.gif">)", R"(<SCRIPT SRC="js/x.js">)"}},
+    {"TagOverLinesEndsAtItsEnd", "<IMG", "SRC=", false,
+     {"<IMG ALT=1", R"(SRC="a/b.gif" WIDTH=2> <P SRC="c/d.gif">)", "<IMG",
+      R"(ALT=2> <P SRC="e/f.gif">)", R"(<SCRIPT SRC="js/x.js">)"},
+     {"<IMG ALT=1", R"(SRC="b.gif" WIDTH=2> <P SRC="c/d.gif">)", "<IMG",
+      R"(ALT=2> <P SRC="e/f.gif">)", R"(<SCRIPT SRC="js/x.js">)"}},
+    {"OpenTagGoesOnOverEmptyLines", "<IMG", "SRC=", false,
+     {"<IMG", "", "  ALT=x", R"(  SRC="a/b.gif">)"}, {"<IMG", "", "  ALT=x", R"(  SRC="b.gif">)"}},
+    {"ContinuationThenFurtherTags", "<IMG", "SRC=", false,
+     {"<IMG", R"(SRC="a/1.gif"><IMG SRC="b/2.gif">)"}, {"<IMG", R"(SRC="1.gif"><IMG SRC="2.gif">)"}},
+    {"WholeNamesOnlyForTag1", "<A", "HREF=", false,
+     {R"(<ABBR HREF="a/b"> <AREA HREF="c/d"> <A-X HREF="e/f"> <A HREF="g/h">)"},
+     {R"(<ABBR HREF="a/b"> <AREA HREF="c/d"> <A-X HREF="e/f"> <A HREF="h">)"}},
+    {"FrameIsNotFrameset", "<FRAME", "SRC=", false,
+     {R"(<FRAMESET SRC="a/b"><FRAME SRC="c/d.htm">)"}, {R"(<FRAMESET SRC="a/b"><FRAME SRC="d.htm">)"}},
+    {"AnchorFollowedToItsClose", "<A", "HREF=", false,
+     {"<A", R"(HREF="x/1.htm" more)", R"(HREF="y/2.htm"</A>)", R"(HREF="z/3.htm")"},
+     {"<A", R"(HREF="1.htm" more)", R"(HREF="2.htm"</A>)", R"(HREF="z/3.htm")"}},
+    {"SpaceWhenTag2Empty", "<IMG", "", false, {"<IMG a/b.gif c/d"}, {"<IMG b.gif c/d"}},
+    {"DefaultsWhenBothEmpty", "", "", false, {R"(<IMG SRC="a/b.gif">)"}, {R"(<IMG SRC="b.gif">)"}},
+};
+INSTANTIATE_TEST_SUITE_P(PathMode, RewriteTable, ::testing::ValuesIn(kPathCases), testing::CaseName());
+
+const RewriteCase kRemoveCases[] = {
+    {"WholeTagGoes", "<IMG", ">", true, {R"(a <IMG SRC="x.gif"> b)"}, {"a  b"}},
+    {"QuotesAroundTagStay", "<IMG", ">", true, {R"(say "<IMG SRC=a.gif>" x <IMG SRC=b.gif> y)"},
+     {R"(say "" x  y)"}},
+    {"TagOverTwoLines", "<IMG", ">", true, {"a<IMG SRC=1>b<IMG SRC=2", "c> d"}, {"ab", " d"}},
+    {"TagOverThreeLines", "<IMG", ">", true, {"x <IMG", "SRC=1", "W=2> y"}, {"x ", "", " y"}},
+    {"WholeNameOnly", "<IMG", ">", true, {"<IMGS X><IMG Y>z"}, {"<IMGS X>z"}},
+    {"AnchorsUnwrapped", "<A", "</A>", true,
+     {R"(see <A HREF="a.htm">Home</A> | <A HREF="b.htm">About</A>.)"}, {"see Home | About."}},
+    {"ContentOverLines", "<A", "</A>", true, {R"(pre <A HREF="x">one)", "two", "three</A> post"},
+     {"pre one", "two", "three post"}},
+    {"OpeningTagOverLines", "<A", "</A>", true, {"pre <A", R"(HREF="x">one)", "two</A> post"},
+     {"pre ", "one", "two post"}},
+    {"StrayCloseTagStays", "<A", "</A>", true, {"</A> then <A HREF=1>t</A>"}, {"</A> then t"}},
+    {"NestedElements", "<DIV", "</DIV>", true, {"<DIV a><DIV b>in</DIV>mid</DIV>out</DIV>"},
+     {"inmidout</DIV>"}},
+    {"OtherTagsStay", "<A", "</A>", true, {"<ABBR>x</ABBR> <A>y</A>"}, {"<ABBR>x</ABBR> y"}},
+    {"LowerCaseUnwrapped", "<A", "</A>", true, {R"(<a href="q">t</a>)"}, {"t"}},
+    {"OtherTag2LeavesLines", "<A", "HREF=", true, {R"(<A HREF="x/y">t</A>)"},
+     {R"(<A HREF="x/y">t</A>)"}},
+    {"DefaultsRemoveImages", "", "", true, {"<IMG SRC=1>"}, {"<IMG SRC=1>"}},
+};
+INSTANTIATE_TEST_SUITE_P(RemoveMode, RewriteTable, ::testing::ValuesIn(kRemoveCases), testing::CaseName());
+
+TEST(RewriteLineDefaults, StoresDefaultTags) {
+    EngineState state;
+    RewriteLine(state, "x");
+    EXPECT_EQ(state.ActiveTag1, "<IMG");
+    EXPECT_EQ(state.ActiveTag2, "SRC=");
+
+    EngineState onlyTag1;
+    onlyTag1.ActiveTag1 = "<A";
+    RewriteLine(onlyTag1, "x");
+    EXPECT_EQ(onlyTag1.ActiveTag2, " ");
+}
+
+TEST(RewriteLineState, OpenTagIsCarriedToTheNextLine) {
+    EngineState state;
+    RewriteLine(state, "<IMG ALT=1");
+    EXPECT_TRUE(state.Scan.InsideTag);
+    RewriteLine(state, "WIDTH=2>");
+    EXPECT_FALSE(state.Scan.InsideTag);
+}
+
+TEST(RewriteLineLimits, HundredThousandTagsOnOneLine) {
+    std::string line;
+    std::string expected;
+    for (int i = 0; i < 100000; ++i) {
+        line += R"(<IMG SRC="d/a.gif">)";
+        expected += R"(<IMG SRC="a.gif">)";
+    }
+    EngineState state;
+    EXPECT_EQ(RewriteLine(state, line), expected);
+}
+
+TEST(RewriteLineLimits, EmptyTag1EndsOnEveryLine) {
+    for (bool remove : {false, true}) {
+        EngineState state;
+        state.ActiveTag1 = "";
+        state.ActiveTag2 = remove ? ">" : "SRC=";
+        state.RemoveTags = remove;
+        RewriteLine(state, R"(a SRC="x/y" b> c SRC=z/w)");
+        RewriteLine(state, "");
+    }
+}
+
+}  // namespace
+}  // namespace tagclean
