@@ -1,0 +1,62 @@
+# Shared set-up of the project's scripts; source it, do not run it.
+# Installs what is missing from Debian's packages and prepares Wine.
+
+TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TAGCLEAN_PACKAGES=(cmake g++ clang libclang-rt-14-dev googletest g++-mingw-w64-x86-64
+                   wine64 xvfb xdotool imagemagick x11-utils perl python3)
+
+tagclean_install_packages() {
+    local missing=()
+    for package in "${TAGCLEAN_PACKAGES[@]}"; do
+        dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# A Wine prefix of the project's own, with a persistent server so that each
+# Wine start is quick. Call tagclean_stop_wine when done.
+tagclean_start_wine() {
+    export WINEPREFIX="$TAGCLEAN_ROOT/build/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    export WINEARCH=win64
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "Creating the Wine prefix (once)..."
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+        # No window manager here: without this every window close waits for one.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        wineserver -w
+    fi
+    wineserver -p
+}
+
+tagclean_stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+
+# A virtual X display for the window tests; sets DISPLAY and TAGCLEAN_XVFB_PID.
+tagclean_start_xvfb() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    TAGCLEAN_XVFB_PID=$!
+    local number
+    read -r number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+}
+
+tagclean_stop_xvfb() {
+    [ -n "${TAGCLEAN_XVFB_PID:-}" ] && kill "$TAGCLEAN_XVFB_PID" 2>/dev/null
+    TAGCLEAN_XVFB_PID=""
+}
