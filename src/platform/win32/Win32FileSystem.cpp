@@ -1,0 +1,156 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/FileSystem.h"
+#include "platform/win32/SystemErrorText.h"
+#include "platform/win32/UniqueHandle.h"
+
+namespace tagclean {
+namespace {
+
+// ReadFile and WriteFile take a 32-bit count.
+constexpr std::size_t kLargestTransfer = 1u << 30;
+
+template <class Result>
+Result Failed(SystemError& error, Result result) {
+    error = LastSystemError();
+    return result;
+}
+
+class Win32InputFile final : public InputFile {
+public:
+    explicit Win32InputFile(UniqueFileHandle file) : file_(std::move(file)) {}
+
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
+              SystemError& error) override {
+        count = 0;
+        DWORD got = 0;
+        const auto wanted = static_cast<DWORD>(std::min(capacity, kLargestTransfer));
+        if (!::ReadFile(file_.get(), buffer, wanted, &got, nullptr)) return Failed(error, false);
+        count = got;
+        return true;
+    }
+
+    bool Size(std::uint64_t& size, SystemError& error) override {
+        LARGE_INTEGER bytes{};
+        if (!::GetFileSizeEx(file_.get(), &bytes)) return Failed(error, false);
+        size = static_cast<std::uint64_t>(bytes.QuadPart);
+        return true;
+    }
+
+private:
+    UniqueFileHandle file_;
+};
+
+class Win32OutputFile final : public OutputFile {
+public:
+    explicit Win32OutputFile(UniqueFileHandle file) : file_(std::move(file)) {}
+
+    bool Write(const char* data, std::size_t size, SystemError& error) override {
+        while (size > 0) {
+            DWORD put = 0;
+            const auto part = static_cast<DWORD>(std::min(size, kLargestTransfer));
+            if (!::WriteFile(file_.get(), data, part, &put, nullptr)) return Failed(error, false);
+            data += put;
+            size -= put;
+        }
+        return true;
+    }
+
+    bool Flush(SystemError& error) override {
+        return ::FlushFileBuffers(file_.get()) ? true : Failed(error, false);
+    }
+
+    bool Close(SystemError& error) override {
+        return ::CloseHandle(file_.release()) ? true : Failed(error, false);
+    }
+
+private:
+    UniqueFileHandle file_;
+};
+
+DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                              SystemError& error) override {
+        // Others may read, and the file may be renamed or replaced while open.
+        UniqueFileHandle file(::CreateFileA(
+            path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        if (!file) return Failed(error, nullptr);
+        return std::make_unique<Win32InputFile>(std::move(file));
+    }
+
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override {
+        // CREATE_NEW refuses every existing name, a symbolic link included.
+        UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                            nullptr));
+        if (!file) return Failed(error, nullptr);
+        return std::make_unique<Win32OutputFile>(std::move(file));
+    }
+
+    bool FileFound(const std::string& path) override {
+        WIN32_FIND_DATAA found{};
+        UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
+        return search && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    }
+
+    bool NormalFileExists(const std::string& path) override {
+        const DWORD attributes = AttributesOf(path);
+        const DWORD notNormal =
+            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notNormal) == 0;
+    }
+
+    bool FolderExists(const std::string& path) override {
+        const DWORD attributes = AttributesOf(path);
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    }
+
+    bool IsReadOnly(const std::string& path) override {
+        const DWORD attributes = AttributesOf(path);
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+
+    bool Delete(const std::string& path, SystemError& error) override {
+        return ::DeleteFileA(path.c_str()) ? true : Failed(error, false);
+    }
+
+    bool HardLink(const std::string& existing, const std::string& link,
+                  SystemError& error) override {
+        return ::CreateHardLinkA(link.c_str(), existing.c_str(), nullptr) ? true
+                                                                          : Failed(error, false);
+    }
+
+    bool RenameNoReplace(const std::string& from, const std::string& to,
+                         SystemError& error) override {
+        return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)
+                   ? true
+                   : Failed(error, false);
+    }
+
+    bool ReplaceAtomically(const std::string& from, const std::string& to,
+                           SystemError& error) override {
+        // Not ReplaceFileA: it would overwrite a backup, and Wine's leaves the
+        // target name empty for a moment.
+        return ::MoveFileExA(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                   ? true
+                   : Failed(error, false);
+    }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+    static Win32FileSystem files;
+    return files;
+}
+
+}  // namespace tagclean
