@@ -24,8 +24,14 @@ public:
     std::size_t FindTag2(std::string_view text, std::size_t start) const {
         return FindName(text, tag2_, start, NameEdge::Start);
     }
-    std::size_t FindCloseTag(std::string_view text) const {
-        return FindName(text, closeTag_, 0, NameEdge::End);
+    NameSearch Tag1Search(std::string_view text) const {
+        return NameSearch(text, tag1_, NameEdge::End);
+    }
+    NameSearch Tag2Search(std::string_view text) const {
+        return NameSearch(text, tag2_, NameEdge::Start);
+    }
+    NameSearch CloseTagSearch(std::string_view text) const {
+        return NameSearch(text, closeTag_, NameEdge::End);
     }
 
 private:
@@ -96,7 +102,11 @@ std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::s
     std::size_t tag1At = tags.FindTag1(rest, 0);
     while (tag1At != kNotFound) {
         const std::size_t tagEnd = rest.find('>', tag1At + tags.Tag1().size());
-        const std::size_t tag2At = tags.FindTag2(rest, tag1At + 1);
+        // Only a Tag2 before the ">" counts, so the search ends there: a line
+        // of many tags without Tag2 is not scanned to its end once per tag.
+        const std::string_view inTag =
+            tagEnd == kNotFound ? rest : rest.substr(0, tagEnd + tags.Tag2().size());
+        const std::size_t tag2At = tags.FindTag2(inTag, tag1At + 1);
         if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
             rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
             tag1At = tags.FindTag1(rest, 0);
@@ -117,10 +127,20 @@ std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::s
 std::string StripPathsInElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
     std::string out;
     std::string_view rest = line;
+    // Tag1 and the closing tag count by what follows them, so they are found
+    // in the rest of the line just as in the whole line: one forward search
+    // each serves every rest.
+    NameSearch tag1s = tags.Tag1Search(line);
+    NameSearch closes = tags.CloseTagSearch(line);
+    const auto inRest = [&](NameSearch& search) {
+        const std::size_t restStart = line.size() - rest.size();
+        const std::size_t found = search.From(restStart);
+        return found == kNotFound ? kNotFound : found - restStart;
+    };
     for (;;) {
         const bool continuation = scan.InsideTag;
-        const std::size_t tag1At = tags.FindTag1(rest, 0);
-        const std::size_t closeAt = tags.FindCloseTag(rest);
+        const std::size_t tag1At = inRest(tag1s);
+        const std::size_t closeAt = inRest(closes);
         std::size_t tag2At = kNotFound;
         if (continuation) {
             tag2At = tags.FindTag2(rest, 0);
@@ -141,7 +161,7 @@ std::string StripPathsInElements(TagScanState& scan, const TagPair& tags, std::s
         }
         if (continuation && closeAt != kNotFound && closeAt >= tag2At) scan.InsideTag = false;
         rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
-        if (tags.FindTag1(rest, 0) == kNotFound) break;
+        if (inRest(tag1s) == kNotFound) break;
     }
     out.append(rest);
     return out;
@@ -175,6 +195,8 @@ std::string RemoveWholeTags(TagScanState& scan, const TagPair& tags, std::string
 std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
     std::string out;
     std::size_t at = 0;
+    NameSearch tag1s = tags.Tag1Search(line);
+    NameSearch tag2s = tags.Tag2Search(line);
     for (;;) {
         if (scan.InsideTag) {
             const std::size_t tagEnd = line.find('>', at);
@@ -183,8 +205,8 @@ std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_
             scan.InsideTag = false;
             ++scan.OpenElements;
         }
-        const std::size_t tag1At = tags.FindTag1(line, at);
-        const std::size_t closeAt = scan.OpenElements > 0 ? tags.FindTag2(line, at) : kNotFound;
+        const std::size_t tag1At = tag1s.From(at);
+        const std::size_t closeAt = scan.OpenElements > 0 ? tag2s.From(at) : kNotFound;
         if (closeAt != kNotFound && (tag1At == kNotFound || closeAt < tag1At)) {
             out.append(line.substr(at, closeAt - at));
             at = closeAt + tags.Tag2().size();

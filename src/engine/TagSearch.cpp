@@ -58,4 +58,17 @@ std::size_t FindName(std::string_view text, std::string_view needle, std::size_t
     return kNotFound;
 }
 
+std::size_t NameSearch::From(std::size_t start) {
+    // Whether an occurrence counts depends on the text alone, not on where the
+    // search began: the first one at or after start_ is also the first one at
+    // or after any later start up to it.
+    const bool stillFirst = searched_ && start >= start_ && (found_ == kNotFound || found_ >= start);
+    if (!stillFirst) {
+        found_ = FindName(text_, needle_, start, edge_);
+        start_ = start;
+        searched_ = true;
+    }
+    return found_;
+}
+
 }  // namespace tagclean

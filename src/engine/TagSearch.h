@@ -25,4 +25,24 @@ enum class NameEdge { End, Start };
 std::size_t FindName(std::string_view text, std::string_view needle, std::size_t start,
                      NameEdge edge);
 
+// FindName over one text, again and again with starts that move forward, as
+// a rewriter walks a line: a result is reused while it still lies at or after
+// the start asked for, so that a long line with many tags is not scanned once
+// per tag. Answers exactly what FindName answers.
+class NameSearch {
+public:
+    NameSearch(std::string_view text, std::string_view needle, NameEdge edge)
+        : text_(text), needle_(needle), edge_(edge) {}
+
+    std::size_t From(std::size_t start);
+
+private:
+    std::string_view text_;
+    std::string_view needle_;
+    NameEdge edge_;
+    bool searched_ = false;
+    std::size_t start_ = 0;
+    std::size_t found_ = kNotFound;
+};
+
 }  // namespace tagclean
