@@ -1,0 +1,28 @@
+#include "shell/ResultTexts.h"
+
+namespace tagclean {
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+std::string ParseAnotherFileText(bool ok, std::string_view name) {
+    const char* result = ok ? "Completed parsing of file:" : "Failed parsing of file:";
+    return result + std::string("\r") + LowerCase(name) + "\r\rDo you want to parse another file?";
+}
+
+std::string OpenResultText(bool ok, std::string_view name) {
+    const char* result =
+        ok ? "Completed Parsing of file:" : "There are errors. Failed the parsing of file:";
+    return result + std::string("\r") + LowerCase(name);
+}
+
+std::string FileNotFoundText(std::string_view name) {
+    return std::string(name) + "\r\rFile not found.";
+}
+
+}  // namespace tagclean

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tagclean {
+
+// Letters A to Z to lower case; the other bytes of the code page stay as
+// they are, so that a multi-byte name is never broken.
+std::string LowerCase(std::string_view text);
+
+// The command-line loop's question after each run.
+std::string ParseAnotherFileText(bool ok, std::string_view name);
+// The open action's result after its run.
+std::string OpenResultText(bool ok, std::string_view name);
+// A name that is neither a file nor a folder.
+std::string FileNotFoundText(std::string_view name);
+
+}  // namespace tagclean

@@ -1,0 +1,61 @@
+#include "shell/Startup.h"
+
+#include "engine/AppTitle.h"
+#include "shell/CommandLine.h"
+#include "shell/ComponentGate.h"
+#include "shell/ResultTexts.h"
+
+namespace tagclean {
+namespace {
+
+void CommandLineLoop(std::string name, const ProgramValues& values, ShellServices& shell,
+                     Messages& messages) {
+    for (;;) {
+        shell.ProcessPendingEvents();
+        const bool ok = shell.CleanFile(name);
+        const MessageAnswer answer =
+            messages.ShowMessage(ParseAnotherFileText(ok, name), MessageIcon::Question,
+                                 MessageButtons::YesNo, values.AppTitle);
+        if (answer != MessageAnswer::Yes) return;
+        name = shell.AskForHtmlFile(name);
+        shell.ProcessPendingEvents();
+        if (name.empty()) return;
+        shell.ShowFileName(name);
+    }
+}
+
+}  // namespace
+
+bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
+          Messages& messages) {
+    values.AppPath = AppPathFrom(inputs.exeFolder);
+    values.AppTitle = kAppTitle;
+    values.CopyrightYears = kCopyrightYears;
+    if (!PassComponentGate()) return false;
+
+    shell.ShowMainWindow();
+    shell.ProcessPendingEvents();
+    shell.SetMainWindowText(values.AppTitle);
+
+    const std::optional<CommandLineFile> file = ParseCommandLine(inputs.commandLine);
+    if (!file) return true;
+    std::string name = file->name;
+    if (file->checkExists && !shell.CheckLongFileName(name)) return true;
+    shell.ShowFileName(name);
+    values.CurrentFile = name;
+    CommandLineLoop(name, values, shell, messages);
+    return true;
+}
+
+void OpenAndCleanFile(ProgramValues& values, ShellServices& shell, Messages& messages) {
+    const std::string name = shell.AskForHtmlFile(values.CurrentFile);
+    shell.ProcessPendingEvents();
+    if (name.empty()) return;
+    shell.ShowFileName(name);
+    values.CurrentFile = name;
+    const bool ok = shell.CleanFile(name);
+    messages.ShowMessage(OpenResultText(ok, name), MessageIcon::Information, MessageButtons::Ok,
+                         values.AppTitle);
+}
+
+}  // namespace tagclean

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Messages.h"
+#include "shell/ProgramValues.h"
+
+namespace tagclean {
+
+// What start-up and the open action need of the running program.
+class ShellServices {
+  public:
+    virtual ~ShellServices() = default;
+    // Shows the main window, not modal.
+    virtual void ShowMainWindow() = 0;
+    // Lets the window paint and handle input before the next step goes on.
+    virtual void ProcessPendingEvents() = 0;
+    virtual void SetMainWindowText(const std::string& text) = 0;
+    // Writes txtFile and repaints it at once.
+    virtual void ShowFileName(const std::string& name) = 0;
+    // GetLongFileName, not silent.
+    virtual bool CheckLongFileName(std::string& name) = 0;
+    // A cleaning run over the file through the main window.
+    virtual bool CleanFile(const std::string& name) = 0;
+    // The open-file dialog seeded with `seed`; "" when cancelled.
+    virtual std::string AskForHtmlFile(const std::string& seed) = 0;
+};
+
+struct StartupInputs {
+    // The executable's folder as the platform gives it.
+    std::string exeFolder;
+    // Everything after the executable's name.
+    std::string commandLine;
+};
+
+// The program's start: fixes the program-wide values, passes the component
+// gate, shows the main window and cleans the command-line file, offering
+// further files until the user declines. Answers false when the gate ended
+// the program before any window was shown.
+bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
+          Messages& messages);
+
+// The Open button and Enter in txtFile: the file dialog, a cleaning run and
+// its result message. A cancelled dialog changes nothing.
+void OpenAndCleanFile(ProgramValues& values, ShellServices& shell, Messages& messages);
+
+}  // namespace tagclean

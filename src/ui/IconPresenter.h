@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/EngineState.h"
+#include "ui/IconView.h"
+
+namespace tagclean {
+
+// What the main window starts but does not do itself.
+class IconCommands {
+  public:
+    virtual ~IconCommands() = default;
+    // The open action: the file dialog, a cleaning run and its result message.
+    virtual void OpenAndCleanFile() = 0;
+};
+
+// The rules of the main window: its tag boxes, the Remove box and the note
+// strip, and the engine flags they set. It reaches the controls only through
+// the view.
+class IconPresenter {
+  public:
+    IconPresenter(IconView& view, EngineState& state, IconCommands& commands);
+
+    // The window has loaded: the note strip says what the first run will do.
+    void Load();
+
+    // flat1 or flat2 was clicked.
+    void OnLockToggle(TagBox box);
+    // A character typed into a tag box, before the box takes it: answers the
+    // code the box should take, 0 to cancel it.
+    int FilterTagKey(TagBox box, int code);
+    // The box's text changed, however that came about (typing, pasting).
+    void OnTagTextChanged(TagBox box);
+    // txtTag1 lost the focus.
+    void OnTag1Leave();
+    // chkRemove was clicked; the box has already changed state.
+    void OnRemoveClicked();
+    // A character typed into txtFile; answers the code the box should take.
+    int FilterFileKey(int code);
+
+    bool IsLocked(TagBox box) const { return locked_[Index(box)]; }
+
+  private:
+    static int Index(TagBox box) { return box == TagBox::Tag1 ? 0 : 1; }
+    // Writes the text when it differs; the next run must clean with it.
+    void ReplaceTagText(TagBox box, const std::string& text);
+    // Tag2 and the note strip from Tag1 as cut at its end and the Remove box.
+    void ApplyTag2AndNote(const std::string& tag1, bool removeTicked);
+
+    IconView& view_;
+    EngineState& state_;
+    IconCommands& commands_;
+    bool locked_[2] = {true, true};
+};
+
+}  // namespace tagclean

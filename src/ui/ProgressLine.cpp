@@ -1,0 +1,117 @@
+#include "ui/ProgressLine.h"
+
+#include <cmath>
+
+namespace tagclean {
+namespace {
+
+constexpr int kTitleCapacity = 250;
+constexpr std::int32_t kBandLeft = 0;
+
+double RoundHalfToEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5) return below + 1;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+}  // namespace
+
+std::int32_t BandRightEdge(std::int32_t clientWidth, float percent) {
+    const double edge = static_cast<double>(clientWidth) / 100.0 * static_cast<double>(percent);
+    return static_cast<std::int32_t>(RoundHalfToEven(edge));
+}
+
+std::string ProgressText(float percent, const std::string& title) {
+    return std::to_string(std::lround(static_cast<double>(percent))) + "% : " + title;
+}
+
+ProgressLine::Tools::Tools(ProgressSurface& surface, SurfaceHandle window, SurfaceHandle dc,
+                           std::int32_t width, Colour colour)
+    : surface_(surface),
+      window_(window),
+      dc_(dc),
+      pen_(surface.CreatePen(width, colour)),
+      brush_(surface.CreateSolidBrush(colour)),
+      previousPen_(surface.SelectObject(dc, pen_)),
+      previousBrush_(surface.SelectObject(dc, brush_)) {}
+
+ProgressLine::Tools::~Tools() {
+    surface_.SelectObject(dc_, previousPen_);
+    surface_.SelectObject(dc_, previousBrush_);
+    surface_.DeleteObject(pen_);
+    surface_.DeleteObject(brush_);
+    surface_.ReleaseDC(window_, dc_);
+}
+
+ProgressLine::ProgressLine(ProgressSurface& surface) : surface_(surface) {}
+
+ProgressLine::~ProgressLine() {
+    percent_ = 0;
+    tools_.reset();
+    hWndTarget = 0;
+    hDCTarget = 0;
+}
+
+void ProgressLine::SetPercent(float percent) {
+    percent_ = percent;
+    if (percent == 0) BackToIdle();
+}
+
+bool ProgressLine::Initialize() {
+    tools_.reset();
+    if (hWndTarget == 0) return false;
+    const SurfaceHandle dc = hDCTarget != 0 ? hDCTarget : surface_.GetDC(hWndTarget);
+    // Without a context there is nothing to draw on: create no pen or brush
+    // that nothing would ever select out and delete again.
+    if (dc == 0) return false;
+    tools_.emplace(surface_, hWndTarget, dc, HeightFrame, ColorFrame);
+
+    char buffer[kTitleCapacity] = {};
+    const int count = surface_.GetWindowText(hWndTarget, buffer, kTitleCapacity);
+    Title = count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+    ReadGeometry(hWndTarget);
+    return true;
+}
+
+void ProgressLine::FillCorrectSize() {
+    if (!tools_) return;
+    ReadGeometry(tools_->Window());
+    if (percent_ > 0) {
+        const std::int32_t edge = BandRightEdge(clientWidth_, percent_);
+        surface_.SendPaint(tools_->Window(), tools_->Dc());
+        DrawBand(edge);
+    }
+}
+
+void ProgressLine::Draw() {
+    if (!tools_) return;
+    DrawBand(BandRightEdge(clientWidth_, percent_));
+    if (percent_ == 0) return;
+    surface_.SetWindowText(tools_->Window(), ProgressText(percent_, Title));
+    if (percent_ >= 100) {
+        percent_ = 0;
+        BackToIdle();
+    }
+}
+
+void ProgressLine::ReadGeometry(SurfaceHandle window) {
+    const ClientRect rect = surface_.GetClientRect(window);
+    bandBottom_ = rect.bottom;
+    bandTop_ = rect.bottom - HeightFrame;
+    clientWidth_ = rect.right - rect.left;
+}
+
+void ProgressLine::DrawBand(std::int32_t rightEdge) {
+    // Bottom before top: Rectangle orders the corners itself.
+    surface_.Rectangle(tools_->Dc(), kBandLeft, bandBottom_, rightEdge, bandTop_);
+}
+
+void ProgressLine::BackToIdle() {
+    if (hWndTarget == 0) return;
+    surface_.SendPaint(hWndTarget, tools_ ? tools_->Dc() : hDCTarget);
+    surface_.SetWindowText(hWndTarget, Title);
+}
+
+}  // namespace tagclean

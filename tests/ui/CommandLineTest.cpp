@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "shell/CommandLine.h"
+#include "shell/ProgramValues.h"
+#include "shell/ResultTexts.h"
+#include "support/CaseName.h"
+
+namespace tagclean {
+namespace {
+
+struct CommandLineCase {
+    std::string name;
+    std::string commandLine;
+    std::string file;
+    bool checkExists;
+};
+
+class CommandLineParsing : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineParsing, GivesOneName) {
+    const CommandLineCase& c = GetParam();
+    const std::optional<CommandLineFile> parsed = ParseCommandLine(c.commandLine);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->name, c.file);
+    EXPECT_EQ(parsed->checkExists, c.checkExists);
+}
+
+const CommandLineCase kCommandLines[] = {
+    {"Plain", "C:\\a.htm", "C:\\a.htm", true},
+    {"SpacesTrimmed", "  C:\\a.htm  ", "C:\\a.htm", true},
+    {"TabsKept", "\tC:\\a.htm\t", "\tC:\\a.htm\t", true},
+    {"Quoted", "\"C:\\My Pages\\a.htm\"", "C:\\My Pages\\a.htm", true},
+    {"SpaceBeforeClosingQuoteStays", "\"  C:\\a b.htm \"  ", "C:\\a b.htm ", true},
+    {"OpenQuoteOnlyIsUntested", "\"C:\\a b.htm ", "C:\\a b.htm", false},
+    {"TwoQuotedNamesAreOne", "\"a.htm\" \"b.htm\"", "a.htm\" \"b.htm", true},
+    {"SpacesOnlyIsAnEmptyName", "   ", "", true},
+    {"QuoteAlone", "\"", "", false},
+    {"TwoQuotes", "\"\"", "", true},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineParsing, ::testing::ValuesIn(kCommandLines),
+                         testing::CaseName());
+
+TEST(CommandLineParsing, EmptyCommandLineHasNoFile) {
+    EXPECT_FALSE(ParseCommandLine("").has_value());
+}
+
+TEST(AppPathFrom, EndsInOneBackslash) {
+    EXPECT_EQ(AppPathFrom("C:\\Program Files\\Tag Cleaner"), "C:\\Program Files\\Tag Cleaner\\");
+    EXPECT_EQ(AppPathFrom("C:\\"), "C:\\");
+}
+
+TEST(ResultTexts, NameTheFileInLowerCaseAfterACr) {
+    EXPECT_EQ(ParseAnotherFileText(true, "C:\\Web\\Index.HTM"),
+              "Completed parsing of file:\rc:\\web\\index.htm\r\rDo you want to parse another "
+              "file?");
+    EXPECT_EQ(ParseAnotherFileText(false, "A.htm"),
+              "Failed parsing of file:\ra.htm\r\rDo you want to parse another file?");
+    EXPECT_EQ(OpenResultText(true, "X.HTM"), "Completed Parsing of file:\rx.htm");
+    EXPECT_EQ(OpenResultText(false, "X.HTM"),
+              "There are errors. Failed the parsing of file:\rx.htm");
+    EXPECT_EQ(FileNotFoundText(""), "\r\rFile not found.");
+}
+
+TEST(ResultTexts, LowerCaseLeavesBytesOutsideAsciiAlone) {
+    EXPECT_EQ(LowerCase("\xC3\x89T\xC3\x89.HTM"), "\xC3\x89t\xC3\x89.htm");
+}
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/IconView.h"
+
+namespace tagclean::testing {
+
+// The main window's controls as plain values, with the calls that only do
+// something on a screen counted.
+class FakeIconView final : public IconView {
+  public:
+    std::string tag1 = "<IMG";
+    std::string tag2 = "SRC=";
+    bool tag1Locked = true;
+    bool tag2Locked = true;
+    std::string note;
+    bool removeTicked = false;
+    // "txtTag1", "txtTag2" or "txtFile"; the caret counts only in a tag box.
+    std::string focus;
+    int beeps = 0;
+    std::vector<std::string> calls;  // enable, disable, busy, idle, repaint, title:<text>
+
+    std::string TagText(TagBox box) override { return Text(box); }
+    void SetTagText(TagBox box, const std::string& text) override { Text(box) = text; }
+    void ShowTagLocked(TagBox box, bool locked) override {
+        (box == TagBox::Tag1 ? tag1Locked : tag2Locked) = locked;
+    }
+    void FocusTagBoxAtEnd(TagBox box) override {
+        focus = box == TagBox::Tag1 ? "txtTag1" : "txtTag2";
+    }
+    void FocusFileBox() override { focus = "txtFile"; }
+    void SetNote(const std::string& text) override { note = text; }
+    bool IsRemoveTicked() override { return removeTicked; }
+    void SetRemoveTicked(bool ticked) override { removeTicked = ticked; }
+    void Beep() override { ++beeps; }
+    void SetCommandsEnabled(bool enabled) override {
+        calls.push_back(enabled ? "enable" : "disable");
+    }
+    void SetBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
+    void RepaintAll() override { calls.push_back("repaint"); }
+    void SetWindowTitle(const std::string& text) override { calls.push_back("title:" + text); }
+
+  private:
+    std::string& Text(TagBox box) { return box == TagBox::Tag1 ? tag1 : tag2; }
+};
+
+}  // namespace tagclean::testing

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "ui/IconLayout.h"
+
+namespace tagclean {
+namespace {
+
+TEST(TwipsToPixels, FifteenTwipsMakeAPixelAt96Dpi) {
+    EXPECT_EQ(TwipsToPixels(kIconClientWidth, 96), 423);
+    EXPECT_EQ(TwipsToPixels(kIconClientHeight, 96), 97);
+    EXPECT_EQ(TwipsToPixels(6070, 96), 405);               // 404.67
+    EXPECT_EQ(TwipsToPixels(kIconClientWidth, 144), 635);  // 634.5: halves go up
+    EXPECT_EQ(TwipsToPixels(kIconClientHeight, 192), 194);
+}
+
+TEST(IconControls, EveryControlLiesInsideTheClientArea) {
+    for (const ControlSpec& control : kIconControls) {
+        EXPECT_LE(control.left + control.width, kIconClientWidth) << control.text;
+        EXPECT_LE(control.top + control.height, kIconClientHeight) << control.text;
+    }
+}
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "shell/Startup.h"
+
+namespace tagclean {
+namespace {
+
+// The running program as a script: which files exist, what the dialog
+// answers, and a log of what start-up did, in order.
+class ScriptedShell final : public ShellServices {
+  public:
+    std::set<std::string> existing;
+    std::set<std::string> failing;    // files whose run fails
+    std::deque<std::string> choices;  // the dialog's answers; "" cancels
+    std::vector<std::string> log;
+
+    void ShowMainWindow() override { log.push_back("show"); }
+    void ProcessPendingEvents() override { log.push_back("events"); }
+    void SetMainWindowText(const std::string& text) override { log.push_back("title " + text); }
+    void ShowFileName(const std::string& name) override { log.push_back("txtFile " + name); }
+    bool CheckLongFileName(std::string& name) override {
+        log.push_back("check " + name);
+        if (existing.count(name) == 0) return false;
+        name = "C:\\LONG\\" + name;
+        return true;
+    }
+    bool CleanFile(const std::string& name) override {
+        log.push_back("clean " + name);
+        return failing.count(name) == 0;
+    }
+    std::string AskForHtmlFile(const std::string& seed) override {
+        log.push_back("ask " + seed);
+        std::string choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+};
+
+// Answers the questions in the order given and keeps the texts.
+class ScriptedMessages final : public Messages {
+  public:
+    std::deque<MessageAnswer> answers;
+    std::vector<std::string> texts;
+
+    MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,
+                              const std::string& caption) override {
+        texts.push_back(caption + ": " + text);
+        if (answers.empty()) return MessageAnswer::Ok;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    bool Start(const std::string& commandLine) {
+        return Main(values, {"C:\\Tools", commandLine}, shell, messages);
+    }
+
+    ProgramValues values;
+    ScriptedShell shell;
+    ScriptedMessages messages;
+};
+
+TEST_F(StartupTest, WithoutACommandLineTheWindowWaitsWithItsTitle) {
+    EXPECT_TRUE(Start(""));
+    EXPECT_EQ(values.AppPath, "C:\\Tools\\");
+    EXPECT_EQ(values.AppTitle, "Tag Cleaner");
+    EXPECT_EQ(values.CopyrightYears, "2004, 2026");
+    EXPECT_EQ(values.CurrentFile, "");
+    const std::vector<std::string> expected = {"show", "events", "title Tag Cleaner"};
+    EXPECT_EQ(shell.log, expected);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StartupTest, CommandLineFileIsCleanedAndTheLoopEndsOnNo) {
+    shell.existing = {"A.htm"};
+    messages.answers = {MessageAnswer::No};
+    Start("\"A.htm\"");
+    const std::vector<std::string> expected = {"show",
+                                               "events",
+                                               "title Tag Cleaner",
+                                               "check A.htm",
+                                               "txtFile C:\\LONG\\A.htm",
+                                               "events",
+                                               "clean C:\\LONG\\A.htm"};
+    EXPECT_EQ(shell.log, expected);
+    EXPECT_EQ(values.CurrentFile, "C:\\LONG\\A.htm");
+    const std::vector<std::string> texts = {
+        "Tag Cleaner: Completed parsing of file:\rc:\\long\\a.htm\r\rDo you want to parse "
+        "another file?"};
+    EXPECT_EQ(messages.texts, texts);
+}
+
+TEST_F(StartupTest, YesOffersTheDialogSeededWithTheLastFileUntilCancelled) {
+    shell.existing = {"A.htm"};
+    shell.failing = {"C:\\B.htm"};
+    shell.choices = {"C:\\B.htm", ""};
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    Start("A.htm");
+    const std::vector<std::string> loop(shell.log.begin() + 4, shell.log.end());
+    const std::vector<std::string> expected = {"txtFile C:\\LONG\\A.htm",
+                                               "events",
+                                               "clean C:\\LONG\\A.htm",
+                                               "ask C:\\LONG\\A.htm",
+                                               "events",
+                                               "txtFile C:\\B.htm",
+                                               "events",
+                                               "clean C:\\B.htm",
+                                               "ask C:\\B.htm",
+                                               "events"};
+    EXPECT_EQ(loop, expected);
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.texts[1],
+              "Tag Cleaner: Failed parsing of file:\rc:\\b.htm\r\rDo you want to parse another "
+              "file?");
+    // The loop does not move the open action's starting point.
+    EXPECT_EQ(values.CurrentFile, "C:\\LONG\\A.htm");
+}
+
+TEST_F(StartupTest, MissingFileIsNotCleaned) {
+    for (const char* commandLine : {"missing.htm", "   ", "\"a.htm\" \"b.htm\""}) {
+        shell.log.clear();
+        EXPECT_TRUE(Start(commandLine));
+        EXPECT_EQ(shell.log.size(), 4u) << commandLine;  // show, events, title, check
+        EXPECT_EQ(values.CurrentFile, "");
+    }
+    EXPECT_EQ(shell.log.back(), "check a.htm\" \"b.htm");
+}
+
+TEST_F(StartupTest, UnclosedQuoteSkipsTheCheckAndTheRunReportsTheFailure) {
+    shell.failing = {"missing b.htm"};
+    Start("\"missing b.htm  ");
+    EXPECT_EQ(shell.log[3], "txtFile missing b.htm");
+    EXPECT_EQ(shell.log[5], "clean missing b.htm");
+    EXPECT_EQ(messages.texts[0].substr(0, 36), "Tag Cleaner: Failed parsing of file:");
+}
+
+TEST_F(StartupTest, OpenActionCleansTheChosenFileAndRemembersIt) {
+    values.AppTitle = "Tag Cleaner";
+    values.CurrentFile = "C:\\A.htm";
+    shell.choices = {"C:\\Web\\B.HTM"};
+    OpenAndCleanFile(values, shell, messages);
+    const std::vector<std::string> expected = {"ask C:\\A.htm", "events", "txtFile C:\\Web\\B.HTM",
+                                               "clean C:\\Web\\B.HTM"};
+    EXPECT_EQ(shell.log, expected);
+    EXPECT_EQ(values.CurrentFile, "C:\\Web\\B.HTM");
+    const std::vector<std::string> texts = {
+        "Tag Cleaner: Completed Parsing of file:\rc:\\web\\b.htm"};
+    EXPECT_EQ(messages.texts, texts);
+
+    shell.failing = {"C:\\C.htm"};
+    shell.choices = {"C:\\C.htm"};
+    OpenAndCleanFile(values, shell, messages);
+    EXPECT_EQ(messages.texts.back(),
+              "Tag Cleaner: There are errors. Failed the parsing of file:\rc:\\c.htm");
+}
+
+TEST_F(StartupTest, CancelledOpenActionChangesNothing) {
+    values.CurrentFile = "C:\\A.htm";
+    shell.choices = {""};
+    OpenAndCleanFile(values, shell, messages);
+    const std::vector<std::string> expected = {"ask C:\\A.htm", "events"};
+    EXPECT_EQ(shell.log, expected);
+    EXPECT_EQ(values.CurrentFile, "C:\\A.htm");
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+}  // namespace
+}  // namespace tagclean
