@@ -1,0 +1,189 @@
+// tagclean-cli as a process, on a first run (no backup yet) and a later run
+// (backup present), against folders and names that users and systems produce:
+// it either cleans the file or refuses it with a reason and exit status 1,
+// and the user's file, the backup and everything outside the folder stay whole.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "faults/CliProcess.h"
+#include "faults/TestPages.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteNewFile;
+
+// The folder of the user's page, and a folder outside it that a run must never write.
+struct Site {
+    TempFolder root;
+    fs::path folder = root.Path() / "site";
+    fs::path outside = root.Path() / "outside";
+    std::string source = (folder / "page.htm").string();
+    testing::RunAs runAs = testing::RunAs::Self;
+
+    std::string Backup() const { return source + ".bak"; }
+    std::string Temporary() const { return (fs::path(source).parent_path() / "page.tmp").string(); }
+};
+
+enum class SourceAfter { Old, Cleaned, Missing, Folder };
+
+struct Condition {
+    std::string name;
+    std::function<void(Site&)> arrange;
+    int exitStatus;
+    std::string reason;  // a text the reason on standard error holds; none on success
+    SourceAfter after;
+    bool laterRunToo;  // false where a backup cannot be present as well
+};
+
+void OwnedByUnprivileged(const fs::path& path) {
+    ASSERT_EQ(::chown(path.c_str(), testing::UnprivilegedUid(), static_cast<gid_t>(-1)), 0);
+}
+
+const std::vector<Condition>& Conditions() {
+    static const std::vector<Condition> conditions = {
+        {"ReadOnlySource",
+         [](Site& site) { fs::permissions(site.source, fs::perms(0444)); },
+         1, "The file is read-only. Tag Cleaner left it unchanged.", SourceAfter::Old, true},
+        {"ReadOnlyFolder",
+         [](Site& site) {
+             // Root passes every permission check: the run is made as "nobody".
+             OwnedByUnprivileged(site.folder);
+             OwnedByUnprivileged(site.source);
+             fs::permissions(site.folder, fs::perms(0555));
+             site.runAs = testing::RunAs::Unprivileged;
+         },
+         1, "Error 13: Permission denied", SourceAfter::Old, true},
+        {"SourceIsAFolder",
+         [](Site& site) {
+             fs::remove(site.source);
+             fs::create_directory(site.source);
+         },
+         1, "File not found.", SourceAfter::Folder, false},
+        {"MissingFile", [](Site& site) { fs::remove(site.source); }, 1, "File not found.",
+         SourceAfter::Missing, true},
+        {"BackupNameTakenByAFolder",
+         [](Site& site) { fs::create_directory(site.Backup()); },
+         1, "Error 17: File exists", SourceAfter::Old, false},
+        {"BackupNameIsALinkOutside",
+         [](Site& site) { fs::create_symlink(site.outside / "backup.htm", site.Backup()); },
+         1, "Error 17: File exists", SourceAfter::Old, false},
+        {"TemporaryNameTakenByAFolder",
+         [](Site& site) { fs::create_directory(site.Temporary()); },
+         1, "Error 17: File exists", SourceAfter::Old, true},
+        {"TemporaryNameLinksToAFileOutside",
+         [](Site& site) { fs::create_symlink(site.outside / "victim.htm", site.Temporary()); },
+         0, "", SourceAfter::Cleaned, true},
+        {"TemporaryNameLinksToANewNameOutside",
+         [](Site& site) { fs::create_symlink(site.outside / "new.htm", site.Temporary()); },
+         0, "", SourceAfter::Cleaned, true},
+        {"SpacesAndNonAsciiBytesInThePath",
+         [](Site& site) {
+             const fs::path folder = site.folder / "my pages \xc3\xbc";
+             fs::create_directory(folder);
+             const std::string moved = (folder / "caf\xe9 page.htm").string();
+             fs::rename(site.source, moved);
+             if (fs::exists(site.Backup())) fs::rename(site.Backup(), moved + ".bak");
+             site.source = moved;
+         },
+         0, "", SourceAfter::Cleaned, true},
+        {"Utf16Text",
+         [](Site& site) { WriteNewFile(site.source, std::string("\xFF\xFE<\0I\0", 6)); },
+         1, "The file is UTF-16 text.", SourceAfter::Old, true},
+    };
+    return conditions;
+}
+
+struct Situation {
+    const Condition* condition;
+    bool backupPresent;
+};
+
+std::vector<Situation> Situations() {
+    std::vector<Situation> situations;
+    for (const Condition& condition : Conditions()) {
+        situations.push_back({&condition, false});
+        if (condition.laterRunToo) situations.push_back({&condition, true});
+    }
+    return situations;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files[entry.path().string()] = ReadBytes(entry.path().string());
+    }
+    return files;
+}
+
+class CliConditions : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
+    const Condition& condition = *GetParam().condition;
+    const bool backupPresent = GetParam().backupPresent;
+    const std::string old = testing::MakePage(20 * 1024);
+    const std::string earlierBackup = "the page before its first cleaning\n";
+    Site site;
+    fs::create_directories(site.folder);
+    fs::create_directories(site.outside);
+    WriteNewFile((site.outside / "victim.htm").string(), "a file outside the site\n");
+    WriteNewFile(site.source, old);
+    if (backupPresent) WriteNewFile(site.Backup(), earlierBackup);
+    condition.arrange(site);
+    const std::string before = fs::is_regular_file(site.source) ? ReadBytes(site.source) : "";
+    const auto outsideBefore = Snapshot(site.outside);
+
+    const testing::CliRun run = testing::RunCli({site.source}, site.runAs);
+
+    ASSERT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, condition.exitStatus);
+    EXPECT_EQ(run.out, std::string(condition.exitStatus == 0 ? "Completed" : "Failed") +
+                           " parsing of file: " + site.source + "\n");
+    if (condition.reason.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(condition.reason), std::string::npos) << run.err;
+    }
+    switch (condition.after) {
+        case SourceAfter::Old:
+            EXPECT_TRUE(ReadBytes(site.source) == before) << "the page changed";
+            break;
+        case SourceAfter::Cleaned:
+            EXPECT_TRUE(ReadBytes(site.source) == testing::CleanedByEngine(before))
+                << "the page is not cleaned";
+            break;
+        case SourceAfter::Missing: EXPECT_FALSE(testing::Exists(site.source)); break;
+        case SourceAfter::Folder: EXPECT_TRUE(fs::is_empty(site.source)); break;
+    }
+    const fs::file_status backup = fs::symlink_status(site.Backup());
+    if (backupPresent) {
+        EXPECT_EQ(ReadBytes(site.Backup()), earlierBackup);
+    } else if (fs::is_regular_file(backup) || condition.exitStatus == 0) {
+        EXPECT_TRUE(ReadBytes(site.Backup()) == before) << "the backup is not the old page";
+    }
+    const fs::file_status temporary = fs::symlink_status(site.Temporary());
+    EXPECT_FALSE(fs::is_regular_file(temporary) || fs::is_symlink(temporary))
+        << "a temporary file or link was left behind";
+    EXPECT_EQ(Snapshot(site.outside), outsideBefore) << "a file outside the site was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CliConditions, ::testing::ValuesIn(Situations()),
+                         [](const ::testing::TestParamInfo<Situation>& row) {
+                             return row.param.condition->name +
+                                    (row.param.backupPresent ? "LaterRun" : "FirstRun");
+                         });
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,117 @@
+#include "faults/CliProcess.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "support/TempFolder.h"
+
+namespace tagclean::testing {
+namespace {
+
+constexpr uid_t kNobodyFallback = 65534;
+
+struct Identity {
+    uid_t uid;
+    gid_t gid;
+};
+
+Identity Unprivileged() {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) return {kNobodyFallback, kNobodyFallback};
+    return {nobody->pw_uid, nobody->pw_gid};
+}
+
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
+    static std::string program = TAGCLEAN_CLI_PATH;
+    std::vector<char*> argv{program.data()};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// In the child between fork and exec: only async-signal-safe calls, and
+// _exit on any failure so that a broken set-up is never taken for a result.
+[[noreturn]] void ExecCli(char* const* argv, const char* outPath, const char* errPath,
+                          const Identity* dropTo) {
+    const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) {
+        ::_exit(125);
+    }
+    if (dropTo != nullptr) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(dropTo->gid) != 0 ||
+            ::setuid(dropTo->uid) != 0) {
+            ::_exit(126);
+        }
+    }
+    ::execv(argv[0], argv);
+    ::_exit(127);
+}
+
+pid_t Start(const std::vector<std::string>& arguments, const std::string& outPath,
+            const std::string& errPath, bool dropPrivileges) {
+    std::vector<char*> argv = ArgumentVector(arguments);
+    const Identity nobody = Unprivileged();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ExecCli(argv.data(), outPath.c_str(), errPath.c_str(), dropPrivileges ? &nobody : nullptr);
+    }
+    return pid;
+}
+
+int WaitFor(pid_t pid, int& signal) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    }
+    signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+uid_t UnprivilegedUid() {
+    return ::geteuid() == 0 ? Unprivileged().uid : ::geteuid();
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, RunAs as) {
+    TempFolder outputs;
+    const std::string outPath = outputs.File("stdout");
+    const std::string errPath = outputs.File("stderr");
+    const bool drop = as == RunAs::Unprivileged && ::geteuid() == 0;
+    CliRun run;
+    run.exitStatus = WaitFor(Start(arguments, outPath, errPath, drop), run.signal);
+    run.out = ReadBytes(outPath);
+    run.err = ReadBytes(errPath);
+    return run;
+}
+
+CliProcess::CliProcess(const std::vector<std::string>& arguments)
+    : pid_(Start(arguments, "/dev/null", "/dev/null", false)) {}
+
+CliProcess::~CliProcess() {
+    if (pid_ > 0) {
+        Kill();
+        Wait();
+    }
+}
+
+void CliProcess::Kill() { ::kill(pid_, SIGKILL); }
+
+int CliProcess::Wait() {
+    int signal = 0;
+    const int status = WaitFor(pid_, signal);
+    pid_ = -1;
+    return status;
+}
+
+}  // namespace tagclean::testing

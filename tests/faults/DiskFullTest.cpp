@@ -1,0 +1,192 @@
+// The disk fills up during a run: a small tmpfs of its own is filled to the
+// last byte at a chosen moment, so that the kernel's own "no space" hits the
+// normaliser or the line phase.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CleaningRun.h"
+#include "faults/CliProcess.h"
+#include "faults/NoHardLinks.h"
+#include "faults/TestPages.h"
+#include "support/CaseName.h"
+#include "support/FaultyFileSystem.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::RecordingMessages;
+using testing::TempFolder;
+
+const std::string kNoSpace = "Error 28: No space left on device";
+
+// A tmpfs of `size` mounted for one test; the test skips when mounting is refused.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& at, const std::string& size) : path_(at) {
+        std::filesystem::create_directory(path_);
+        const std::string options = "size=" + size + ",mode=0755";
+        if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            refusal_ = std::string("cannot mount a small tmpfs (") + std::strerror(errno) +
+                       "); a full disk needs root or CAP_SYS_ADMIN";
+        }
+    }
+    ~SmallDisk() {
+        if (refusal_.empty()) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    const std::string& Refusal() const { return refusal_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+    // Writes a filler file until the disk is full.
+    void Fill() {
+        const int fd = ::open(File("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        const std::vector<char> block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    void Unfill() { std::filesystem::remove(File("filler")); }
+
+private:
+    std::filesystem::path path_;
+    std::string refusal_;
+};
+
+enum class FillAt { StartOfNormaliser, StartOfLinePhase, HalfwayThroughLines };
+
+// A host that fills the disk at one moment of the run.
+class DiskFillingHost final : public CleaningHost {
+public:
+    DiskFillingHost(SmallDisk& disk, FillAt when) : disk_(disk), when_(when) {}
+
+    void SetCommandsEnabled(bool) override {}
+    void SetBusy(bool busy) override {
+        if (busy && when_ == FillAt::StartOfNormaliser) Fill();
+        if (!busy && when_ == FillAt::StartOfLinePhase) Fill();
+    }
+    TagTexts GetTagTexts() override { return {}; }
+    void ShowProgress(float percent) override {
+        if (percent >= 50 && when_ == FillAt::HalfwayThroughLines) Fill();
+    }
+    void EndProgress() override {}
+
+private:
+    void Fill() {
+        if (!filled_) disk_.Fill();
+        filled_ = true;
+    }
+
+    SmallDisk& disk_;
+    FillAt when_;
+    bool filled_ = false;
+};
+
+struct FullDiskCase {
+    std::string name;
+    FillAt when;
+    bool hardLinks;
+    bool backupPresent;
+    bool normalisedInPlace;  // the failure comes after the normaliser's swap
+};
+
+class DiskFull : public ::testing::TestWithParam<FullDiskCase> {
+protected:
+    TempFolder folder;
+    SmallDisk disk{folder.Path() / "disk", "8m"};
+    std::string source = disk.File("page.htm");
+    std::string backup = disk.File("page.htm.bak");
+    const std::string old = testing::MakePage(1024 * 1024);
+    const std::string earlierBackup = "the page before its first cleaning\n";
+
+    void SetUp() override {
+        if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+    }
+};
+
+TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
+    const FullDiskCase& c = GetParam();
+    testing::WriteNewFile(source, old);
+    if (c.backupPresent) testing::WriteNewFile(backup, earlierBackup);
+
+    DiskFillingHost host(disk, c.when);
+    RecordingMessages messages;
+    EngineState state;
+    std::unique_ptr<FileSystem> files;
+    if (c.hardLinks) {
+        files = std::make_unique<testing::FaultyFileSystem>();
+    } else {
+        files = std::make_unique<testing::NoHardLinks>();
+    }
+    EXPECT_FALSE(CleanFile(source, CleaningContext{state, host, *files, messages}));
+
+    EXPECT_EQ(messages.texts, std::vector<std::string>{kNoSpace});
+    EXPECT_TRUE(ReadBytes(source) == (c.normalisedInPlace ? testing::Normalised(old) : old))
+        << "the page is neither its old nor its normalised form";
+    if (c.backupPresent) {
+        EXPECT_EQ(ReadBytes(backup), earlierBackup);
+    } else if (Exists(backup) || c.normalisedInPlace) {
+        EXPECT_TRUE(ReadBytes(backup) == old) << "the backup is not the old page";
+    }
+    EXPECT_FALSE(Exists(disk.File("page.tmp")));
+
+    disk.Unfill();
+    testing::RecordingHost rerunHost;
+    ASSERT_TRUE(CleanFile(source, CleaningContext{state, rerunHost, *files, messages}));
+    EXPECT_TRUE(ReadBytes(backup) == (c.backupPresent ? earlierBackup : old));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DiskFull,
+    ::testing::Values(
+        FullDiskCase{"NormaliserFirstRun", FillAt::StartOfNormaliser, true, false, false},
+        FullDiskCase{"NormaliserLaterRun", FillAt::StartOfNormaliser, true, true, false},
+        FullDiskCase{"NormaliserCopyingTheBackup", FillAt::StartOfNormaliser, false, false, false},
+        FullDiskCase{"LinePhaseStartFirstRun", FillAt::StartOfLinePhase, true, false, true},
+        FullDiskCase{"LinePhaseStartLaterRun", FillAt::StartOfLinePhase, true, true, true},
+        FullDiskCase{"LinePhaseHalfwayFirstRun", FillAt::HalfwayThroughLines, true, false, true},
+        FullDiskCase{"LinePhaseHalfwayLaterRun", FillAt::HalfwayThroughLines, true, true, true}),
+    testing::CaseName{});
+
+// The same through tagclean-cli, on a disk too small for the normalised copy.
+TEST(DiskFullCli, TooSmallForTheCopyReportsAndExitsWithOne) {
+    TempFolder folder;
+    SmallDisk disk(folder.Path() / "disk", "640k");
+    if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+    const std::string source = disk.File("page.htm");
+    const std::string old = testing::MakePage(400 * 1024);
+    for (const bool backupPresent : {false, true}) {
+        SCOPED_TRACE(backupPresent ? "later run" : "first run");
+        // The first run left a backup that shares the old page's blocks.
+        std::filesystem::remove(source + ".bak");
+        testing::WriteNewFile(source, old);
+        if (backupPresent) testing::WriteNewFile(source + ".bak", "earlier");
+
+        const testing::CliRun run = testing::RunCli({source});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.out, "Failed parsing of file: " + source + "\n");
+        EXPECT_NE(run.err.find(kNoSpace), std::string::npos) << run.err;
+        EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
+        EXPECT_TRUE(ReadBytes(source + ".bak") == (backupPresent ? "earlier" : old));
+        EXPECT_FALSE(Exists(disk.File("page.tmp")));
+    }
+}
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,132 @@
+// Each file call of a run fails in turn, on a page that spans many read and
+// write buffers, with and without hard links, on a first and a later run. The
+// unit tier does this for a small page; here every failure is also followed
+// by a rerun on the real file system, and the folder is checked for strays.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/CleaningRun.h"
+#include "faults/NoHardLinks.h"
+#include "faults/TestPages.h"
+#include "support/CaseName.h"
+#include "support/FaultyFileSystem.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::FaultyFileSystem;
+using testing::ReadBytes;
+using testing::RecordingHost;
+using testing::RecordingMessages;
+using testing::TempFolder;
+
+struct Scenario {
+    std::string name;
+    bool hardLinks;
+    bool backupPresent;
+};
+
+class PerCallFaults : public ::testing::TestWithParam<Scenario> {
+protected:
+    TempFolder folder;
+    std::string source = folder.File("page.htm");
+    std::string backup = folder.File("page.htm.bak");
+    const std::string old = testing::MakePage(300 * 1024);  // several 64 KiB buffers
+    const std::string earlierBackup = "the page as it was before its first cleaning\n";
+
+    void Prepare() {
+        testing::WriteNewFile(source, old);
+        std::filesystem::remove(backup);
+        if (GetParam().backupPresent) testing::WriteNewFile(backup, earlierBackup);
+    }
+
+    struct Outcome {
+        bool ok;
+        std::vector<std::string> calls;  // the file calls made, in order
+    };
+
+    Outcome Clean(int failAt, RecordingMessages& messages) {
+        RecordingHost host;
+        EngineState state;
+        std::unique_ptr<FaultyFileSystem> files;
+        if (GetParam().hardLinks) {
+            files = std::make_unique<FaultyFileSystem>(failAt);
+        } else {
+            files = std::make_unique<testing::NoHardLinks>(failAt);
+        }
+        const bool ok = CleanFile(source, CleaningContext{state, host, *files, messages});
+        return {ok, files->Log()};
+    }
+
+    std::set<std::string> FolderEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
+    Prepare();
+    RecordingMessages none;
+    const Outcome reference = Clean(0, none);
+    ASSERT_TRUE(reference.ok);
+    const std::string cleaned = ReadBytes(source);
+    const std::string normalised = testing::Normalised(old);
+    const std::string expectedBackup = GetParam().backupPresent ? earlierBackup : old;
+    ASSERT_NE(cleaned, normalised);
+    const int calls = static_cast<int>(reference.calls.size());
+    ASSERT_GT(calls, 20) << "the page should take several reads and writes per phase";
+
+    for (int failAt = 1; failAt <= calls; ++failAt) {
+        SCOPED_TRACE("call " + std::to_string(failAt) + " of " + std::to_string(calls) + ": " +
+                     reference.calls[static_cast<std::size_t>(failAt - 1)]);
+        Prepare();
+        RecordingMessages messages;
+        const bool ok = Clean(failAt, messages).ok;
+        const std::string now = ReadBytes(source);
+        const std::string found = testing::WhichState(now, old, normalised, cleaned);
+        if (ok) {
+            EXPECT_EQ(found, "cleaned");
+        } else {
+            // After the normaliser's swap, a failure leaves the normalised form.
+            EXPECT_TRUE(found == "old" || found == "normalised") << found;
+        }
+        if (!ok) {
+            ASSERT_EQ(messages.texts.size(), 1u);
+            EXPECT_EQ(messages.texts[0].rfind("Error 9999: Injected failure of ", 0), 0u)
+                << messages.texts[0];
+        }
+        if (Exists(backup) || now != old) {
+            EXPECT_EQ(ReadBytes(backup), expectedBackup);
+        }
+        const std::set<std::string> allowed{"page.htm", "page.htm.bak"};
+        for (const std::string& name : FolderEntries()) {
+            EXPECT_TRUE(allowed.contains(name)) << "left behind: " << name;
+        }
+
+        RecordingMessages rerunMessages;
+        ASSERT_TRUE(Clean(0, rerunMessages).ok) << "rerun after the failure";
+        EXPECT_EQ(ReadBytes(source), cleaned);
+        EXPECT_EQ(ReadBytes(backup), expectedBackup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PerCallFaults,
+                         ::testing::Values(Scenario{"FirstRunLinkedBackup", true, false},
+                                           Scenario{"LaterRunLinkedBackup", true, true},
+                                           Scenario{"FirstRunCopiedBackup", false, false},
+                                           Scenario{"LaterRunCopiedBackup", false, true}),
+                         testing::CaseName{});
+
+}  // namespace
+}  // namespace tagclean

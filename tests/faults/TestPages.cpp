@@ -1,0 +1,57 @@
+#include "faults/TestPages.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/CleaningRun.h"
+#include "engine/LineEndNormaliser.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+namespace tagclean::testing {
+
+std::string MakePage(std::size_t size) {
+    std::string page = "<HTML><BODY>\n";
+    for (std::size_t row = 0; page.size() < size; ++row) {
+        const std::string n = std::to_string(row);
+        page += "<P>Row " + n + " of the gallery, with some words around the pictures.</P>\n";
+        page += "<IMG SRC=\"images/row" + n + "/a.gif\" ALT=\"a\"> <img src=pics\\" + n +
+                "\\b.png width=3>\n";
+        if (row % 7 == 0) page += "<IMG ALT=\"split\"\nSRC='C:\\site\\x" + n + ".jpg'>\n";
+    }
+    return page + "</BODY></HTML>\n";
+}
+
+std::string Normalised(const std::string& bytes) {
+    std::string out;
+    bool previousWasCr = false;
+    NormaliseChunk(bytes, previousWasCr, out);
+    return out;
+}
+
+std::string CleanedByEngine(const std::string& bytes) {
+    TempFolder scratch;
+    const std::string path = scratch.File("page.htm");
+    WriteNewFile(path, bytes);
+    RecordingHost host;
+    RecordingMessages messages;
+    EngineState state;
+    EXPECT_TRUE(CleanFile(path, CleaningContext{state, host, SystemFileSystem(), messages}));
+    return ReadBytes(path);
+}
+
+void WriteNewFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::remove(path);
+    WriteBytes(path, bytes);
+}
+
+std::string WhichState(const std::string& bytes, const std::string& old,
+                       const std::string& normalised, const std::string& cleaned) {
+    if (bytes == old) return "old";
+    if (bytes == normalised) return "normalised";
+    if (bytes == cleaned) return "cleaned";
+    return "torn (" + std::to_string(bytes.size()) + " bytes)";
+}
+
+}  // namespace tagclean::testing
