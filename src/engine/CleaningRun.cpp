@@ -18,7 +18,7 @@ bool RewriteLines(const std::string& source, const std::string& temporary,
                   const CleaningContext& context, SystemError& error) {
     auto input = context.files.OpenForReading(source, error);
     if (!input) return false;
-    auto output = CreateReplacing(context.files, temporary, error);
+    auto output = CreateReplacing(context.files, temporary, source, error);
     if (!output) return false;
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;

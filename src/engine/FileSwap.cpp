@@ -18,10 +18,10 @@ std::string TemporaryPathFor(std::string_view source) {
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }
 
 std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
-                                            SystemError& error) {
+                                            const std::string& like, SystemError& error) {
     SystemError ignored;  // Nothing there to delete is the usual case.
     files.Delete(path, ignored);
-    return files.CreateNew(path, error);
+    return files.CreateNew(path, like, error);
 }
 
 namespace {
@@ -30,7 +30,7 @@ bool CopyFlushed(FileSystem& files, const std::string& from, const std::string& 
                  SystemError& error) {
     auto input = files.OpenForReading(from, error);
     if (!input) return false;
-    auto output = CreateReplacing(files, to, error);
+    auto output = CreateReplacing(files, to, from, error);
     if (!output) return false;
     std::vector<char> chunk(64 * 1024);
     for (;;) {

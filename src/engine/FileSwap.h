@@ -17,10 +17,11 @@ std::string TemporaryPathFor(std::string_view source);
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);
 
-// Creates `path` afresh for writing. Whatever lies at that name is deleted
-// first, so that a symbolic link there is replaced, never followed.
+// Creates `path` afresh for writing, with the access rights of `like`.
+// Whatever lies at that name is deleted first, so that a symbolic link there
+// is replaced, never followed.
 std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
-                                            SystemError& error);
+                                            const std::string& like, SystemError& error);
 
 // Makes sure `backup` holds the source as it is now, unless a backup exists
 // already: the first backup is never replaced. The backup appears only whole

@@ -82,7 +82,7 @@ bool NormaliseLineEnds(const std::string& source, const std::string& temporary,
     }
     ok = ok && EnsureBackup(files, source, BackupPathFor(source), temporary, error);
     if (ok) {
-        auto output = CreateReplacing(files, temporary, error);
+        auto output = CreateReplacing(files, temporary, source, error);
         ok = output && CopyNormalised(source, *output, files, error);
     }
     ok = ok && files.ReplaceAtomically(temporary, source, error);

@@ -44,8 +44,11 @@ public:
     virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path,
                                                       SystemError& error) = 0;
     // Creates a new file that must not exist yet; never follows a symbolic link
-    // at `path`. On failure returns null and fills `error`.
+    // at `path`. It gets the access rights and owner (POSIX) or the hidden and
+    // system marks (Windows) of the file `like`, whose place it is to take.
+    // On failure returns null and fills `error`.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path,
+                                                  const std::string& like,
                                                   SystemError& error) = 0;
     // True when a directory search for `path` finds a first match that is not a
     // folder; hidden and system files count. `*` and `?` act as wildcards on

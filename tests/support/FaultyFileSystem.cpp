@@ -63,9 +63,10 @@ std::unique_ptr<InputFile> FaultyFileSystem::OpenForReading(const std::string& p
 }
 
 std::unique_ptr<OutputFile> FaultyFileSystem::CreateNew(const std::string& path,
+                                                        const std::string& like,
                                                         SystemError& error) {
     if (Inject("CreateNew", error)) return nullptr;
-    auto real = real_.CreateNew(path, error);
+    auto real = real_.CreateNew(path, like, error);
     return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
 }
 

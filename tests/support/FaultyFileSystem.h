@@ -26,7 +26,8 @@ public:
 
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
                                               SystemError& error) override;
-    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
+                                          SystemError& error) override;
     bool FileFound(const std::string& path) override { return real_.FileFound(path); }
     bool NormalFileExists(const std::string& path) override {
         return real_.NormalFileExists(path);

@@ -121,6 +121,20 @@ TEST_F(CleanFileTest, ReadOnlySourceIsRefusedUntouched) {
     EXPECT_EQ(host.calls.back(), "idle");
 }
 
+TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX access rights";
+#endif
+    using std::filesystem::perms;
+    for (const perms rights : {perms::owner_read | perms::owner_write,
+                               perms::owner_all | perms::group_read | perms::others_exec}) {
+        WriteBytes(source, kPage);
+        std::filesystem::permissions(source, rights);
+        ASSERT_TRUE(Clean());
+        EXPECT_EQ(std::filesystem::status(source).permissions(), rights);
+    }
+}
+
 TEST_F(CleanFileTest, MissingSourceFailsSilently) {
     EXPECT_FALSE(Clean());
     EXPECT_TRUE(messages.texts.empty());

@@ -118,12 +118,27 @@ public:
         return std::make_unique<PosixInputFile>(std::move(fd));
     }
 
-    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override {
-        // O_EXCL refuses any existing name, a symbolic link included.
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
+                                          SystemError& error) override {
+        struct stat model {};
+        if (::stat(like.c_str(), &model) != 0) {
+            error = LastError();
+            return nullptr;
+        }
+        // O_EXCL refuses any existing name, a symbolic link included. The file
+        // starts private and is opened up only as far as the one it replaces.
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0666));
+                           0600));
         if (!fd) {
             error = LastError();
+            return nullptr;
+        }
+        // Only root may give a file away; for anyone else the owner is already right.
+        if (::geteuid() == 0) (void)::fchown(fd.get(), model.st_uid, model.st_gid);
+        if (::fchmod(fd.get(), model.st_mode & 07777) != 0) {
+            error = LastError();
+            SystemError ignored;
+            Delete(path, ignored);
             return nullptr;
         }
         return std::make_unique<PosixOutputFile>(std::move(fd));

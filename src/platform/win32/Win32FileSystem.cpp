@@ -12,6 +12,8 @@ namespace {
 // ReadFile and WriteFile take a 32-bit count.
 constexpr std::size_t kLargestTransfer = 1u << 30;
 
+DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
+
 template <class Result>
 Result Failed(SystemError& error, Result result) {
     error = LastSystemError();
@@ -70,8 +72,6 @@ private:
     UniqueFileHandle file_;
 };
 
-DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
-
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
@@ -84,10 +84,15 @@ public:
         return std::make_unique<Win32InputFile>(std::move(file));
     }
 
-    std::unique_ptr<OutputFile> CreateNew(const std::string& path, SystemError& error) override {
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
+                                          SystemError& error) override {
+        const DWORD model = AttributesOf(like);
+        if (model == INVALID_FILE_ATTRIBUTES) return Failed(error, nullptr);
+        const DWORD kept = model & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
         // CREATE_NEW refuses every existing name, a symbolic link included.
         UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                            (kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) |
+                                                FILE_FLAG_OPEN_REPARSE_POINT,
                                             nullptr));
         if (!file) return Failed(error, nullptr);
         return std::make_unique<Win32OutputFile>(std::move(file));
