@@ -21,6 +21,11 @@ std::string OpenResultText(bool ok, std::string_view name) {
     return result + std::string("\r") + LowerCase(name);
 }
 
+std::string ControlMissingText(std::string_view path, std::string_view reason) {
+    return "The buttons of the main window cannot be loaded from:\r" + std::string(path) + "\r\r" +
+           std::string(reason);
+}
+
 std::string FileNotFoundText(std::string_view name) {
     return std::string(name) + "\r\rFile not found.";
 }

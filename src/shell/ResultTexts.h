@@ -13,6 +13,8 @@ std::string LowerCase(std::string_view text);
 std::string ParseAnotherFileText(bool ok, std::string_view name);
 // The open action's result after its run.
 std::string OpenResultText(bool ok, std::string_view name);
+// The flat-button control at `path` cannot be used; `reason` is the system's.
+std::string ControlMissingText(std::string_view path, std::string_view reason);
 // A name that is neither a file nor a folder.
 std::string FileNotFoundText(std::string_view name);
 

@@ -33,7 +33,7 @@ bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& she
     values.CopyrightYears = kCopyrightYears;
     if (!PassComponentGate()) return false;
 
-    shell.ShowMainWindow();
+    if (!shell.ShowMainWindow()) return false;
     shell.ProcessPendingEvents();
     shell.SetMainWindowText(values.AppTitle);
 

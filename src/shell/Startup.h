@@ -12,8 +12,9 @@ namespace tagclean {
 class ShellServices {
   public:
     virtual ~ShellServices() = default;
-    // Shows the main window, not modal.
-    virtual void ShowMainWindow() = 0;
+    // Shows the main window, not modal. On false no window could be made and
+    // the reason was shown.
+    virtual bool ShowMainWindow() = 0;
     // Lets the window paint and handle input before the next step goes on.
     virtual void ProcessPendingEvents() = 0;
     virtual void SetMainWindowText(const std::string& text) = 0;
@@ -36,8 +37,8 @@ struct StartupInputs {
 
 // The program's start: fixes the program-wide values, passes the component
 // gate, shows the main window and cleans the command-line file, offering
-// further files until the user declines. Answers false when the gate ended
-// the program before any window was shown.
+// further files until the user declines. Answers false when the program is
+// to end at once: the gate refused, or the main window could not be made.
 bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
           Messages& messages);
 

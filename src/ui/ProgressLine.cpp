@@ -69,7 +69,7 @@ bool ProgressLine::Initialize() {
     tools_.emplace(surface_, hWndTarget, dc, HeightFrame, ColorFrame);
 
     char buffer[kTitleCapacity] = {};
-    const int count = surface_.GetWindowText(hWndTarget, buffer, kTitleCapacity);
+    const int count = surface_.GetWindowTextA(hWndTarget, buffer, kTitleCapacity);
     Title = count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
     ReadGeometry(hWndTarget);
     return true;
@@ -89,7 +89,7 @@ void ProgressLine::Draw() {
     if (!tools_) return;
     DrawBand(BandRightEdge(clientWidth_, percent_));
     if (percent_ == 0) return;
-    surface_.SetWindowText(tools_->Window(), ProgressText(percent_, Title));
+    surface_.SetWindowTextA(tools_->Window(), ProgressText(percent_, Title));
     if (percent_ >= 100) {
         percent_ = 0;
         BackToIdle();
@@ -111,7 +111,7 @@ void ProgressLine::DrawBand(std::int32_t rightEdge) {
 void ProgressLine::BackToIdle() {
     if (hWndTarget == 0) return;
     surface_.SendPaint(hWndTarget, tools_ ? tools_->Dc() : hDCTarget);
-    surface_.SetWindowText(hWndTarget, Title);
+    surface_.SetWindowTextA(hWndTarget, Title);
 }
 
 }  // namespace tagclean

@@ -37,9 +37,9 @@ class ProgressSurface {
     virtual void DeleteObject(SurfaceHandle object) = 0;
     virtual void Rectangle(SurfaceHandle dc, std::int32_t left, std::int32_t top,
                            std::int32_t right, std::int32_t bottom) = 0;
-    virtual void SetWindowText(SurfaceHandle window, const std::string& text) = 0;
+    virtual void SetWindowTextA(SurfaceHandle window, const std::string& text) = 0;
     // Copies at most `capacity` - 1 characters and a NUL; answers the count copied.
-    virtual int GetWindowText(SurfaceHandle window, char* buffer, int capacity) = 0;
+    virtual int GetWindowTextA(SurfaceHandle window, char* buffer, int capacity) = 0;
     virtual ClientRect GetClientRect(SurfaceHandle window) = 0;
     // Sends WM_PAINT with the drawing context as wParam.
     virtual void SendPaint(SurfaceHandle window, SurfaceHandle dc) = 0;

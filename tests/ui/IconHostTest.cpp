@@ -24,8 +24,8 @@ class TextOnlySurface final : public ProgressSurface {
     void DeleteObject(SurfaceHandle) override {}
     void Rectangle(SurfaceHandle, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
     }
-    void SetWindowText(SurfaceHandle, const std::string& text) override { texts.push_back(text); }
-    int GetWindowText(SurfaceHandle, char*, int) override { return 0; }
+    void SetWindowTextA(SurfaceHandle, const std::string& text) override { texts.push_back(text); }
+    int GetWindowTextA(SurfaceHandle, char*, int) override { return 0; }
     ClientRect GetClientRect(SurfaceHandle) override { return {0, 0, 423, 97}; }
     void SendPaint(SurfaceHandle, SurfaceHandle) override {}
 };

@@ -54,11 +54,11 @@ class RecordingSurface final : public ProgressSurface {
         calls.push_back("Rectangle " + std::to_string(left) + " " + std::to_string(top) + " " +
                         std::to_string(right) + " " + std::to_string(bottom));
     }
-    void SetWindowText(SurfaceHandle, const std::string& text) override {
+    void SetWindowTextA(SurfaceHandle, const std::string& text) override {
         calls.push_back("Text " + text);
         windowText = text;
     }
-    int GetWindowText(SurfaceHandle, char* buffer, int capacity) override {
+    int GetWindowTextA(SurfaceHandle, char* buffer, int capacity) override {
         const std::string copied = windowText.substr(0, static_cast<std::size_t>(capacity - 1));
         copied.copy(buffer, copied.size());
         buffer[copied.size()] = '\0';

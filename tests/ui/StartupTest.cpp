@@ -16,8 +16,12 @@ class ScriptedShell final : public ShellServices {
     std::set<std::string> failing;    // files whose run fails
     std::deque<std::string> choices;  // the dialog's answers; "" cancels
     std::vector<std::string> log;
+    bool windowCanBeMade = true;
 
-    void ShowMainWindow() override { log.push_back("show"); }
+    bool ShowMainWindow() override {
+        log.push_back("show");
+        return windowCanBeMade;
+    }
     void ProcessPendingEvents() override { log.push_back("events"); }
     void SetMainWindowText(const std::string& text) override { log.push_back("title " + text); }
     void ShowFileName(const std::string& name) override { log.push_back("txtFile " + name); }
@@ -75,6 +79,14 @@ TEST_F(StartupTest, WithoutACommandLineTheWindowWaitsWithItsTitle) {
     const std::vector<std::string> expected = {"show", "events", "title Tag Cleaner"};
     EXPECT_EQ(shell.log, expected);
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StartupTest, WithoutItsWindowTheProgramEndsBeforeTheCommandLine) {
+    shell.existing = {"A.htm"};
+    shell.windowCanBeMade = false;
+    EXPECT_FALSE(Start("A.htm"));
+    const std::vector<std::string> expected = {"show"};
+    EXPECT_EQ(shell.log, expected);
 }
 
 TEST_F(StartupTest, CommandLineFileIsCleanedAndTheLoopEndsOnNo) {

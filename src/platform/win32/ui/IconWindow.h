@@ -1,0 +1,98 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/win32/ui/GdiProgressSurface.h"
+#include "platform/win32/ui/UiHandles.h"
+#include "ui/IconHost.h"
+#include "ui/IconLayout.h"
+#include "ui/IconPresenter.h"
+#include "ui/MouseGestures.h"
+#include "ui/ProgressLine.h"
+
+namespace tagclean {
+
+// The main window fIcon: a fixed popup without a title bar, built from the
+// control table. It decides nothing: events go to the presenter, and the
+// presenter's wishes come back through IconView.
+class IconWindow final : public IconView {
+  public:
+    // Creates the window hidden and runs its load; the flat-button class
+    // must be registered. Null when the system refuses a window.
+    static std::unique_ptr<IconWindow> Create(HINSTANCE instance, EngineState& state,
+                                              IconCommands& commands);
+    ~IconWindow() override;
+    IconWindow(const IconWindow&) = delete;
+    IconWindow& operator=(const IconWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    CleaningHost& Host() { return host_; }
+    void Show();
+    // Writes txtFile and paints it at once, before a run keeps the window busy.
+    void ShowFileName(const std::string& name);
+
+    std::string TagText(TagBox box) override;
+    void SetTagText(TagBox box, const std::string& text) override;
+    void ShowTagLocked(TagBox box, bool locked) override;
+    void FocusTagBoxAtEnd(TagBox box) override;
+    void FocusFileBox() override;
+    void SetNote(const std::string& text) override;
+    bool IsRemoveTicked() override;
+    void SetRemoveTicked(bool ticked) override;
+    void Beep() override;
+    void SetCommandsEnabled(bool enabled) override;
+    void SetBusyPointer(bool busy) override;
+    void RepaintAll() override;
+    void SetWindowTitle(const std::string& text) override;
+
+  private:
+    IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands);
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnCreate();
+    void CreateControls();
+    HWND CreateControl(const ControlSpec& spec, int id);
+    void OnCommand(int id, int notification);
+    void OnMouseDown(MouseButton button, WPARAM keys, LPARAM position);
+    std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
+    void OnDestroy();
+    int OnChar(HWND edit, int code);
+
+    HWND Control(IconControl id) const { return controls_[static_cast<std::size_t>(id)]; }
+    HWND TagBoxWindow(TagBox box) const;
+    int Pixels(std::int32_t twips) const { return TwipsToPixels(twips, dpi_); }
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+    IconPresenter presenter_;
+    IconCommands& commands_;
+    GdiProgressSurface surface_;
+    std::unique_ptr<ProgressLine> pline_;
+    IconHost host_;
+    std::array<HWND, kIconControls.size()> controls_{};
+    bool tagLocked_[2] = {true, true};
+    // Until the load is done, filling the boxes is no edit of the user's.
+    bool loaded_ = false;
+
+    UniqueGdiObject backgroundBrush_;
+    UniqueGdiObject lockedBrush_;
+    UniqueGdiObject unlockedBrush_;
+    UniqueGdiObject noteBrush_;
+    UniqueGdiObject buttonFont_;
+    UniqueGdiObject openPicture_;
+    UniqueGdiObject exitPicture_;
+    UniqueGdiObject minimisePicture_;
+};
+
+}  // namespace tagclean
