@@ -1,7 +1,8 @@
 #include "platform/win32/ui/Win32OpenFileDialog.h"
 
-#include <commdlg.h>
 #include <windows.h>
+// Needs the types of windows.h.
+#include <commdlg.h>
 
 namespace tagclean {
 
