@@ -42,9 +42,9 @@ bool RewriteLines(const std::string& source, const std::string& temporary,
         const double percent = static_cast<double>(byteCount) * 100.0 /
                                static_cast<double>(sourceSize);
         context.host.ShowProgress(static_cast<float>(std::min(percent, 100.0)));
-        std::string cleaned = RewriteLine(state, line);
-        cleaned += "\r\n";
-        if (!writer.Write(cleaned, error)) return false;
+        if (!writer.Write(RewriteLine(state, line), error) || !writer.Write("\r\n", error)) {
+            return false;
+        }
     }
     if (read == LineReader::Result::Failed) return false;
     return writer.FlushToDisk(error) && output->Close(error);

@@ -61,8 +61,12 @@ void ApplyDefaults(EngineState& state) {
 
 // The file name of a path: the text after its last "/" or "\".
 std::string_view WithoutFolders(std::string_view value) {
-    const std::size_t separator = value.find_last_of("/\\");
-    return separator == std::string_view::npos ? value : value.substr(separator + 1);
+    // A plain loop: find_last_of calls memchr over its set for every byte.
+    std::size_t nameStart = value.size();
+    while (nameStart > 0 && value[nameStart - 1] != '/' && value[nameStart - 1] != '\\') {
+        --nameStart;
+    }
+    return value.substr(nameStart);
 }
 
 // Appends the line from its start through the Tag2 at `tag2At` and the
@@ -71,14 +75,18 @@ std::string_view WithoutFolders(std::string_view value) {
 std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
                               std::string& out) {
     std::size_t valueStart = tag2At + tag2Size;
-    std::string_view stops = "> \"";
+    // An unquoted value ends at a space or a double quote; a quoted one at its
+    // own quote, which stays (a single-quoted value too). Every value ends at ">".
+    char quote = 0;
     if (valueStart < rest.size() && (rest[valueStart] == '"' || rest[valueStart] == '\'')) {
-        // The quote stays; a single-quoted value ends at its own quote.
-        stops = rest[valueStart] == '"' ? std::string_view(">\"") : std::string_view(">'");
+        quote = rest[valueStart];
         ++valueStart;
     }
-    std::size_t valueEnd = rest.find_first_of(stops, valueStart);
-    if (valueEnd == std::string_view::npos) valueEnd = rest.size();
+    const auto endsValue = [quote](char c) {
+        return c == '>' || (quote != 0 ? c == quote : c == ' ' || c == '"');
+    };
+    std::size_t valueEnd = valueStart;
+    while (valueEnd < rest.size() && !endsValue(rest[valueEnd])) ++valueEnd;
     out.append(rest.substr(0, valueStart));
     out.append(WithoutFolders(rest.substr(valueStart, valueEnd - valueStart)));
     return rest.substr(valueEnd);

@@ -1,6 +1,7 @@
 #include "engine/TagSearch.h"
 
 #include <array>
+#include <cstring>
 
 namespace tagclean {
 namespace {
@@ -23,11 +24,21 @@ bool IsAlnum(char c) {
 // A character that continues an HTML name: "<A" must not match "<A-B" or "<A:B".
 bool ContinuesName(char c) { return IsAlnum(c) || c == '-' || c == '_' || c == ':'; }
 
-bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at) {
-    for (std::size_t k = 1; k < needle.size(); ++k) {
+bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at,
+               std::size_t from) {
+    for (std::size_t k = from; k < needle.size(); ++k) {
         if (Lower(text[at + k]) != Lower(needle[k])) return false;
     }
     return true;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::size_t FirstNonLetter(std::string_view needle) {
+    for (std::size_t k = 0; k < needle.size(); ++k) {
+        if (!IsLetter(needle[k])) return k;
+    }
+    return kNotFound;
 }
 
 }  // namespace
@@ -35,10 +46,27 @@ bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at) {
 std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std::size_t start) {
     if (start >= text.size() || needle.size() > text.size() - start) return kNotFound;
     if (needle.empty()) return start;
-    const unsigned char first = Lower(needle[0]);
     const std::size_t last = text.size() - needle.size();
-    for (std::size_t at = start; at <= last; ++at) {
-        if (Lower(text[at]) == first && MatchesAt(text, needle, at)) return at;
+    const std::size_t anchor = FirstNonLetter(needle);
+    if (anchor == kNotFound) {
+        const unsigned char first = Lower(needle[0]);
+        for (std::size_t at = start; at <= last; ++at) {
+            if (Lower(text[at]) == first && MatchesAt(text, needle, at, 1)) return at;
+        }
+        return kNotFound;
+    }
+    // A byte that is no letter has one case only, so memchr can find where
+    // it stands; each such place is a candidate for the whole needle.
+    const char* const base = text.data();
+    const char* from = base + start + anchor;
+    const char* const end = base + last + anchor + 1;
+    while (from < end) {
+        const auto* hit = static_cast<const char*>(
+            std::memchr(from, needle[anchor], static_cast<std::size_t>(end - from)));
+        if (hit == nullptr) break;
+        const std::size_t at = static_cast<std::size_t>(hit - base) - anchor;
+        if (MatchesAt(text, needle, at, 0)) return at;
+        from = hit + 1;
     }
     return kNotFound;
 }
