@@ -39,8 +39,28 @@ bool IsSubsequence(std::string_view part, std::string_view whole) {
     return true;
 }
 
-// The forward search must answer exactly what a fresh search answers.
-void CheckForwardSearch(std::string_view line, std::string_view needle) {
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The plainest case-blind search, to hold the fast one to.
+std::size_t FindByComparingEverywhere(std::string_view text, std::string_view needle,
+                                      std::size_t start) {
+    if (start >= text.size()) return kNotFound;
+    for (std::size_t at = start; at + needle.size() <= text.size(); ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < needle.size() && same; ++k) {
+            same = AsciiLower(text[at + k]) == AsciiLower(needle[k]);
+        }
+        if (same) return at;
+    }
+    return kNotFound;
+}
+
+// The fast searches must answer exactly what the plain ones answer.
+void CheckSearches(std::string_view line, std::string_view needle) {
+    for (std::size_t start = 0; start <= line.size() + 1; start += 1 + start / 3) {
+        Check(FindIgnoringCase(line, needle, start) == FindByComparingEverywhere(line, needle, start),
+              "FindIgnoringCase finds the first case-blind occurrence");
+    }
     for (const NameEdge edge : {NameEdge::End, NameEdge::Start}) {
         NameSearch search(line, needle, edge);
         for (std::size_t start = 0; start <= line.size() + 1; start += 1 + start / 3) {
@@ -81,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (state.RemoveTags && !activeTag2.starts_with(">") && !activeTag2.starts_with("</")) {
             Check(out == line, "remove mode without a closing text changes nothing");
         }
-        CheckForwardSearch(line, activeTag1);
-        CheckForwardSearch(line, activeTag2);
+        CheckSearches(line, activeTag1);
+        CheckSearches(line, activeTag2);
     }
     return 0;
 }
