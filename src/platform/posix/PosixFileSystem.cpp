@@ -144,9 +144,11 @@ public:
         return std::make_unique<PosixOutputFile>(std::move(fd));
     }
 
+    // A directory search on Windows finds files and folders only; here a pipe,
+    // a socket or a device is no file either (reading one may never end).
     bool FileFound(const std::string& path) override {
         struct stat info {};
-        return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     }
 
     // POSIX has no hidden or system mark: a dot file is an ordinary file here.
