@@ -37,7 +37,7 @@ struct Site {
     std::string Temporary() const { return (fs::path(source).parent_path() / "page.tmp").string(); }
 };
 
-enum class SourceAfter { Old, Cleaned, Missing, Folder };
+enum class SourceAfter { Old, Cleaned, Missing, Folder, Special };
 
 struct Condition {
     std::string name;
@@ -74,6 +74,20 @@ const std::vector<Condition>& Conditions() {
          1, "File not found.", SourceAfter::Folder, false},
         {"MissingFile", [](Site& site) { fs::remove(site.source); }, 1, "File not found.",
          SourceAfter::Missing, true},
+        {"SourceIsANamedPipe",
+         [](Site& site) {
+             // Opening a pipe for reading waits for a writer that never comes.
+             fs::remove(site.source);
+             ASSERT_EQ(::mkfifo(site.source.c_str(), 0644), 0);
+         },
+         1, "File not found.", SourceAfter::Special, false},
+        {"SourceIsADevice",
+         [](Site& site) {
+             // /dev/zero never ends: reading it would fill the disk.
+             fs::remove(site.source);
+             fs::create_symlink("/dev/zero", site.source);
+         },
+         1, "File not found.", SourceAfter::Special, false},
         {"BackupNameTakenByAFolder",
          [](Site& site) { fs::create_directory(site.Backup()); },
          1, "Error 17: File exists", SourceAfter::Old, false},
@@ -166,6 +180,7 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
             break;
         case SourceAfter::Missing: EXPECT_FALSE(testing::Exists(site.source)); break;
         case SourceAfter::Folder: EXPECT_TRUE(fs::is_empty(site.source)); break;
+        case SourceAfter::Special: EXPECT_FALSE(fs::is_regular_file(site.source)); break;
     }
     const fs::file_status backup = fs::symlink_status(site.Backup());
     if (backupPresent) {
