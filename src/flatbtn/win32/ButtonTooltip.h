@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "flatbtn/win32/Handles.h"
+
+namespace tagclean::flatbtn {
+
+// The tooltip control of one button, created with its first non-empty text.
+// The button is its one tool; the control watches the button's mouse
+// messages itself (TTF_SUBCLASS).
+class ButtonTooltip {
+  public:
+    // Shows `text` from now on; the empty text removes the tool, so that no
+    // empty tip pops up. Answers false when the tooltip control could not be
+    // created or did not take the tool.
+    bool SetText(HWND button, const std::string& text);
+
+  private:
+    UniqueWindow window_;
+    bool hasTool_ = false;
+};
+
+}  // namespace tagclean::flatbtn

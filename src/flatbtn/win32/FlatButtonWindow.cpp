@@ -1,0 +1,345 @@
+#include "flatbtn/win32/FlatButtonWindow.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "flatbtn/ButtonProperties.h"
+#include "flatbtn/ButtonState.h"
+#include "flatbtn/FlatButton.h"
+#include "flatbtn/win32/ButtonPainter.h"
+#include "flatbtn/win32/ButtonTooltip.h"
+#include "flatbtn/win32/Handles.h"
+
+namespace tagclean::flatbtn {
+namespace {
+
+// The window's extra bytes hold its FlatButtonWindow; GWLP_USERDATA stays
+// free for the creator.
+constexpr int kSelfSlot = 0;
+
+// One button. It turns the window system's messages into calls on its state
+// and its property table, and paints what they answer.
+class FlatButtonWindow {
+  public:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    explicit FlatButtonWindow(HWND window) : window_(window) {}
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCreate(const CREATESTRUCTA& create);
+    LRESULT OnPutProperty(WPARAM id, LPARAM value);
+    LRESULT OnGetProperty(WPARAM id) const;
+    LRESULT OnGetPropertyText(WPARAM id, const FLATBUTTONTEXT* text) const;
+    LRESULT OnSetText(LPARAM text);
+    void OnEnable(bool enabled);
+    void OnMouseDown();
+    void OnMouseUp(POINT point);
+    void OnMouseMove(POINT point);
+    void OnKeyDown(WPARAM key, LPARAM flags);
+    void OnKeyUp(WPARAM key);
+    void OnPaint(HDC dc);
+
+    // Makes the window follow a property just stored in the table.
+    void ApplyToWindow(PropertyId id);
+    void StoreWindowSize();
+    bool Inside(POINT point) const;
+    // Runs `event` on the state and repaints when the look changed.
+    template <class Event>
+    bool Update(Event event);
+    // Tells the parent. Comes last in a handler: the parent may destroy the
+    // button in answer.
+    void Click() const;
+
+    HWND window_;
+    ButtonState state_;
+    ButtonProperties properties_;
+    ButtonTooltip tooltip_;
+    bool trackingLeave_ = false;
+};
+
+POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+LRESULT CALLBACK FlatButtonWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        ::SetWindowLongPtrA(window, kSelfSlot,
+                            reinterpret_cast<LONG_PTR>(new FlatButtonWindow(window)));
+    }
+    auto* self = reinterpret_cast<FlatButtonWindow*>(::GetWindowLongPtrA(window, kSelfSlot));
+    if (self == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, kSelfSlot, 0);
+        delete self;
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            OnCreate(*reinterpret_cast<const CREATESTRUCTA*>(lParam));
+            return 0;
+        case FBM_PUTPROPERTY:
+            return OnPutProperty(wParam, lParam);
+        case FBM_GETPROPERTY:
+            return OnGetProperty(wParam);
+        case FBM_GETPROPERTYTEXT:
+            return OnGetPropertyText(wParam, reinterpret_cast<const FLATBUTTONTEXT*>(lParam));
+        case WM_SETTEXT:
+            return OnSetText(lParam);
+        case WM_SETFONT:
+            properties_.Put(PropertyId::Font, static_cast<LONG_PTR>(wParam));
+            if (LOWORD(lParam) != 0) ::InvalidateRect(window_, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT:
+            return static_cast<LRESULT>(properties_.Font());
+        case WM_ENABLE:
+            OnEnable(wParam != 0);
+            return 0;
+        case WM_SIZE:
+            StoreWindowSize();
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnMouseDown();
+            return 0;
+        case WM_LBUTTONUP:
+            OnMouseUp(PointOf(lParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            OnMouseMove(PointOf(lParam));
+            return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            Update([this] {
+                state_.LeaveMouse();
+                return true;
+            });
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window_) {
+                Update([this] {
+                    state_.LoseCapture();
+                    return true;
+                });
+            }
+            return 0;
+        case WM_KEYDOWN:
+            OnKeyDown(wParam, lParam);
+            return 0;
+        case WM_KEYUP:
+            OnKeyUp(wParam);
+            return 0;
+        case WM_SETFOCUS:
+            ::InvalidateRect(window_, nullptr, TRUE);
+            return 0;
+        case WM_KILLFOCUS:
+            state_.LoseFocus();
+            ::InvalidateRect(window_, nullptr, TRUE);
+            return 0;
+        case WM_ERASEBKGND:
+            // WM_PAINT covers every pixel.
+            return 1;
+        case WM_PAINT: {
+            const PaintSession paint(window_);
+            OnPaint(paint.Dc());
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            OnPaint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        default:
+            return ::DefWindowProcA(window_, message, wParam, lParam);
+    }
+}
+
+void FlatButtonWindow::OnCreate(const CREATESTRUCTA& create) {
+    properties_.PutText(PropertyId::Caption, create.lpszName != nullptr ? create.lpszName : "");
+    const bool enabled = (create.style & WS_DISABLED) == 0;
+    properties_.Put(PropertyId::Enabled, enabled);
+    state_.SetEnabled(enabled);
+    StoreWindowSize();
+}
+
+LRESULT FlatButtonWindow::OnPutProperty(WPARAM id, LPARAM value) {
+    const std::optional<PropertyId> property = FindProperty(id);
+    if (!property) return FALSE;
+    const bool taken =
+        IsTextProperty(*property)
+            ? properties_.PutText(*property, value != 0 ? reinterpret_cast<const char*>(value) : "")
+            : properties_.Put(*property, value);
+    if (!taken) return FALSE;
+    ApplyToWindow(*property);
+    return TRUE;
+}
+
+LRESULT FlatButtonWindow::OnGetProperty(WPARAM id) const {
+    const std::optional<PropertyId> property = FindProperty(id);
+    return property ? properties_.Get(*property) : 0;
+}
+
+LRESULT FlatButtonWindow::OnGetPropertyText(WPARAM id, const FLATBUTTONTEXT* text) const {
+    const std::optional<PropertyId> property = FindProperty(id);
+    if (!property || !IsTextProperty(*property) || text == nullptr || text->buffer == nullptr ||
+        text->size <= 0) {
+        return 0;
+    }
+    const std::string& value = properties_.Text(*property);
+    const std::size_t copied = std::min(value.size(), static_cast<std::size_t>(text->size - 1));
+    std::copy_n(value.begin(), copied, text->buffer);
+    text->buffer[copied] = '\0';
+    return static_cast<LRESULT>(copied);
+}
+
+LRESULT FlatButtonWindow::OnSetText(LPARAM text) {
+    const LRESULT result = ::DefWindowProcA(window_, WM_SETTEXT, 0, text);
+    if (result != FALSE) {
+        properties_.PutText(PropertyId::Caption,
+                            text != 0 ? reinterpret_cast<const char*>(text) : "");
+        ::InvalidateRect(window_, nullptr, TRUE);
+    }
+    return result;
+}
+
+void FlatButtonWindow::OnEnable(bool enabled) {
+    properties_.Put(PropertyId::Enabled, enabled);
+    Update([this, enabled] {
+        state_.SetEnabled(enabled);
+        return true;
+    });
+    if (!enabled && ::GetCapture() == window_) ::ReleaseCapture();
+}
+
+void FlatButtonWindow::OnMouseDown() {
+    if (!Update([this] { return state_.PressMouse(); })) return;
+    if ((::GetWindowLongA(window_, GWL_STYLE) & WS_TABSTOP) != 0) ::SetFocus(window_);
+    ::SetCapture(window_);
+}
+
+void FlatButtonWindow::OnMouseUp(POINT point) {
+    const bool click = Update([this, point] { return state_.ReleaseMouse(Inside(point)); });
+    if (::GetCapture() == window_) ::ReleaseCapture();
+    if (click) Click();
+}
+
+void FlatButtonWindow::OnMouseMove(POINT point) {
+    if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+        trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+    }
+    Update([this, point] {
+        state_.MoveMouse(Inside(point));
+        return true;
+    });
+}
+
+void FlatButtonWindow::OnKeyDown(WPARAM key, LPARAM flags) {
+    // Bit 30: the key was already down; an auto-repeat changes nothing.
+    const bool repeat = (flags & (1 << 30)) != 0;
+    if (key == VK_SPACE && !repeat) Update([this] { return state_.PressKey(); });
+}
+
+void FlatButtonWindow::OnKeyUp(WPARAM key) {
+    if (key == VK_SPACE && Update([this] { return state_.ReleaseKey(); })) Click();
+}
+
+void FlatButtonWindow::OnPaint(HDC dc) {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    auto background = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(window_), WM_CTLCOLORBTN,
+                                                              reinterpret_cast<WPARAM>(dc),
+                                                              reinterpret_cast<LPARAM>(window_)));
+    if (background == nullptr) background = ::GetSysColorBrush(COLOR_BTNFACE);
+    const bool focusHidden = (::SendMessageA(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    const auto picture = reinterpret_cast<HBITMAP>(properties_.Picture());
+
+    ButtonFace face;
+    face.style = properties_.Style();
+    face.look = state_.Look(face.style);
+    face.content = ContentFor(face.style, picture != nullptr);
+    face.caption = &properties_.Caption();
+    face.font = reinterpret_cast<HFONT>(properties_.Font());
+    face.picture = picture;
+    face.background = background;
+    face.showFocus = ::GetFocus() == window_ && !focusHidden;
+    PaintButton(dc, client, face);
+}
+
+void FlatButtonWindow::ApplyToWindow(PropertyId id) {
+    switch (id) {
+        case PropertyId::Caption:
+            // WM_SETTEXT stores the caption and repaints.
+            ::SetWindowTextA(window_, properties_.Caption().c_str());
+            return;
+        case PropertyId::TooltipText:
+            tooltip_.SetText(window_, properties_.TooltipText());
+            return;
+        case PropertyId::Enabled:
+            ::EnableWindow(window_, properties_.Enabled());
+            return;
+        case PropertyId::Width:
+        case PropertyId::Height:
+            ::SetWindowPos(window_, nullptr, 0, 0, properties_.Width(), properties_.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        case PropertyId::Picture:
+        case PropertyId::Style:
+        case PropertyId::Font:
+            ::InvalidateRect(window_, nullptr, TRUE);
+            return;
+    }
+}
+
+void FlatButtonWindow::StoreWindowSize() {
+    RECT bounds{};
+    ::GetWindowRect(window_, &bounds);
+    properties_.Put(PropertyId::Width, bounds.right - bounds.left);
+    properties_.Put(PropertyId::Height, bounds.bottom - bounds.top);
+}
+
+bool FlatButtonWindow::Inside(POINT point) const {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    return ::PtInRect(&client, point) != FALSE;
+}
+
+template <class Event>
+bool FlatButtonWindow::Update(Event event) {
+    const ButtonLook before = state_.Look(properties_.Style());
+    const bool result = event();
+    if (state_.Look(properties_.Style()) != before) ::InvalidateRect(window_, nullptr, TRUE);
+    return result;
+}
+
+void FlatButtonWindow::Click() const {
+    const int id = ::GetDlgCtrlID(window_);
+    ::SendMessageA(::GetParent(window_), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(window_));
+}
+
+}  // namespace
+
+bool RegisterFlatButtonClass(HINSTANCE module) {
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof(existing);
+    if (::GetClassInfoExA(module, FLATBUTTON_CLASS, &existing)) return true;
+
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = FlatButtonWindow::WindowProc;
+    windowClass.cbWndExtra = sizeof(LONG_PTR);
+    windowClass.hInstance = module;
+    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = FLATBUTTON_CLASS;
+    return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void UnregisterFlatButtonClass(HINSTANCE module) { ::UnregisterClassA(FLATBUTTON_CLASS, module); }
+
+}  // namespace tagclean::flatbtn

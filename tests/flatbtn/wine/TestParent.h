@@ -1,0 +1,46 @@
+#pragma once
+
+// A hidden top-level window to hold buttons under test: it records the
+// WM_COMMAND messages it gets and paints its buttons' faces teal.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "flatbtn/win32/Handles.h"
+
+namespace tagclean::flatbtn::testing {
+
+struct Command {
+    int id;
+    int code;
+    HWND from;
+};
+
+inline const COLORREF kParentColour = RGB(0, 192, 192);
+
+// Wine creates child windows only with a graphics driver, that is an X
+// display: the test scripts start Xvfb.
+inline const char kNeedsDisplay[] = "no window without an X display (is DISPLAY set?), error ";
+
+class TestParent {
+  public:
+    TestParent();
+
+    explicit operator bool() const { return static_cast<bool>(window_); }
+    HWND Window() const { return window_.get(); }
+    const std::vector<Command>& Commands() const { return commands_; }
+
+    // A button of the control's class with `id`, child of this window.
+    HWND CreateButton(int id, const char* caption, DWORD style, int width, int height);
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    UniqueHandle<GdiObjectTraits<HBRUSH>> brush_;
+    std::vector<Command> commands_;
+    // Last: destroyed first, while the brush is still there.
+    UniqueWindow window_;
+};
+
+}  // namespace tagclean::flatbtn::testing
