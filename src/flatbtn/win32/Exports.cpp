@@ -1,7 +1,8 @@
 // The entry points of FLATBTN.OCX; FLATBTN.def exports them by these names.
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <string>
 

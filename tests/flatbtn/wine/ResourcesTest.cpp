@@ -1,8 +1,9 @@
 // The resources that tagclean.exe carries, linked into this test program the
 // same way: pictures, icon, pointer, version record and manifest.
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
