@@ -24,8 +24,7 @@ bool IsAlnum(char c) {
 // A character that continues an HTML name: "<A" must not match "<A-B" or "<A:B".
 bool ContinuesName(char c) { return IsAlnum(c) || c == '-' || c == '_' || c == ':'; }
 
-bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at,
-               std::size_t from) {
+bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at, std::size_t from) {
     for (std::size_t k = from; k < needle.size(); ++k) {
         if (Lower(text[at + k]) != Lower(needle[k])) return false;
     }
@@ -90,7 +89,8 @@ std::size_t NameSearch::From(std::size_t start) {
     // Whether an occurrence counts depends on the text alone, not on where the
     // search began: the first one at or after start_ is also the first one at
     // or after any later start up to it.
-    const bool stillFirst = searched_ && start >= start_ && (found_ == kNotFound || found_ >= start);
+    const bool stillFirst =
+        searched_ && start >= start_ && (found_ == kNotFound || found_ >= start);
     if (!stillFirst) {
         found_ = FindName(text_, needle_, start, edge_);
         start_ = start;

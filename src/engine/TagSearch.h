@@ -30,13 +30,13 @@ std::size_t FindName(std::string_view text, std::string_view needle, std::size_t
 // the start asked for, so that a long line with many tags is not scanned once
 // per tag. Answers exactly what FindName answers.
 class NameSearch {
-public:
+  public:
     NameSearch(std::string_view text, std::string_view needle, NameEdge edge)
         : text_(text), needle_(needle), edge_(edge) {}
 
     std::size_t From(std::size_t start);
 
-private:
+  private:
     std::string_view text_;
     std::string_view needle_;
     NameEdge edge_;
