@@ -2,10 +2,9 @@
 // (backup present), against folders and names that users and systems produce:
 // it either cleans the file or refuses it with a reason and exit status 1,
 // and the user's file, the backup and everything outside the folder stay whole.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -54,9 +53,8 @@ void OwnedByUnprivileged(const fs::path& path) {
 
 const std::vector<Condition>& Conditions() {
     static const std::vector<Condition> conditions = {
-        {"ReadOnlySource",
-         [](Site& site) { fs::permissions(site.source, fs::perms(0444)); },
-         1, "The file is read-only. Tag Cleaner left it unchanged.", SourceAfter::Old, true},
+        {"ReadOnlySource", [](Site& site) { fs::permissions(site.source, fs::perms(0444)); }, 1,
+         "The file is read-only. Tag Cleaner left it unchanged.", SourceAfter::Old, true},
         {"ReadOnlyFolder",
          [](Site& site) {
              // Root passes every permission check: the run is made as "nobody".
@@ -88,21 +86,19 @@ const std::vector<Condition>& Conditions() {
              fs::create_symlink("/dev/zero", site.source);
          },
          1, "File not found.", SourceAfter::Special, false},
-        {"BackupNameTakenByAFolder",
-         [](Site& site) { fs::create_directory(site.Backup()); },
-         1, "Error 17: File exists", SourceAfter::Old, false},
+        {"BackupNameTakenByAFolder", [](Site& site) { fs::create_directory(site.Backup()); }, 1,
+         "Error 17: File exists", SourceAfter::Old, false},
         {"BackupNameIsALinkOutside",
-         [](Site& site) { fs::create_symlink(site.outside / "backup.htm", site.Backup()); },
-         1, "Error 17: File exists", SourceAfter::Old, false},
-        {"TemporaryNameTakenByAFolder",
-         [](Site& site) { fs::create_directory(site.Temporary()); },
+         [](Site& site) { fs::create_symlink(site.outside / "backup.htm", site.Backup()); }, 1,
+         "Error 17: File exists", SourceAfter::Old, false},
+        {"TemporaryNameTakenByAFolder", [](Site& site) { fs::create_directory(site.Temporary()); },
          1, "Error 17: File exists", SourceAfter::Old, true},
         {"TemporaryNameLinksToAFileOutside",
-         [](Site& site) { fs::create_symlink(site.outside / "victim.htm", site.Temporary()); },
-         0, "", SourceAfter::Cleaned, true},
+         [](Site& site) { fs::create_symlink(site.outside / "victim.htm", site.Temporary()); }, 0,
+         "", SourceAfter::Cleaned, true},
         {"TemporaryNameLinksToANewNameOutside",
-         [](Site& site) { fs::create_symlink(site.outside / "new.htm", site.Temporary()); },
-         0, "", SourceAfter::Cleaned, true},
+         [](Site& site) { fs::create_symlink(site.outside / "new.htm", site.Temporary()); }, 0, "",
+         SourceAfter::Cleaned, true},
         {"SpacesAndNonAsciiBytesInThePath",
          [](Site& site) {
              const fs::path folder = site.folder / "my pages \xc3\xbc";
@@ -114,8 +110,8 @@ const std::vector<Condition>& Conditions() {
          },
          0, "", SourceAfter::Cleaned, true},
         {"Utf16Text",
-         [](Site& site) { WriteNewFile(site.source, std::string("\xFF\xFE<\0I\0", 6)); },
-         1, "The file is UTF-16 text.", SourceAfter::Old, true},
+         [](Site& site) { WriteNewFile(site.source, std::string("\xFF\xFE<\0I\0", 6)); }, 1,
+         "The file is UTF-16 text.", SourceAfter::Old, true},
     };
     return conditions;
 }
@@ -178,9 +174,15 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
             EXPECT_TRUE(ReadBytes(site.source) == testing::CleanedByEngine(before))
                 << "the page is not cleaned";
             break;
-        case SourceAfter::Missing: EXPECT_FALSE(testing::Exists(site.source)); break;
-        case SourceAfter::Folder: EXPECT_TRUE(fs::is_empty(site.source)); break;
-        case SourceAfter::Special: EXPECT_FALSE(fs::is_regular_file(site.source)); break;
+        case SourceAfter::Missing:
+            EXPECT_FALSE(testing::Exists(site.source));
+            break;
+        case SourceAfter::Folder:
+            EXPECT_TRUE(fs::is_empty(site.source));
+            break;
+        case SourceAfter::Special:
+            EXPECT_FALSE(fs::is_regular_file(site.source));
+            break;
     }
     const fs::file_status backup = fs::symlink_status(site.Backup());
     if (backupPresent) {

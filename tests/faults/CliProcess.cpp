@@ -32,7 +32,8 @@ Identity Unprivileged() {
 std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
     static std::string program = TAGCLEAN_CLI_PATH;
     std::vector<char*> argv{program.data()};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     return argv;
 }
@@ -79,9 +80,7 @@ int WaitFor(pid_t pid, int& signal) {
 
 }  // namespace
 
-uid_t UnprivilegedUid() {
-    return ::geteuid() == 0 ? Unprivileged().uid : ::geteuid();
-}
+uid_t UnprivilegedUid() { return ::geteuid() == 0 ? Unprivileged().uid : ::geteuid(); }
 
 CliRun RunCli(const std::vector<std::string>& arguments, RunAs as) {
     TempFolder outputs;

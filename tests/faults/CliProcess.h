@@ -28,7 +28,7 @@ uid_t UnprivilegedUid();
 // A tagclean-cli process started and not yet waited for; its output is
 // discarded. Killed on destruction unless waited for.
 class CliProcess {
-public:
+  public:
     explicit CliProcess(const std::vector<std::string>& arguments);
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
@@ -38,7 +38,7 @@ public:
     // Waits for the end; answers the exit status, or -1 when a signal ended it.
     int Wait();
 
-private:
+  private:
     pid_t pid_ = -1;
 };
 

@@ -2,10 +2,9 @@
 // last byte at a chosen moment, so that the kernel's own "no space" hits the
 // normaliser or the line phase.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
@@ -35,7 +34,7 @@ const std::string kNoSpace = "Error 28: No space left on device";
 
 // A tmpfs of `size` mounted for one test; the test skips when mounting is refused.
 class SmallDisk {
-public:
+  public:
     SmallDisk(const std::filesystem::path& at, const std::string& size) : path_(at) {
         std::filesystem::create_directory(path_);
         const std::string options = "size=" + size + ",mode=0755";
@@ -64,7 +63,7 @@ public:
     }
     void Unfill() { std::filesystem::remove(File("filler")); }
 
-private:
+  private:
     std::filesystem::path path_;
     std::string refusal_;
 };
@@ -73,7 +72,7 @@ enum class FillAt { StartOfNormaliser, StartOfLinePhase, HalfwayThroughLines };
 
 // A host that fills the disk at one moment of the run.
 class DiskFillingHost final : public CleaningHost {
-public:
+  public:
     DiskFillingHost(SmallDisk& disk, FillAt when) : disk_(disk), when_(when) {}
 
     void SetCommandsEnabled(bool) override {}
@@ -87,7 +86,7 @@ public:
     }
     void EndProgress() override {}
 
-private:
+  private:
     void Fill() {
         if (!filled_) disk_.Fill();
         filled_ = true;
@@ -107,7 +106,7 @@ struct FullDiskCase {
 };
 
 class DiskFull : public ::testing::TestWithParam<FullDiskCase> {
-protected:
+  protected:
     TempFolder folder;
     SmallDisk disk{folder.Path() / "disk", "8m"};
     std::string source = disk.File("page.htm");

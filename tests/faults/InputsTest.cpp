@@ -106,13 +106,12 @@ TEST_P(Inputs, AreCleanedWithoutACrash) {
     EXPECT_EQ(run.out, "Completed parsing of file: " + source + "\n");
     const std::string cleaned = ReadBytes(source);
     const std::string expected = input.cleaned ? input.cleaned() : testing::CleanedByEngine(bytes);
-    EXPECT_TRUE(cleaned == expected) << "cleaned " << cleaned.size() << " bytes, expected "
-                                     << expected.size();
+    EXPECT_TRUE(cleaned == expected)
+        << "cleaned " << cleaned.size() << " bytes, expected " << expected.size();
     EXPECT_TRUE(ReadBytes(source + ".bak") == bytes) << "the backup is not the original";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Inputs, ::testing::ValuesIn(BadInputs()),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Files, Inputs, ::testing::ValuesIn(BadInputs()), testing::CaseName{});
 
 }  // namespace
 }  // namespace tagclean

@@ -29,15 +29,23 @@ using testing::Exists;
 using testing::ReadBytes;
 using testing::WriteNewFile;
 
-constexpr int kKills = 32;
 constexpr unsigned kSeed = 20261213;
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers every run is several times slower; fewer kills of a
+// smaller page still reach every phase.
+constexpr int kKills = 12;
+constexpr std::size_t kPageSize = 12u << 20;
+#else
+constexpr int kKills = 32;
+constexpr std::size_t kPageSize = 24u << 20;
+#endif
 
 TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
     testing::TempFolder folder;
     const std::string source = folder.File("page.htm");
     const std::string backup = source + ".bak";
     const std::string temporary = folder.File("page.tmp");
-    const std::string old = testing::MakePage(24u << 20);
+    const std::string old = testing::MakePage(kPageSize);
     const std::string normalised = testing::Normalised(old);
     const std::string earlierBackup = "the page before its first cleaning\n";
 

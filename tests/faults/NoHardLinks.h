@@ -9,7 +9,7 @@ namespace tagclean::testing {
 // A volume without hard links, so that backups are made by copying; any
 // other call may still be made to fail as FaultyFileSystem does.
 class NoHardLinks final : public FaultyFileSystem {
-public:
+  public:
     using FaultyFileSystem::FaultyFileSystem;
     bool HardLink(const std::string&, const std::string&, SystemError& error) override {
         error = {1, "Operation not permitted"};

@@ -35,7 +35,7 @@ struct Scenario {
 };
 
 class PerCallFaults : public ::testing::TestWithParam<Scenario> {
-protected:
+  protected:
     TempFolder folder;
     std::string source = folder.File("page.htm");
     std::string backup = folder.File("page.htm.bak");

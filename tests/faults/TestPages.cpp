@@ -1,8 +1,8 @@
 #include "faults/TestPages.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/CleaningRun.h"
 #include "engine/LineEndNormaliser.h"

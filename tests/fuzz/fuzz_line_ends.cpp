@@ -22,7 +22,7 @@ using fuzzing::Check;
 
 // A file in memory that hands out at most the next of `sizes` bytes per read.
 class PiecewiseFile final : public InputFile {
-public:
+  public:
     PiecewiseFile(std::string_view bytes, const std::vector<std::size_t>& sizes)
         : bytes_(bytes), sizes_(sizes) {}
 
@@ -38,7 +38,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view bytes_;
     const std::vector<std::size_t>& sizes_;
     std::size_t at_ = 0;
@@ -105,8 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t count = std::min<std::size_t>(data[0] % 8, size - 1);
     const std::vector<std::size_t> sizes(data + 1, data + 1 + count);
-    const std::string_view bytes(reinterpret_cast<const char*>(data + 1 + count),
-                                 size - 1 - count);
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
 
     std::string whole;
     bool previousWasCr = false;

@@ -19,8 +19,10 @@ namespace {
 using fuzzing::Check;
 
 constexpr std::string_view kCustom = "custom";
-constexpr std::string_view kTag1s[8] = {"<IMG", "<A", "<FRAME", "<img", "", kCustom, "<SCRIPT", "IMG"};
-constexpr std::string_view kTag2s[8] = {"SRC=", "HREF=", ">", "</A>", "", kCustom, "</FRAME>", "src="};
+constexpr std::string_view kTag1s[8] = {"<IMG", "<A",    "<FRAME",  "<img",
+                                        "",     kCustom, "<SCRIPT", "IMG"};
+constexpr std::string_view kTag2s[8] = {"SRC=", "HREF=", ">",        "</A>",
+                                        "",     kCustom, "</FRAME>", "src="};
 
 std::string_view NextPiece(std::string_view& text) {
     const std::size_t end = text.find('\n');
@@ -58,8 +60,9 @@ std::size_t FindByComparingEverywhere(std::string_view text, std::string_view ne
 // The fast searches must answer exactly what the plain ones answer.
 void CheckSearches(std::string_view line, std::string_view needle) {
     for (std::size_t start = 0; start <= line.size() + 1; start += 1 + start / 3) {
-        Check(FindIgnoringCase(line, needle, start) == FindByComparingEverywhere(line, needle, start),
-              "FindIgnoringCase finds the first case-blind occurrence");
+        Check(
+            FindIgnoringCase(line, needle, start) == FindByComparingEverywhere(line, needle, start),
+            "FindIgnoringCase finds the first case-blind occurrence");
     }
     for (const NameEdge edge : {NameEdge::End, NameEdge::Start}) {
         NameSearch search(line, needle, edge);
