@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The speed and memory benchmark of tagclean-cli (see bench/README.md).
+#
+#   bench/run.sh [--sizes 20,200] [--runs 5] [--work FOLDER]
+#
+# Installs what is missing (GNU time, script, perl, python3), builds the
+# linux preset's tagclean-cli, then writes
+# deterministic gallery pages (CR LF and LF line ends) into the work folder
+# (default build/bench), and times, side by side and round robin,
+# tagclean-cli cleaning a copy of each page against a perl -pe one-liner, a
+# sed -E one-liner, a Python re.sub script and cat. It prints each tool's
+# median, min and max, its ratio to tagclean-cli, its peak memory, and the
+# cost of the progress bar (under a terminal, drawn vs not). Not a test: it
+# asserts nothing. Two 200 MB pages and their copies need about 1 GB of disk.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/setup.sh"
+# What this script needs, installed by the project's own installer.
+TAGCLEAN_PACKAGES=(cmake g++ googletest perl python3 sed time bsdutils)
+tagclean_install_packages
+
+# The linux preset's tagclean-cli, brought up to date with the sources.
+cd "$root"
+[ -f build/linux/CMakeCache.txt ] || cmake --preset linux >/dev/null
+cmake --build --preset linux --target tagclean-cli >/dev/null
+cli="$root/build/linux/src/cli/tagclean-cli"
+exec python3 "$root/bench/bench.py" --cli "$cli" --work "$root/build/bench" "$@"
