@@ -1,0 +1,61 @@
+// Lists the visible top-level windows with their class and text, and the
+// texts of their child windows, for the window tests: xdotool cannot read a
+// message box's text, nor a window text that changes while its program is
+// busy. CR and LF are written as \r and \n; one line per window:
+//   W <tab> class <tab> text        a top-level window
+//   C <tab> class <tab> text        one of its children
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Escaped(const char* text) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\r') {
+            out += "\\r";
+        } else if (*c == '\n') {
+            out += "\\n";
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+void Print(const char* kind, HWND window, bool ask) {
+    char className[256] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    char text[4096] = {};
+    DWORD_PTR copied = 0;
+    // A child's text (an edit box's) is only had by asking its window; a
+    // busy program does not answer, so its top-level text is read directly.
+    if (!ask ||
+        ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                              SMTO_ABORTIFHUNG, 1000, &copied) == 0) {
+        ::GetWindowTextA(window, text, sizeof text);
+    }
+    std::printf("%s\t%s\t%s\n", kind, className, Escaped(text).c_str());
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+    Print("C", child, true);
+    return TRUE;
+}
+
+BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
+    if (!::IsWindowVisible(window)) return TRUE;
+    Print("W", window, false);
+    ::EnumChildWindows(window, PrintChild, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+int main() {
+    ::EnumWindows(PrintTopLevel, 0);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# During the run of a large file the window text shows the percentage done
+# ("43% : "), and the title comes back after the run.
+source "$(dirname "$0")/e2e.sh"
+e2e_init progress "$@"
+
+page="$E2E_WORK/large.htm"
+for i in $(seq 1 2000); do printf '<p><img src="c:/pics/%d.gif"> line %d</p>\r\n' "$i" "$i"; done >"$E2E_WORK/block"
+for i in $(seq 1 100); do cat "$E2E_WORK/block"; done >"$page"
+e2e_start "$(e2e_windows_path "$page")"
+
+showing_percent() {
+    seen=$(e2e_main_text)
+    [[ "$seen" =~ ^[0-9]{1,3}%\ :\ $ ]]
+}
+e2e_wait_until 60 showing_percent || e2e_fail "no percentage in the window text"
+e2e_shot running >/dev/null
+echo "window text during the run: '$seen'"
+e2e_expect_text "Completed parsing of file:" 300
+[ "$(e2e_main_text)" = "Tag Cleaner" ] || e2e_fail "window text after the run: $(e2e_main_text)"
+e2e_keys "$(e2e_wait_window "Tag Cleaner")" n
+grep -q '<img src="17.gif">' "$page" || e2e_fail "the file was not cleaned"
+echo "passed"
