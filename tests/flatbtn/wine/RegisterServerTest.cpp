@@ -32,46 +32,33 @@ std::string ModulePath(HMODULE module) {
     return std::string(path, ::GetModuleFileNameA(module, path, MAX_PATH));
 }
 
-class RegisterServer : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(library_) << library_.Error();
-        ASSERT_NE(library_.registerServer, nullptr);
-        ASSERT_NE(library_.unregisterServer, nullptr);
-        ASSERT_EQ(library_.unregisterServer(), S_OK);
-    }
-    void TearDown() override {
-        if (library_.unregisterServer != nullptr) library_.unregisterServer();
-    }
-
-    FlatButtonLibrary library_;
-    const std::string classKey_ = "CLSID\\" + std::string(kClassId);
-};
-
-TEST_F(RegisterServer, RecordsTheProgIdAndTheDllsFullPath) {
-    EXPECT_FALSE(KeyExists("FlatButton.ucFlatButton"));
-    ASSERT_EQ(library_.registerServer(), S_OK);
-    EXPECT_EQ(DefaultValue("FlatButton.ucFlatButton\\CLSID"), kClassId);
-    const std::string path = ModulePath(library_.Module());
+// One test, one process: ctest runs tests side by side, and the registry
+// keys are shared by all of them.
+TEST(RegisterServer, RecordsAndRemovesTheProgIdAndTheDllsFullPath) {
+    FlatButtonLibrary library;
+    ASSERT_TRUE(library) << library.Error();
+    ASSERT_NE(library.registerServer, nullptr);
+    ASSERT_NE(library.unregisterServer, nullptr);
+    const std::string classKey = "CLSID\\" + std::string(kClassId);
+    const std::string path = ModulePath(library.Module());
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(DefaultValue(classKey_ + "\\InprocServer32"), path);
-    EXPECT_EQ(DefaultValue(classKey_ + "\\ProgID"), "FlatButton.ucFlatButton");
-}
 
-TEST_F(RegisterServer, RegisteringTwiceIsFine) {
-    ASSERT_EQ(library_.registerServer(), S_OK);
-    EXPECT_EQ(library_.registerServer(), S_OK);
-    EXPECT_EQ(DefaultValue(classKey_ + "\\InprocServer32"), ModulePath(library_.Module()));
-}
-
-TEST_F(RegisterServer, UnregisterRemovesBothKeysWhole) {
-    ASSERT_EQ(library_.registerServer(), S_OK);
-    ASSERT_TRUE(KeyExists(classKey_ + "\\InprocServer32"));
-    EXPECT_EQ(library_.unregisterServer(), S_OK);
+    ASSERT_EQ(library.unregisterServer(), S_OK) << "a clean start";
     EXPECT_FALSE(KeyExists("FlatButton.ucFlatButton"));
-    EXPECT_FALSE(KeyExists(classKey_));
+
+    ASSERT_EQ(library.registerServer(), S_OK);
+    EXPECT_EQ(DefaultValue("FlatButton.ucFlatButton\\CLSID"), kClassId);
+    EXPECT_EQ(DefaultValue(classKey + "\\InprocServer32"), path);
+    EXPECT_EQ(DefaultValue(classKey + "\\ProgID"), "FlatButton.ucFlatButton");
+
+    EXPECT_EQ(library.registerServer(), S_OK) << "registering again";
+    EXPECT_EQ(DefaultValue(classKey + "\\InprocServer32"), path);
+
+    EXPECT_EQ(library.unregisterServer(), S_OK);
+    EXPECT_FALSE(KeyExists("FlatButton.ucFlatButton"));
+    EXPECT_FALSE(KeyExists(classKey));
     EXPECT_TRUE(KeyExists("CLSID")) << "only our own class goes";
-    EXPECT_EQ(library_.unregisterServer(), S_OK) << "nothing left to remove";
+    EXPECT_EQ(library.unregisterServer(), S_OK) << "nothing left to remove";
 }
 
 }  // namespace
