@@ -18,29 +18,28 @@ TOOLINFOA ToolFor(HWND button, const std::string& text) {
 
 }  // namespace
 
-bool ButtonTooltip::SetText(HWND button, const std::string& text) {
+void ButtonTooltip::SetText(HWND button, const std::string& text) {
     if (text.empty()) {
         if (hasTool_) {
             TOOLINFOA tool = ToolFor(button, text);
             ::SendMessageA(window_.get(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
             hasTool_ = false;
         }
-        return true;
+        return;
     }
     if (!window_) {
         window_.reset(::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
                                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, button,
                                         nullptr, nullptr, nullptr));
-        if (!window_) return false;
+        if (!window_) return;
     }
     TOOLINFOA tool = ToolFor(button, text);
     if (hasTool_) {
         ::SendMessageA(window_.get(), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
-        return true;
+        return;
     }
     hasTool_ = ::SendMessageA(window_.get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
-    return hasTool_;
 }
 
 }  // namespace tagclean::flatbtn

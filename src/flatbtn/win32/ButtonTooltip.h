@@ -14,9 +14,9 @@ namespace tagclean::flatbtn {
 class ButtonTooltip {
   public:
     // Shows `text` from now on; the empty text removes the tool, so that no
-    // empty tip pops up. Answers false when the tooltip control could not be
-    // created or did not take the tool.
-    bool SetText(HWND button, const std::string& text);
+    // empty tip pops up. When the tooltip control cannot be created or does
+    // not take the tool, the button shows no tip and works on.
+    void SetText(HWND button, const std::string& text);
 
   private:
     UniqueWindow window_;
