@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "flatbtn/ButtonProperties.h"
 #include "flatbtn/ButtonState.h"
@@ -47,9 +48,25 @@ class FlatButtonWindow {
     void ApplyToWindow(PropertyId id);
     void StoreWindowSize();
     bool Inside(POINT point) const;
-    // Runs `event` on the state and repaints when the look changed.
+    // Runs `event` on the state, repaints when the look changed, and answers
+    // what the event answered.
     template <class Event>
-    bool Update(Event event);
+    auto Update(Event event) {
+        const ButtonLook before = state_.Look(properties_.Style());
+        auto repaintIfChanged = [this, &before] {
+            if (state_.Look(properties_.Style()) != before) {
+                ::InvalidateRect(window_, nullptr, TRUE);
+            }
+        };
+        if constexpr (std::is_void_v<decltype(event())>) {
+            event();
+            repaintIfChanged();
+        } else {
+            const auto answer = event();
+            repaintIfChanged();
+            return answer;
+        }
+    }
     // Tells the parent. Comes last in a handler: the parent may destroy the
     // button in answer.
     void Click() const;
@@ -115,17 +132,11 @@ LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case WM_MOUSELEAVE:
             trackingLeave_ = false;
-            Update([this] {
-                state_.LeaveMouse();
-                return true;
-            });
+            Update([this] { state_.LeaveMouse(); });
             return 0;
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != window_) {
-                Update([this] {
-                    state_.LoseCapture();
-                    return true;
-                });
+                Update([this] { state_.LoseCapture(); });
             }
             return 0;
         case WM_KEYDOWN:
@@ -207,10 +218,7 @@ LRESULT FlatButtonWindow::OnSetText(LPARAM text) {
 
 void FlatButtonWindow::OnEnable(bool enabled) {
     properties_.Put(PropertyId::Enabled, enabled);
-    Update([this, enabled] {
-        state_.SetEnabled(enabled);
-        return true;
-    });
+    Update([this, enabled] { state_.SetEnabled(enabled); });
     if (!enabled && ::GetCapture() == window_) ::ReleaseCapture();
 }
 
@@ -231,10 +239,7 @@ void FlatButtonWindow::OnMouseMove(POINT point) {
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
         trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
     }
-    Update([this, point] {
-        state_.MoveMouse(Inside(point));
-        return true;
-    });
+    Update([this, point] { state_.MoveMouse(Inside(point)); });
 }
 
 void FlatButtonWindow::OnKeyDown(WPARAM key, LPARAM flags) {
@@ -306,14 +311,6 @@ bool FlatButtonWindow::Inside(POINT point) const {
     RECT client{};
     ::GetClientRect(window_, &client);
     return ::PtInRect(&client, point) != FALSE;
-}
-
-template <class Event>
-bool FlatButtonWindow::Update(Event event) {
-    const ButtonLook before = state_.Look(properties_.Style());
-    const bool result = event();
-    if (state_.Look(properties_.Style()) != before) ::InvalidateRect(window_, nullptr, TRUE);
-    return result;
 }
 
 void FlatButtonWindow::Click() const {
