@@ -22,6 +22,7 @@ e2e_wait_gone "Tag Cleaner"
 title_shown() { [ "$(xdotool getwindowname "$E2E_MAIN")" = "Tag Cleaner" ]; }
 e2e_wait_until 10 title_shown || e2e_fail "window text: $(xdotool getwindowname "$E2E_MAIN")"
 [ "$(e2e_main_child Edit 3)" = "$(e2e_windows_path "$page")" ] || e2e_fail "txtFile: $(e2e_main_child Edit 3)"
-e2e_shot idle "$E2E_MAIN"
+shot=$(e2e_shot idle "$E2E_MAIN")
+e2e_check_layout "$shot"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
 echo "passed"

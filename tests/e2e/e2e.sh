@@ -215,3 +215,26 @@ e2e_type_tag1() {
 }
 
 e2e_lower() { tr 'A-Z' 'a-z'; }
+
+# Checks a screenshot of the idle main window against its layout at 96 DPI:
+# the outer size, then client points with the colour expected there.
+e2e_check_layout() {
+    local shot=$1 x y colour what actual
+    actual=$(identify -format %wx%h "$shot")
+    [ "$actual" = "$E2E_MAIN_GEOMETRY" ] || e2e_fail "window size $actual"
+    while read -r x y colour what; do
+        actual=$(convert "$shot" -format "%[pixel:p{$((x + E2E_FRAME)),$((y + E2E_FRAME))}]" info:)
+        [ "$actual" = "$colour" ] || e2e_fail "$what: $actual at $x,$y"
+    done <<'POINTS'
+1 10 srgb(0,192,192) background left of the note strip
+2 10 srgb(0,0,192) note strip from 30 twips
+300 17 srgb(0,0,192) note strip, last row
+300 18 srgb(0,192,192) background below the note strip
+5 26 srgb(0,192,192) background left of flat1
+120 35 srgb(192,192,192) txtTag1, locked
+120 59 srgb(192,192,192) txtTag2, locked
+250 45 srgb(0,192,192) background between the boxes and the buttons
+29 80 srgb(0,192,192) background left of txtFile
+30 80 srgb(192,192,192) txtFile from 450 twips
+POINTS
+}

@@ -30,7 +30,7 @@ LPARAM AsParam(Handle handle) {
 }
 
 UniqueGdiObject LoadPicture(HINSTANCE instance, int id) {
-    return UniqueGdiObject(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
+    return UniqueGdiObject(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 }  // namespace
