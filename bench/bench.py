@@ -122,6 +122,7 @@ def main():
     parser.add_argument("--work", required=True, help="folder for the pages and copies")
     parser.add_argument("--sizes", default="20,200", help="page sizes in MB, comma separated")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--progress-cost", help="the tagclean-progress-cost helper, if built")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
 
@@ -136,6 +137,11 @@ def main():
             times, cpu, peaks = measure(args.cli, page, args.work, args.runs)
             label = f"{size} MB page, {ends.upper()} line ends, {args.runs} runs each"
             cli, perl, peak = report(label, times, cpu, peaks)
+            if args.progress_cost:
+                # The same price measured in process, away from the terminal's noise.
+                priced = subprocess.run([args.progress_cost, page, str(args.runs)], check=True,
+                                        capture_output=True, text=True)
+                print("  progress " + priced.stdout.strip())
             peak_by_size.setdefault(ends, []).append((size, peak))
             if size == "20":
                 verdicts.append(f"{ends.upper()}: tagclean-cli takes {cli / perl:.2f} of perl's time "

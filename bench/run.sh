@@ -10,7 +10,8 @@
 # tagclean-cli cleaning a copy of each page against a perl -pe one-liner, a
 # sed -E one-liner, a Python re.sub script and cat. It prints each tool's
 # median, min and max, its ratio to tagclean-cli, its peak memory, and the
-# cost of the progress bar (under a terminal, drawn vs not). Not a test: it
+# cost of the progress bar (under a terminal, drawn vs not, and in process
+# with bench/progress_cost.cpp). Not a test: it
 # asserts nothing. Two 200 MB pages and their copies need about 1 GB of disk.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,6 @@ tagclean_install_packages
 # The linux preset's tagclean-cli, brought up to date with the sources.
 cd "$root"
 [ -f build/linux/CMakeCache.txt ] || cmake --preset linux >/dev/null
-cmake --build --preset linux --target tagclean-cli >/dev/null
-cli="$root/build/linux/src/cli/tagclean-cli"
-exec python3 "$root/bench/bench.py" --cli "$cli" --work "$root/build/bench" "$@"
+cmake --build --preset linux --target tagclean-cli tagclean-progress-cost >/dev/null
+exec python3 "$root/bench/bench.py" --cli "$root/build/linux/src/cli/tagclean-cli" \
+    --progress-cost "$root/build/linux/bench/tagclean-progress-cost" --work "$root/build/bench" "$@"
