@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileSwap.h"
 #include "faults/CliProcess.h"
 #include "faults/TestPages.h"
 #include "support/TempFolder.h"
@@ -33,7 +34,7 @@ struct Site {
     testing::RunAs runAs = testing::RunAs::Self;
 
     std::string Backup() const { return source + ".bak"; }
-    std::string Temporary() const { return (fs::path(source).parent_path() / "page.tmp").string(); }
+    std::string Temporary() const { return TemporaryPathFor(source); }
 };
 
 enum class SourceAfter { Old, Cleaned, Missing, Folder, Special };
@@ -107,6 +108,16 @@ const std::vector<Condition>& Conditions() {
              fs::rename(site.source, moved);
              if (fs::exists(site.Backup())) fs::rename(site.Backup(), moved + ".bak");
              site.source = moved;
+         },
+         0, "", SourceAfter::Cleaned, true},
+        {"DotFileNames",
+         [](Site& site) {
+             // POSIX has no hidden mark: a name that begins with "." is hidden
+             // from listings only, and its backup counts as any other.
+             const std::string hidden = (site.folder / ".page.htm").string();
+             fs::rename(site.source, hidden);
+             if (fs::exists(site.Backup())) fs::rename(site.Backup(), hidden + ".bak");
+             site.source = hidden;
          },
          0, "", SourceAfter::Cleaned, true},
         {"Utf16Text",

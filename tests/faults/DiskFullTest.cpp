@@ -17,6 +17,7 @@
 #include "faults/CliProcess.h"
 #include "faults/NoHardLinks.h"
 #include "faults/TestPages.h"
+#include "platform/posix/UniqueFd.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Recorders.h"
@@ -54,12 +55,11 @@ class SmallDisk {
 
     // Writes a filler file until the disk is full.
     void Fill() {
-        const int fd = ::open(File("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        ASSERT_GE(fd, 0) << std::strerror(errno);
+        UniqueFd filler(::open(File("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600));
+        ASSERT_TRUE(filler) << std::strerror(errno);
         const std::vector<char> block(4096, 'f');
-        while (::write(fd, block.data(), block.size()) > 0) {
+        while (::write(filler.get(), block.data(), block.size()) > 0) {
         }
-        ::close(fd);
     }
     void Unfill() { std::filesystem::remove(File("filler")); }
 
