@@ -2,8 +2,9 @@
 // texts of their child windows, for the window tests: xdotool cannot read a
 // message box's text, nor a window text that changes while its program is
 // busy. CR and LF are written as \r and \n; one line per window:
-//   W <tab> class <tab> text        a top-level window
-//   C <tab> class <tab> text        one of its children
+//   W <tab> class <tab> text <tab> state   a top-level window; state "iconic"
+//                                          when minimised, else "shown"
+//   C <tab> class <tab> text                one of its children
 #include <windows.h>
 
 #include <cstdio>
@@ -37,7 +38,9 @@ void Print(const char* kind, HWND window, bool ask) {
                               SMTO_ABORTIFHUNG, 1000, &copied) == 0) {
         ::GetWindowTextA(window, text, sizeof text);
     }
-    std::printf("%s\t%s\t%s\n", kind, className, Escaped(text).c_str());
+    std::printf("%s\t%s\t%s", kind, className, Escaped(text).c_str());
+    if (!ask) std::printf("\t%s", ::IsIconic(window) ? "iconic" : "shown");
+    std::printf("\n");
 }
 
 BOOL CALLBACK PrintChild(HWND child, LPARAM) {

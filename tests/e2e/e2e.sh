@@ -166,6 +166,11 @@ e2e_main_child() {
 
 e2e_main_child_is() { [ "$(e2e_main_child "$1" "$2")" = "$3" ]; }
 
+# "iconic" when the main window is minimised, else "shown".
+e2e_main_state() {
+    e2e_texts | awk -F'\t' '$1 == "W" && $2 == "TagCleaner.fIcon" { print $4; exit }'
+}
+
 # The main window's own text, read even while the program is busy.
 e2e_main_text() {
     e2e_texts | awk -F'\t' '$1 == "W" && $2 == "TagCleaner.fIcon" { print $3; exit }'
