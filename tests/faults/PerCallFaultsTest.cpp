@@ -1,7 +1,8 @@
 // Each file call of a run fails in turn, on a page that spans many read and
-// write buffers, with and without hard links, on a first and a later run. The
-// unit tier does this for a small page; here every failure is also followed
-// by a rerun on the real file system, and the folder is checked for strays.
+// write buffers, on a first run with and without hard links and on a later
+// run. The unit tier does this for a small page; here every failure is also
+// followed by a rerun on the real file system, and the folder is checked for
+// strays.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,11 +122,11 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
     }
 }
 
+// A later run makes no backup, so it runs alike with and without hard links.
 INSTANTIATE_TEST_SUITE_P(Runs, PerCallFaults,
                          ::testing::Values(Scenario{"FirstRunLinkedBackup", true, false},
-                                           Scenario{"LaterRunLinkedBackup", true, true},
                                            Scenario{"FirstRunCopiedBackup", false, false},
-                                           Scenario{"LaterRunCopiedBackup", false, true}),
+                                           Scenario{"LaterRun", true, true}),
                          testing::CaseName{});
 
 }  // namespace
