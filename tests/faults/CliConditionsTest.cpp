@@ -59,6 +59,7 @@ const std::vector<Condition>& Conditions() {
         {"ReadOnlyFolder",
          [](Site& site) {
              // Root passes every permission check: the run is made as "nobody".
+             fs::permissions(site.root.Path(), fs::perms(0755));
              OwnedByUnprivileged(site.folder);
              OwnedByUnprivileged(site.source);
              fs::permissions(site.folder, fs::perms(0555));
@@ -92,6 +93,14 @@ const std::vector<Condition>& Conditions() {
         {"BackupNameIsALinkOutside",
          [](Site& site) { fs::create_symlink(site.outside / "backup.htm", site.Backup()); }, 1,
          "Error 17: File exists", SourceAfter::Old, false},
+        {"SourceIsALinkToAFileOutside",
+         [](Site& site) {
+             // The link is replaced by the cleaned file; its target is only read.
+             const fs::path target = site.outside / "linked.htm";
+             fs::rename(site.source, target);
+             fs::create_symlink(target, site.source);
+         },
+         0, "", SourceAfter::Cleaned, false},
         {"TemporaryNameTakenByAFolder", [](Site& site) { fs::create_directory(site.Temporary()); },
          1, "Error 17: File exists", SourceAfter::Old, true},
         {"TemporaryNameLinksToAFileOutside",
