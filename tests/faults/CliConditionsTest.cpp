@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,11 @@ struct Situation {
     const Condition* condition;
     bool backupPresent;
 };
+
+// Names the row in gtest's messages instead of dumping its bytes.
+void PrintTo(const Situation& situation, std::ostream* out) {
+    *out << situation.condition->name << (situation.backupPresent ? ", later run" : ", first run");
+}
 
 std::vector<Situation> Situations() {
     std::vector<Situation> situations;

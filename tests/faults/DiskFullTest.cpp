@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct FullDiskCase {
     bool backupPresent;
     bool normalisedInPlace;  // the failure comes after the normaliser's swap
 };
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
 
 class DiskFull : public ::testing::TestWithParam<FullDiskCase> {
   protected:

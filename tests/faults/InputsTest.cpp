@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct Input {
     // The cleaned file; empty to take what the engine makes of the bytes in process.
     std::function<std::string()> cleaned;
 };
+
+void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
 
 const std::vector<Input>& BadInputs() {
     static const std::vector<Input> inputs = {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Scenario {
     bool hardLinks;
     bool backupPresent;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 class PerCallFaults : public ::testing::TestWithParam<Scenario> {
   protected:
