@@ -30,6 +30,9 @@ e2e_init() {
     fi
     if [ -z "${WINEPREFIX:-}" ]; then
         tagclean_start_wine >/dev/null 2>&1
+        # The first Wine program starts Wine's services, which keep the
+        # output they inherit open: give them none of ours.
+        wine cmd /c exit >/dev/null 2>&1 </dev/null
         E2E_OWN_WINE=1
     fi
 }

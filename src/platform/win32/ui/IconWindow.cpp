@@ -30,7 +30,8 @@ LPARAM AsParam(Handle handle) {
 }
 
 UniqueGdiObject LoadPicture(HINSTANCE instance, int id) {
-    return UniqueGdiObject(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return UniqueGdiObject(
+        ::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::unique_ptr<IconWindow> IconWindow::Create(HINSTANCE instance, EngineState& 
     windowClass.hInstance = instance;
     windowClass.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP));
     windowClass.hIconSm = static_cast<HICON>(
-        ::LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 16, 16, 0));
+        ::LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
     if (::RegisterClassExA(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
