@@ -6,7 +6,7 @@ e2e_init progress "$@"
 
 page="$E2E_WORK/large.htm"
 for i in $(seq 1 2000); do printf '<p><img src="c:/pics/%d.gif"> line %d</p>\r\n' "$i" "$i"; done >"$E2E_WORK/block"
-for i in $(seq 1 100); do cat "$E2E_WORK/block"; done >"$page"
+for i in $(seq 1 300); do cat "$E2E_WORK/block"; done >"$page"
 e2e_start "$(e2e_windows_path "$page")"
 
 showing_percent() {
