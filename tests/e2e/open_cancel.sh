@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Open button's dialog, cancelled, changes nothing: no file is touched,
-# txtFile keeps its name and no message comes.
+# The open dialog, from the Open button or from Enter in txtFile, cancelled,
+# changes nothing: no file is touched, txtFile keeps its name and no message
+# comes.
 source "$(dirname "$0")/e2e.sh"
 e2e_init open_cancel "$@"
 
@@ -17,6 +18,11 @@ e2e_click $E2E_OPEN
 dialog=$(e2e_wait_window "$E2E_DIALOG")
 e2e_shot dialog "$dialog" >/dev/null
 e2e_keys "$dialog" Escape
+e2e_wait_gone "$E2E_DIALOG"
+
+e2e_click 200 83  # txtFile
+xdotool key Return
+e2e_keys "$(e2e_wait_window "$E2E_DIALOG")" Escape
 e2e_wait_gone "$E2E_DIALOG"
 sleep 1
 e2e_has_text "Parsing of file:" && e2e_fail "a result message came"
