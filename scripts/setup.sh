@@ -36,6 +36,10 @@ tagclean_start_wine() {
         wineserver -w
     fi
     wineserver -p
+    # The first program of a fresh server starts Wine's own services, which
+    # would keep the output pipe of whatever started it (ctest) open: start
+    # them here, detached from any pipe that matters.
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 tagclean_stop_wine() {
