@@ -65,7 +65,8 @@ public:
     // Deletes a file (a symbolic link itself, never its target).
     virtual bool Delete(const std::string& path, SystemError& error) = 0;
     // Gives `existing` a second name `link` on the same volume; fails when
-    // `link` exists already or the volume has no hard links.
+    // `link` exists already, the volume has no hard links, or `existing` is a
+    // symbolic link.
     virtual bool HardLink(const std::string& existing, const std::string& link,
                           SystemError& error) = 0;
     // Renames; fails, changing nothing, when `to` exists already.

@@ -96,7 +96,8 @@ const std::vector<Condition>& Conditions() {
          "Error 17: File exists", SourceAfter::Old, false},
         {"SourceIsALinkToAFileOutside",
          [](Site& site) {
-             // The link is replaced by the cleaned file; its target is only read.
+             // The link is replaced by the cleaned file; its target is only
+             // read, and the backup is a copy that later edits of it leave alone.
              const fs::path target = site.outside / "linked.htm";
              fs::rename(site.source, target);
              fs::create_symlink(target, site.source);

@@ -135,6 +135,20 @@ TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
     }
 }
 
+TEST_F(CleanFileTest, SourceThatIsALinkGetsABackupOfItsOwn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    const std::string target = folder.File("target.htm");
+    WriteBytes(target, kPage);
+    std::filesystem::create_symlink(target, source);
+    ASSERT_TRUE(Clean());
+    WriteBytes(target, "edited later");
+    EXPECT_FALSE(std::filesystem::is_symlink(backup));
+    EXPECT_EQ(ReadBytes(backup), kPage);
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+}
+
 TEST_F(CleanFileTest, MissingSourceFailsSilently) {
     EXPECT_FALSE(Clean());
     EXPECT_TRUE(messages.texts.empty());

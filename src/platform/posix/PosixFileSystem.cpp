@@ -177,6 +177,13 @@ public:
 
     bool HardLink(const std::string& existing, const std::string& link,
                   SystemError& error) override {
+        // A second name of a symbolic link, or of the file it names, would
+        // change whenever that file changes; only a copy keeps it.
+        struct stat info {};
+        if (::lstat(existing.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            error = {EPERM, "A symbolic link gets no second name"};
+            return false;
+        }
         if (::link(existing.c_str(), link.c_str()) != 0) {
             error = LastError();
             return false;
