@@ -52,7 +52,7 @@ enum class ControlKind {
 // Which picture a flat picture button shows.
 enum class ButtonPicture { None, Minimise, Open, Exit };
 
-struct ControlSpec {
+struct ControlPlace {
     IconControl id;
     ControlKind kind;
     std::int32_t left, top, width, height;  // twips
@@ -62,7 +62,7 @@ struct ControlSpec {
 };
 
 // Every control of the main window, in tab order.
-inline constexpr std::array<ControlSpec, 11> kIconControls{{
+inline constexpr std::array<ControlPlace, 11> kIconControls{{
     {IconControl::flat1, ControlKind::FlatTextButton, 90, 390, 495, 285, "Tag1:", " Edit Tag1 ",
      ButtonPicture::None},
     {IconControl::txtTag1, ControlKind::TagBox, 660, 390, 1425, 285, "<IMG", nullptr,

@@ -14,7 +14,7 @@ TEST(TwipsToPixels, FifteenTwipsMakeAPixelAt96Dpi) {
 }
 
 TEST(IconControls, EveryControlLiesInsideTheClientArea) {
-    for (const ControlSpec& control : kIconControls) {
+    for (const ControlPlace& control : kIconControls) {
         EXPECT_LE(control.left + control.width, kIconClientWidth) << control.text;
         EXPECT_LE(control.top + control.height, kIconClientHeight) << control.text;
     }

@@ -197,13 +197,13 @@ void IconWindow::CreateControls() {
     ::SetWindowPos(note, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-HWND IconWindow::CreateControl(const ControlSpec& spec, int id) {
+HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
     const bool flat =
-        spec.kind == ControlKind::FlatTextButton || spec.kind == ControlKind::FlatPictureButton;
+        place.kind == ControlKind::FlatTextButton || place.kind == ControlKind::FlatPictureButton;
     const char* windowClass = "STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
-    switch (spec.kind) {
+    switch (place.kind) {
         case ControlKind::FlatTextButton:
         case ControlKind::FlatPictureButton:
             windowClass = FLATBUTTON_CLASS;
@@ -231,26 +231,26 @@ HWND IconWindow::CreateControl(const ControlSpec& spec, int id) {
             break;
     }
     const HWND control =
-        ::CreateWindowExA(exStyle, windowClass, spec.text, style, Pixels(spec.left),
-                          Pixels(spec.top), Pixels(spec.width), Pixels(spec.height), window_,
+        ::CreateWindowExA(exStyle, windowClass, place.text, style, Pixels(place.left),
+                          Pixels(place.top), Pixels(place.width), Pixels(place.height), window_,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
 
     if (flat) {
-        const bool picture = spec.kind == ControlKind::FlatPictureButton;
+        const bool picture = place.kind == ControlKind::FlatPictureButton;
         PutProperty(control, FLATBUTTON_DISPID_STYLE, picture ? 1 : 0);
         PutProperty(control, FLATBUTTON_DISPID_FONT, AsParam(buttonFont_.get()));
-        PutProperty(control, FLATBUTTON_DISPID_CAPTION, AsParam(spec.text));
-        PutProperty(control, FLATBUTTON_DISPID_TOOLTIPTEXT, AsParam(spec.tooltip));
-        const HGDIOBJ bitmap = spec.picture == ButtonPicture::Open       ? openPicture_.get()
-                               : spec.picture == ButtonPicture::Exit     ? exitPicture_.get()
-                               : spec.picture == ButtonPicture::Minimise ? minimisePicture_.get()
-                                                                         : nullptr;
+        PutProperty(control, FLATBUTTON_DISPID_CAPTION, AsParam(place.text));
+        PutProperty(control, FLATBUTTON_DISPID_TOOLTIPTEXT, AsParam(place.tooltip));
+        const HGDIOBJ bitmap = place.picture == ButtonPicture::Open       ? openPicture_.get()
+                               : place.picture == ButtonPicture::Exit     ? exitPicture_.get()
+                               : place.picture == ButtonPicture::Minimise ? minimisePicture_.get()
+                                                                          : nullptr;
         if (bitmap != nullptr) PutProperty(control, FLATBUTTON_DISPID_PICTURE, AsParam(bitmap));
         return control;
     }
     ::SendMessageA(control, WM_SETFONT,
                    reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    if (spec.kind == ControlKind::TagBox || spec.kind == ControlKind::FileBox) {
+    if (place.kind == ControlKind::TagBox || place.kind == ControlKind::FileBox) {
         ::SetWindowSubclass(control, EditProc, static_cast<UINT_PTR>(id),
                             reinterpret_cast<DWORD_PTR>(this));
     }

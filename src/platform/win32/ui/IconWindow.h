@@ -61,7 +61,7 @@ class IconWindow final : public IconView {
 
     void OnCreate();
     void CreateControls();
-    HWND CreateControl(const ControlSpec& spec, int id);
+    HWND CreateControl(const ControlPlace& place, int id);
     void OnCommand(int id, int notification);
     void OnMouseDown(MouseButton button, WPARAM keys, LPARAM position);
     std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
