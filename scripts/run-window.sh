@@ -17,11 +17,10 @@ fi
 
 tagclean_install_packages
 bin=build/windows/bin
-if [ ! -f "$bin/tagclean.exe" ] || [ ! -f "$bin/FLATBTN.OCX" ]; then
-    echo "Building the Windows program (once)..."
-    cmake --preset windows >/dev/null
-    cmake --build --preset windows --target tagclean flatbtn -j "$(nproc)" >/dev/null
-fi
+# Incremental: quick when nothing changed, and never a stale program.
+echo "Building the Windows program..."
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target tagclean flatbtn -j "$(nproc)" >/dev/null
 # With its manifest beside it, the program needs no administrator to register
 # its control, which Wine cannot provide.
 cp resources/tagclean.exe.manifest "$bin/"
