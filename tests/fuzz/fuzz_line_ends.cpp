@@ -14,50 +14,14 @@
 #include "engine/LineEndNormaliser.h"
 #include "engine/LineReader.h"
 #include "fuzz/FuzzCheck.h"
+#include "support/Piecewise.h"
 
 namespace tagclean {
 namespace {
 
 using fuzzing::Check;
-
-// A file in memory that hands out at most the next of `sizes` bytes per read.
-class PiecewiseFile final : public InputFile {
-  public:
-    PiecewiseFile(std::string_view bytes, const std::vector<std::size_t>& sizes)
-        : bytes_(bytes), sizes_(sizes) {}
-
-    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError&) override {
-        const std::size_t piece = sizes_.empty() ? capacity : sizes_[reads_++ % sizes_.size()];
-        count = std::min({capacity, std::max<std::size_t>(piece, 1), bytes_.size() - at_});
-        std::copy_n(bytes_.data() + at_, count, buffer);
-        at_ += count;
-        return true;
-    }
-    bool Size(std::uint64_t& size, SystemError&) override {
-        size = bytes_.size();
-        return true;
-    }
-
-  private:
-    std::string_view bytes_;
-    const std::vector<std::size_t>& sizes_;
-    std::size_t at_ = 0;
-    std::size_t reads_ = 0;
-};
-
-std::string NormaliseInPieces(std::string_view bytes, const std::vector<std::size_t>& sizes) {
-    std::string out;
-    bool previousWasCr = false;
-    std::size_t piece = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++piece) {
-        const std::size_t size = sizes.empty() ? bytes.size() : sizes[piece % sizes.size()];
-        if (size == 0) NormaliseChunk({}, previousWasCr, out);  // an empty read
-        const std::size_t taken = std::max<std::size_t>(size, 1);
-        NormaliseChunk(bytes.substr(at, taken), previousWasCr, out);
-        at += taken;
-    }
-    return out;
-}
+using testing::NormaliseInPieces;
+using testing::PiecewiseFile;
 
 // Taking out the CRs that the normaliser put in gives the input back.
 void CheckInsertedCrs(std::string_view in, std::string_view out) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/CaseName.h"
-
 #include <string>
 
 #include "engine/LineEndNormaliser.h"
+#include "support/CaseName.h"
+#include "support/Piecewise.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -17,12 +17,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 std::string NormaliseInPieces(const std::string& bytes, std::size_t piece) {
-    std::string out;
-    bool previousWasCr = false;
-    for (std::size_t at = 0; at < bytes.size(); at += piece) {
-        NormaliseChunk(std::string_view(bytes).substr(at, piece), previousWasCr, out);
-    }
-    return out;
+    return testing::NormaliseInPieces(bytes, {piece});
 }
 
 struct ChunkCase {
@@ -60,16 +55,14 @@ TEST(NormaliseChunkSeams, CrEndingOneChunkPairsWithLfStartingTheNext) {
 }
 
 class NormaliseFile : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     RecordingMessages messages;
     std::string source = folder.File("page.htm");
     std::string temporary = folder.File("page.tmp");
     std::string backup = folder.File("page.htm.bak");
 
-    bool Normalise() {
-        return NormaliseLineEnds(source, temporary, SystemFileSystem(), messages);
-    }
+    bool Normalise() { return NormaliseLineEnds(source, temporary, SystemFileSystem(), messages); }
 };
 
 TEST_F(NormaliseFile, FirstRunKeepsTheOriginalAsBackup) {

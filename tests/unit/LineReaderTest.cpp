@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "support/CaseName.h"
-
 #include <string>
 #include <vector>
 
 #include "engine/LineReader.h"
+#include "support/CaseName.h"
+#include "support/Piecewise.h"
 
 namespace tagclean {
 namespace {
 
-// Hands out its bytes in pieces of a fixed size, to put line ends on the seams.
-class PieceInput final : public InputFile {
-public:
-    PieceInput(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
-    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError&) override {
-        count = std::min({capacity, piece_, bytes_.size() - at_});
-        bytes_.copy(buffer, count, at_);
-        at_ += count;
-        return true;
-    }
-    bool Size(std::uint64_t& size, SystemError&) override {
-        size = bytes_.size();
-        return true;
-    }
-
-private:
-    std::string bytes_;
-    std::size_t piece_;
-    std::size_t at_ = 0;
-};
-
 std::vector<std::string> ReadLines(const std::string& bytes, std::size_t piece) {
-    PieceInput input(bytes, piece);
+    const std::vector<std::size_t> pieces{piece};
+    testing::PiecewiseFile input(bytes, pieces);
     LineReader reader(input);
     std::vector<std::string> lines;
     std::string line;
@@ -69,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineReaderTable, ::testing::ValuesIn(kLineCases)
                          testing::CaseName());
 
 class FailingInput final : public InputFile {
-public:
+  public:
     bool Read(char*, std::size_t, std::size_t& count, SystemError& error) override {
         count = 0;
         error = {5, "Input/output error"};
