@@ -21,8 +21,21 @@ tagclean_start_xvfb
 tagclean_start_wine
 
 status=0
+passed=0
+failed=0
+log=$(mktemp)
 for preset in linux sanitize fuzz windows; do
     echo "== $preset: tests"
-    ctest --preset "$preset" -j "$jobs" --no-tests=error || status=1
+    ctest --preset "$preset" -j "$jobs" --no-tests=error | tee "$log" || status=1
+    # "100% tests passed, 0 tests failed out of 318"
+    summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+    if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed=$((failed + BASH_REMATCH[1]))
+        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    else
+        status=1
+    fi
 done
+rm -f "$log"
+echo "total: $passed passed, $failed failed"
 exit $status
