@@ -16,7 +16,10 @@ TagTexts IconHost::GetTagTexts() {
 }
 
 void IconHost::ShowProgress(float percent) {
-    if (pline_ == nullptr) return;
+    // A run reports every line; drawing again what the window already shows
+    // changes nothing on screen, yet under Wine it cost fifty times the
+    // cleaning itself (a window text and a rectangle per line).
+    if (pline_ == nullptr || pline_->AlreadyShows(percent)) return;
     pline_->SetPercent(percent);
     pline_->Draw();
 }

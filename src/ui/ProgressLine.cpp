@@ -96,6 +96,12 @@ void ProgressLine::Draw() {
     }
 }
 
+bool ProgressLine::AlreadyShows(float percent) const {
+    return tools_ && percent_ > 0 && percent > 0 && percent < 100 &&
+           BandRightEdge(clientWidth_, percent) == BandRightEdge(clientWidth_, percent_) &&
+           std::lround(static_cast<double>(percent)) == std::lround(static_cast<double>(percent_));
+}
+
 void ProgressLine::ReadGeometry(SurfaceHandle window) {
     const ClientRect rect = surface_.GetClientRect(window);
     bandBottom_ = rect.bottom;

@@ -49,6 +49,9 @@ class ProgressLine {
     // Draws the band for Percent and shows it in the window text; at 100 or
     // more the line goes back to idle.
     void Draw();
+    // True when drawing `percent` would show exactly what the last Draw shows:
+    // the same band's end and the same whole percentage.
+    bool AlreadyShows(float percent) const;
 
   private:
     // The drawing context with the line's pen and brush selected into it.

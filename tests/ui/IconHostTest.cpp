@@ -72,6 +72,17 @@ TEST_F(IconHostTest, ProgressGoesToTheLineAndTheEndBringsTheTitleBack) {
     EXPECT_EQ(view.calls, expected);
 }
 
+TEST_F(IconHostTest, ProgressIsDrawnOnlyWhenWhatIsShownChanges) {
+    for (const float percent : {42.5f, 42.6f, 42.7f, 43.4f, 43.6f, 100.0f, 1.0f}) {
+        host.ShowProgress(percent);
+    }
+    // On 423 pixels 42.5 and 42.6 both end the band at 180 and show 43%: the
+    // second is not drawn. 42.7 and 43.4 move the band (181, 184), 43.6 the text.
+    const std::vector<std::string> expected = {
+        "43% : ", "43% : ", "43% : ", "44% : ", "100% : ", "", "1% : "};
+    EXPECT_EQ(surface.texts, expected);
+}
+
 TEST_F(IconHostTest, AfterTheWindowClosedProgressIsDropped) {
     host.SetProgressLine(nullptr);
     host.ShowProgress(50);

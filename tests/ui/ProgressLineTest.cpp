@@ -151,6 +151,18 @@ TEST_F(ProgressLineTest, DrawAtHundredFillsThenGoesBackToIdle) {
     EXPECT_EQ(line->Percent(), 0);
 }
 
+TEST_F(ProgressLineTest, AlreadyShowsComparesTheBandsEndAndTheWholePercentage) {
+    Start();
+    EXPECT_FALSE(line->AlreadyShows(10));  // nothing drawn yet
+    line->SetPercent(42.5f);
+    line->Draw();
+    EXPECT_TRUE(line->AlreadyShows(42.6f));   // 180 px, 43%
+    EXPECT_FALSE(line->AlreadyShows(42.4f));  // 179 px
+    EXPECT_FALSE(line->AlreadyShows(43.5f));  // 44%
+    EXPECT_FALSE(line->AlreadyShows(0));
+    EXPECT_FALSE(line->AlreadyShows(100));
+}
+
 TEST_F(ProgressLineTest, SettingZeroRepaintsAndRestoresTheTitleEvenWhenNothingWasDrawn) {
     Start();
     line->Title = "Tag Cleaner";
