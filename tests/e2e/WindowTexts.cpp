@@ -5,9 +5,15 @@
 //   W <tab> class <tab> text <tab> state   a top-level window; state "iconic"
 //                                          when minimised, else "shown"
 //   C <tab> class <tab> text                one of its children
+//
+// With --first-progress CLASS SECONDS it instead watches the window of that
+// class closely, and prints the first text of it that shows a percentage
+// (" % : "); exit status 1 when none came in time. A run may last only a
+// second, shorter than a Wine start: start the watcher before the program.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,9 +61,27 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     return TRUE;
 }
 
+int WatchForProgress(const char* windowClass, int seconds) {
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    while (::GetTickCount64() < deadline) {
+        char text[256] = {};
+        const HWND window = ::FindWindowA(windowClass, nullptr);
+        if (window != nullptr && ::GetWindowTextA(window, text, sizeof text) > 0 &&
+            std::string(text).find("% : ") != std::string::npos) {
+            std::printf("%s\n", text);
+            return 0;
+        }
+        ::Sleep(1);
+    }
+    return 1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--first-progress") {
+        return WatchForProgress(argv[2], std::atoi(argv[3]));
+    }
     ::EnumWindows(PrintTopLevel, 0);
     std::fflush(stdout);
     return 0;

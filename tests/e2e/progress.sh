@@ -7,13 +7,13 @@ e2e_init progress "$@"
 page="$E2E_WORK/large.htm"
 for i in $(seq 1 2000); do printf '<p><img src="c:/pics/%d.gif"> line %d</p>\r\n' "$i" "$i"; done >"$E2E_WORK/block"
 for i in $(seq 1 300); do cat "$E2E_WORK/block"; done >"$page"
+wine "$E2E_TEXTS" --first-progress TagCleaner.fIcon 60 >"$E2E_WORK/seen" 2>/dev/null &
+watcher=$!
+sleep 1  # the watcher's own Wine start
 e2e_start "$(e2e_windows_path "$page")"
-
-showing_percent() {
-    seen=$(e2e_main_text)
-    [[ "$seen" =~ ^[0-9]{1,3}%\ :\ $ ]]
-}
-e2e_wait_until 60 showing_percent || e2e_fail "no percentage in the window text"
+wait $watcher || e2e_fail "no percentage in the window text"
+seen=$(tr -d '\r' <"$E2E_WORK/seen")
+[[ "$seen" =~ ^[0-9]{1,3}%\ :\ $ ]] || e2e_fail "window text during the run: '$seen'"
 e2e_shot running >/dev/null
 echo "window text during the run: '$seen'"
 e2e_expect_text "Completed parsing of file:" 300
