@@ -6,10 +6,11 @@
 //                                          when minimised, else "shown"
 //   C <tab> class <tab> text                one of its children
 //
-// With --first-progress CLASS SECONDS it instead watches the window of that
-// class closely, and prints the first text of it that shows a percentage
-// (" % : "); exit status 1 when none came in time. A run may last only a
-// second, shorter than a Wine start: start the watcher before the program.
+// With --progress-from PERCENT CLASS SECONDS it instead watches the window of
+// that class closely, and prints the first text of it that shows a
+// percentage ("N% : ") of at least PERCENT; exit status 1 when none came in
+// time. A run may last only seconds, not much longer than a Wine start:
+// start the watcher before the program.
 #include <windows.h>
 
 #include <cstdio>
@@ -61,13 +62,14 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM) {
     return TRUE;
 }
 
-int WatchForProgress(const char* windowClass, int seconds) {
+int WatchForProgress(int fromPercent, const char* windowClass, int seconds) {
     const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
     while (::GetTickCount64() < deadline) {
         char text[256] = {};
         const HWND window = ::FindWindowA(windowClass, nullptr);
         if (window != nullptr && ::GetWindowTextA(window, text, sizeof text) > 0 &&
-            std::string(text).find("% : ") != std::string::npos) {
+            std::string(text).find("% : ") != std::string::npos &&
+            std::atoi(text) >= fromPercent) {
             std::printf("%s\n", text);
             return 0;
         }
@@ -79,8 +81,8 @@ int WatchForProgress(const char* windowClass, int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--first-progress") {
-        return WatchForProgress(argv[2], std::atoi(argv[3]));
+    if (argc == 5 && std::string(argv[1]) == "--progress-from") {
+        return WatchForProgress(std::atoi(argv[2]), argv[3], std::atoi(argv[4]));
     }
     ::EnumWindows(PrintTopLevel, 0);
     std::fflush(stdout);

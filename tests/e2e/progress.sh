@@ -6,8 +6,9 @@ e2e_init progress "$@"
 
 page="$E2E_WORK/large.htm"
 for i in $(seq 1 2000); do printf '<p><img src="c:/pics/%d.gif"> line %d</p>\r\n' "$i" "$i"; done >"$E2E_WORK/block"
-for i in $(seq 1 300); do cat "$E2E_WORK/block"; done >"$page"
-wine "$E2E_TEXTS" --first-progress TagCleaner.fIcon 60 >"$E2E_WORK/seen" 2>/dev/null &
+# 2.4 million lines: a few seconds under Wine, long enough to catch the band.
+for i in $(seq 1 1200); do cat "$E2E_WORK/block"; done >"$page"
+wine "$E2E_TEXTS" --progress-from 20 TagCleaner.fIcon 60 >"$E2E_WORK/seen" 2>/dev/null &
 watcher=$!
 sleep 1  # the watcher's own Wine start
 e2e_start "$(e2e_windows_path "$page")"
