@@ -68,8 +68,7 @@ int WatchForProgress(int fromPercent, const char* windowClass, int seconds) {
         char text[256] = {};
         const HWND window = ::FindWindowA(windowClass, nullptr);
         if (window != nullptr && ::GetWindowTextA(window, text, sizeof text) > 0 &&
-            std::string(text).find("% : ") != std::string::npos &&
-            std::atoi(text) >= fromPercent) {
+            std::string(text).find("% : ") != std::string::npos && std::atoi(text) >= fromPercent) {
             std::printf("%s\n", text);
             return 0;
         }
