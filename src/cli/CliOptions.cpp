@@ -12,8 +12,9 @@ const char* const kCliUsage =
     "\n"
     "  --tag1 TEXT  the tags to work on (default \"<IMG\")\n"
     "  --tag2 TEXT  the attribute whose value loses its folder path (default\n"
-    "               \"SRC=\" for <IMG and <FRAME, \"HREF=\" for <A); with --remove,\n"
-    "               the text that ends what is removed (\">\", or a closing tag)\n"
+    "               \"SRC=\" for <IMG and <FRAME, \"HREF=\" for <A; needed for other\n"
+    "               tags); with --remove, the text that ends what is removed\n"
+    "               (default \">\" for <IMG, the closing tag for others)\n"
     "  --remove     remove the tags instead (unwraps elements with a closing tag)\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
@@ -60,7 +61,15 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     if (options.files.empty()) return UsageError("no file given");
     options.tag1 = tag1 ? CutAtTagEnd(*tag1) : std::string("<IMG");
     if (options.tag1.empty()) return UsageError("--tag1 must not be empty");
-    options.tag2 = tag2 ? *tag2 : Tag2AndNoteFor(options.tag1, options.remove).Tag2;
+    if (tag2) {
+        options.tag2 = *tag2;
+        return options;
+    }
+    // Where the window would ask the user to type a Tag2, so does the command
+    // line: a guessed one would strip whatever follows a space.
+    Tag2AndNote derived = Tag2AndNoteFor(options.tag1, options.remove);
+    if (derived.AskForTag2) return UsageError("--tag1 " + options.tag1 + " needs a --tag2");
+    options.tag2 = std::move(derived.Tag2);
     return options;
 }
 

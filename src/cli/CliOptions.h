@@ -18,7 +18,8 @@ struct CliOptions {
 
 // Reads `arguments` (without the program name). Tag1 is taken as the main
 // window takes a Tag1 that the user leaves; without --tag2, Tag2 follows from
-// Tag1 and the mode by the window's own table.
+// Tag1 and the mode by the window's own table, and where the window would ask
+// for a Tag2, a missing --tag2 is a usage error.
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kCliUsage;
