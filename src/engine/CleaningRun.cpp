@@ -55,7 +55,7 @@ bool RewriteLines(const std::string& source, const std::string& temporary,
 bool CleanFile(const std::string& source, const CleaningContext& context) {
     CleaningHost& host = context.host;
     host.SetCommandsEnabled(false);
-    const std::string temporary = TemporaryPathFor(source);
+    const std::string temporary = TemporaryPathBeside(context.files, source);
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};

@@ -15,6 +15,12 @@ std::string TemporaryPathFor(std::string_view source) {
     return std::string(source.substr(0, htm)) + ".tmp";
 }
 
+std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
+    std::string temporary = TemporaryPathFor(source);
+    if (files.SameFile(source, temporary)) temporary = source + ".tmp";
+    return temporary;
+}
+
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }
 
 std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,

@@ -14,6 +14,11 @@ namespace tagclean {
 // the source's own folder keeps the final swap a rename within one volume.
 std::string TemporaryPathFor(std::string_view source);
 
+// The temporary path for `source` by TemporaryPathFor, unless that names the
+// source itself (a page called "ParsedFile.tmp"): then the source's path with
+// ".tmp" appended, so that clearing the temporary name never deletes the page.
+std::string TemporaryPathBeside(FileSystem& files, const std::string& source);
+
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);
 

@@ -57,6 +57,10 @@ public:
     // True when a file of this name exists and is a normal file: folders, and
     // on Windows hidden and system files, do not count. Never fails.
     virtual bool NormalFileExists(const std::string& path) = 0;
+    // True when both names lead to one and the same file (on Windows also
+    // through letter case and short names); a symbolic link is not followed.
+    // False when either does not exist. Never fails.
+    virtual bool SameFile(const std::string& first, const std::string& second) = 0;
     // True when `path` names a folder. Never fails.
     virtual bool FolderExists(const std::string& path) = 0;
     // True when the file exists and carries the read-only mark (Windows

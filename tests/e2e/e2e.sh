@@ -112,9 +112,12 @@ e2e_window_named() {
     return 1
 }
 
+# Sets E2E_MAIN from the same search that found the window: a second search
+# may miss it for a moment (a busy program's X window can lose its name).
+e2e_find_main() { E2E_MAIN=$(e2e_main_window) && [ -n "$E2E_MAIN" ]; }
+
 e2e_wait_main_window() {
-    e2e_wait_until "${1:-20}" e2e_main_window >/dev/null || e2e_fail "the main window did not appear"
-    E2E_MAIN=$(e2e_main_window)
+    e2e_wait_until "${1:-20}" e2e_find_main || e2e_fail "the main window did not appear"
 }
 
 # Waits for the window named `name` (a message box or the file dialog).

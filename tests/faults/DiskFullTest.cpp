@@ -16,7 +16,7 @@
 
 #include "engine/CleaningRun.h"
 #include "faults/CliProcess.h"
-#include "faults/NoHardLinks.h"
+#include "support/NoHardLinks.h"
 #include "faults/TestPages.h"
 #include "platform/posix/UniqueFd.h"
 #include "support/CaseName.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/CleaningRun.h"
-#include "faults/NoHardLinks.h"
+#include "support/NoHardLinks.h"
 #include "faults/TestPages.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"

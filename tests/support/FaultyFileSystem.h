@@ -32,6 +32,9 @@ public:
     bool NormalFileExists(const std::string& path) override {
         return real_.NormalFileExists(path);
     }
+    bool SameFile(const std::string& first, const std::string& second) override {
+        return real_.SameFile(first, second);
+    }
     bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
     bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
     bool Delete(const std::string& path, SystemError& error) override;

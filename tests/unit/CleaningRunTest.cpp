@@ -5,6 +5,7 @@
 #include "engine/CleaningRun.h"
 #include "engine/FileSwap.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NoHardLinks.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -149,6 +150,23 @@ TEST_F(CleanFileTest, SourceThatIsALinkGetsABackupOfItsOwn) {
     EXPECT_EQ(ReadBytes(source), kCleaned);
 }
 
+// A page whose own name is the temporary name of its folder must not be
+// cleared away as a stale temporary file. Windows also finds it by another case.
+TEST_F(CleanFileTest, PageNamedLikeTheTemporaryFileIsCleaned) {
+    for (const char* name : {"ParsedFile.tmp", "parsedfile.TMP"}) {
+        SCOPED_TRACE(name);
+        source = folder.File(name);
+        WriteBytes(source, kPage);
+        ASSERT_TRUE(Clean());
+        EXPECT_EQ(ReadBytes(source), kCleaned);
+        EXPECT_EQ(ReadBytes(source + ".bak"), kPage);
+        EXPECT_FALSE(Exists(source + ".tmp"));
+        std::filesystem::remove(source);
+        std::filesystem::remove(source + ".bak");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST_F(CleanFileTest, MissingSourceFailsSilently) {
     EXPECT_FALSE(Clean());
     EXPECT_TRUE(messages.texts.empty());
@@ -156,13 +174,7 @@ TEST_F(CleanFileTest, MissingSourceFailsSilently) {
 }
 
 TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
-    class NoLinks final : public testing::FaultyFileSystem {
-    public:
-        bool HardLink(const std::string&, const std::string&, SystemError& error) override {
-            error = {1, "Operation not permitted"};
-            return false;
-        }
-    } files;
+    testing::NoHardLinks files;
     WriteBytes(source, kPage);
     ASSERT_TRUE(Clean(files));
     EXPECT_EQ(ReadBytes(source), kCleaned);

@@ -157,6 +157,13 @@ public:
         return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     }
 
+    bool SameFile(const std::string& first, const std::string& second) override {
+        struct stat one {};
+        struct stat two {};
+        return ::lstat(first.c_str(), &one) == 0 && ::lstat(second.c_str(), &two) == 0 &&
+               one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+    }
+
     bool FolderExists(const std::string& path) override {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -72,6 +72,15 @@ private:
     UniqueFileHandle file_;
 };
 
+// The volume and index that tell a file apart from every other, whatever
+// name leads to it. Opening for no access at all leaves others undisturbed.
+bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
+    UniqueFileHandle file(::CreateFileA(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return file && ::GetFileInformationByHandle(file.get(), &identity);
+}
+
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
@@ -109,6 +118,14 @@ public:
         const DWORD notNormal =
             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notNormal) == 0;
+    }
+
+    bool SameFile(const std::string& first, const std::string& second) override {
+        BY_HANDLE_FILE_INFORMATION one{};
+        BY_HANDLE_FILE_INFORMATION two{};
+        return IdentityOf(first, one) && IdentityOf(second, two) &&
+               one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
+               one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
     }
 
     bool FolderExists(const std::string& path) override {
