@@ -7,7 +7,7 @@ namespace {
 
 // The active tags of one call, with what follows from Tag1.
 class TagPair {
-public:
+  public:
     TagPair(std::string_view tag1, std::string_view tag2)
         : tag1_(tag1), tag2_(tag2), closeTag_(MakeCloseTag(tag1)) {}
 
@@ -34,7 +34,7 @@ public:
         return NameSearch(text, closeTag_, NameEdge::End);
     }
 
-private:
+  private:
     static std::string MakeCloseTag(std::string_view tag1) {
         const bool isTag = !tag1.empty() && tag1.front() == '<';
         const bool isImage = tag1.size() == 4 && FindIgnoringCase(tag1, "<IMG", 0) == 0;
@@ -69,6 +69,22 @@ std::string_view WithoutFolders(std::string_view value) {
     return value.substr(nameStart);
 }
 
+// The ">" that ends a tag, from `start` on. A ">" inside a quoted attribute
+// value (a quote right after "=") does not end it, so `ALT="a>b"` keeps the
+// SRC= after it inside the tag. kNotFound when the tag goes on past the line.
+std::size_t FindTagEnd(std::string_view text, std::size_t start) {
+    for (std::size_t at = start; at < text.size(); ++at) {
+        if (text[at] == '>') return at;
+        const bool quoteFollows = text[at] == '=' && at + 1 < text.size() &&
+                                  (text[at + 1] == '"' || text[at + 1] == '\'');
+        if (quoteFollows) {
+            at = text.find(text[at + 1], at + 2);
+            if (at == std::string_view::npos) return kNotFound;
+        }
+    }
+    return kNotFound;
+}
+
 // Appends the line from its start through the Tag2 at `tag2At` and the
 // stripped value after it to `out`, and answers the rest of the line, which
 // begins with the character that ended the value.
@@ -99,7 +115,7 @@ std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::s
     std::string out;
     std::string_view rest = line;
     if (scan.InsideTag) {
-        const std::size_t tagEnd = rest.find('>');
+        const std::size_t tagEnd = FindTagEnd(rest, 0);
         const std::size_t tag2At = tags.FindTag2(rest, 0);
         if (tag2At == kNotFound && tagEnd == kNotFound) return std::string(line);
         scan.InsideTag = false;
@@ -109,7 +125,7 @@ std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::s
     }
     std::size_t tag1At = tags.FindTag1(rest, 0);
     while (tag1At != kNotFound) {
-        const std::size_t tagEnd = rest.find('>', tag1At + tags.Tag1().size());
+        const std::size_t tagEnd = FindTagEnd(rest, tag1At + tags.Tag1().size());
         // Only a Tag2 before the ">" counts, so the search ends there: a line
         // of many tags without Tag2 is not scanned to its end once per tag.
         const std::string_view inTag =
@@ -182,7 +198,8 @@ std::string RemoveWholeTags(TagScanState& scan, const TagPair& tags, std::string
     std::size_t at = 0;
     for (;;) {
         if (scan.InsideTag) {
-            const std::size_t tagEnd = tags.FindTag2(line, at);
+            const std::size_t tagEnd =
+                tags.Tag2() == ">" ? FindTagEnd(line, at) : tags.FindTag2(line, at);
             if (tagEnd == kNotFound) return out;
             at = tagEnd + tags.Tag2().size();
             scan.InsideTag = false;
@@ -207,7 +224,7 @@ std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_
     NameSearch tag2s = tags.Tag2Search(line);
     for (;;) {
         if (scan.InsideTag) {
-            const std::size_t tagEnd = line.find('>', at);
+            const std::size_t tagEnd = FindTagEnd(line, at);
             if (tagEnd == std::string_view::npos) return out;
             at = tagEnd + 1;
             scan.InsideTag = false;
