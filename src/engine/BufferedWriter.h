@@ -8,7 +8,8 @@
 namespace tagclean {
 
 // Collects small writes into large ones. Nothing reaches the file before
-// Flush or a full buffer; a failed write leaves the writer failed.
+// FlushToDisk or a full buffer. After a failed write what was buffered is
+// dropped: the caller gives up on the file.
 class BufferedWriter {
 public:
     explicit BufferedWriter(OutputFile& file);
