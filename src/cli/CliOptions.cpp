@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/TagRules.h"
+#include "engine/TagRules.h"
 
 namespace tagclean {
 

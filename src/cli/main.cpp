@@ -7,6 +7,7 @@
 #include "cli/TerminalHost.h"
 #include "engine/CleaningRun.h"
 #include "engine/ExistFile.h"
+#include "engine/RunTexts.h"
 #include "platform/Terminal.h"
 
 using namespace tagclean;
@@ -27,8 +28,7 @@ int CleanAll(const CliOptions& options) {
     for (const std::string& file : options.files) {
         const bool found = FileExists(files, file);
         const bool ok = found && CleanFile(file, context);
-        std::printf("%s %s\n", ok ? "Completed parsing of file:" : "Failed parsing of file:",
-                    file.c_str());
+        std::printf("%s %s\n", ParseResultLead(ok), file.c_str());
         std::fflush(stdout);
         if (!found) std::fprintf(stderr, "%s: File not found.\n", file.c_str());
         if (!ok) status = 1;

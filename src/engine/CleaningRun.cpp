@@ -8,6 +8,7 @@
 #include "engine/FileSwap.h"
 #include "engine/LineEndNormaliser.h"
 #include "engine/LineReader.h"
+#include "engine/RunTexts.h"
 #include "engine/TagRewriter.h"
 
 namespace tagclean {

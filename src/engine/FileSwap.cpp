@@ -63,8 +63,4 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
     return false;
 }
 
-std::string FailureMessage(const SystemError& error) {
-    return "Error " + std::to_string(error.code) + ": " + error.description;
-}
-
 }  // namespace tagclean

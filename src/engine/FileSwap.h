@@ -36,7 +36,4 @@ std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
                   const std::string& staging, SystemError& error);
 
-// The text of the message that reports a failed run: "Error N: description".
-std::string FailureMessage(const SystemError& error);
-
 }  // namespace tagclean

@@ -6,6 +6,7 @@
 #include "engine/AppTitle.h"
 #include "engine/ExistFile.h"
 #include "engine/FileSwap.h"
+#include "engine/RunTexts.h"
 
 namespace tagclean {
 namespace {
@@ -21,7 +22,7 @@ bool StartsWithUtf16Mark(std::string_view bytes) {
 bool CheckCleanable(const std::string& source, FileSystem& files, std::string& refusal,
                     SystemError& error) {
     if (files.IsReadOnly(source)) {
-        refusal = source + "\r\rThe file is read-only. Tag Cleaner left it unchanged.";
+        refusal = ReadOnlyRefusal(source);
         return true;
     }
     auto input = files.OpenForReading(source, error);
@@ -30,9 +31,7 @@ bool CheckCleanable(const std::string& source, FileSystem& files, std::string& r
     std::size_t count = 0;
     if (!input->Read(start, sizeof start, count, error)) return false;
     if (StartsWithUtf16Mark(std::string_view(start, count))) {
-        refusal = source +
-                  "\r\rThe file is UTF-16 text. Tag Cleaner handles single-byte text only and "
-                  "left it unchanged.";
+        refusal = Utf16Refusal(source);
     }
     return true;
 }

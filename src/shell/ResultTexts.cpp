@@ -1,5 +1,7 @@
 #include "shell/ResultTexts.h"
 
+#include "engine/RunTexts.h"
+
 namespace tagclean {
 
 std::string LowerCase(std::string_view text) {
@@ -11,8 +13,7 @@ std::string LowerCase(std::string_view text) {
 }
 
 std::string ParseAnotherFileText(bool ok, std::string_view name) {
-    const char* result = ok ? "Completed parsing of file:" : "Failed parsing of file:";
-    return result + std::string("\r") + LowerCase(name) + "\r\rDo you want to parse another file?";
+    return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) + "\r\rDo you want to parse another file?";
 }
 
 std::string OpenResultText(bool ok, std::string_view name) {

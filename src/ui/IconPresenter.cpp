@@ -1,6 +1,6 @@
 #include "ui/IconPresenter.h"
 
-#include "ui/TagRules.h"
+#include "engine/TagRules.h"
 
 namespace tagclean {
 namespace {

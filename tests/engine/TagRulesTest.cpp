@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/TagRules.h"
+#include "engine/TagRules.h"
 
 namespace tagclean {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/TagRules.h"
+#include "engine/TagRules.h"
 
 #include "engine/TagSearch.h"
 

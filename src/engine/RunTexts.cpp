@@ -1,0 +1,25 @@
+#include "engine/RunTexts.h"
+
+#include "engine/AppTitle.h"
+
+namespace tagclean {
+
+const char* ParseResultLead(bool ok) {
+    return ok ? "Completed parsing of file:" : "Failed parsing of file:";
+}
+
+std::string ReadOnlyRefusal(std::string_view source) {
+    return std::string(source) + "\r\rThe file is read-only. " + kAppTitle +
+           " left it unchanged.";
+}
+
+std::string Utf16Refusal(std::string_view source) {
+    return std::string(source) + "\r\rThe file is UTF-16 text. " + kAppTitle +
+           " handles single-byte text only and left it unchanged.";
+}
+
+std::string FailureMessage(const SystemError& error) {
+    return "Error " + std::to_string(error.code) + ": " + error.description;
+}
+
+}  // namespace tagclean

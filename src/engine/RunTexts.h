@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/SystemError.h"
+
+namespace tagclean {
+
+// The texts of a cleaning run, kept together so that every front end says
+// the same thing in the same words.
+
+// The lead of a run's result line: "Completed parsing of file:" or
+// "Failed parsing of file:".
+const char* ParseResultLead(bool ok);
+
+// Why a source is left alone before anything is written.
+std::string ReadOnlyRefusal(std::string_view source);
+std::string Utf16Refusal(std::string_view source);
+
+// "Error " + the failure's number + ": " + its description.
+std::string FailureMessage(const SystemError& error);
+
+}  // namespace tagclean
