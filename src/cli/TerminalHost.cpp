@@ -16,9 +16,8 @@ void TerminalHost::ShowProgress(float percent) {
     if (whole == shownPercent_) return;
     shownPercent_ = whole;
     const int filled = whole * kBarWidth / 100;
-    std::fprintf(progressOut_, "\r[%.*s%*s] %3d%%",
-                 filled, "########################################", kBarWidth - filled, "",
-                 whole);
+    std::fprintf(progressOut_, "\r[%.*s%*s] %3d%%", filled,
+                 "########################################", kBarWidth - filled, "", whole);
     std::fflush(progressOut_);
 }
 

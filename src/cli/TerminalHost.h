@@ -12,7 +12,7 @@ namespace tagclean {
 // progress is a bar on standard error, drawn only on a terminal and only when
 // the whole percentage changes.
 class TerminalHost final : public CleaningHost {
-public:
+  public:
     TerminalHost(TagTexts tags, std::FILE* progressOut);
 
     void SetCommandsEnabled(bool) override {}
@@ -21,7 +21,7 @@ public:
     void ShowProgress(float percent) override;
     void EndProgress() override;
 
-private:
+  private:
     TagTexts tags_;
     std::FILE* progressOut_;
     int shownPercent_ = -1;
@@ -30,7 +30,7 @@ private:
 // Message boxes on the command line: the text goes to standard error, one
 // line per CR; a question is never asked (no one may be there to answer it).
 class TerminalMessages final : public Messages {
-public:
+  public:
     MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
                               const std::string& caption) override;
 };

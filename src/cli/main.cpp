@@ -17,8 +17,7 @@ namespace {
 int CleanAll(const CliOptions& options) {
     FileSystem& files = SystemFileSystem();
     TerminalMessages messages;
-    TerminalHost host({options.tag1, options.tag2},
-                      StandardErrorIsTerminal() ? stderr : nullptr);
+    TerminalHost host({options.tag1, options.tag2}, StandardErrorIsTerminal() ? stderr : nullptr);
     EngineState state;
     state.RemoveTags = options.remove;
     state.TagsChanged = true;

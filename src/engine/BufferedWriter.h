@@ -11,14 +11,14 @@ namespace tagclean {
 // FlushToDisk or a full buffer. After a failed write what was buffered is
 // dropped: the caller gives up on the file.
 class BufferedWriter {
-public:
+  public:
     explicit BufferedWriter(OutputFile& file);
 
     bool Write(std::string_view bytes, SystemError& error);
     // Writes what is buffered and forces it to the disk.
     bool FlushToDisk(SystemError& error);
 
-private:
+  private:
     bool Drain(SystemError& error);
 
     OutputFile& file_;

@@ -12,7 +12,7 @@ struct TagTexts {
 // What a cleaning run needs of the window that started it (or of a terminal,
 // or of a test): the run reaches its user only through these calls.
 class CleaningHost {
-public:
+  public:
     virtual ~CleaningHost() = default;
     // Enables or disables the commands that would start another run or leave.
     virtual void SetCommandsEnabled(bool enabled) = 0;

@@ -40,8 +40,8 @@ bool RewriteLines(const std::string& source, const std::string& temporary,
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
         // Each line counts its CR LF, which a lone CR does not hold: hence the cap.
         byteCount += line.size() + 2;
-        const double percent = static_cast<double>(byteCount) * 100.0 /
-                               static_cast<double>(sourceSize);
+        const double percent =
+            static_cast<double>(byteCount) * 100.0 / static_cast<double>(sourceSize);
         context.host.ShowProgress(static_cast<float>(std::min(percent, 100.0)));
         if (!writer.Write(RewriteLine(state, line), error) || !writer.Write("\r\n", error)) {
             return false;

@@ -5,7 +5,9 @@
 namespace tagclean {
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // A closing quote goes only when the first quote after the opening character
 // is the last character; then an opening quote goes.

@@ -69,8 +69,8 @@ void NormaliseChunk(std::string_view chunk, bool& previousWasCr, std::string& ou
     if (!chunk.empty()) previousWasCr = chunk.back() == '\r';
 }
 
-bool NormaliseLineEnds(const std::string& source, const std::string& temporary,
-                       FileSystem& files, Messages& messages) {
+bool NormaliseLineEnds(const std::string& source, const std::string& temporary, FileSystem& files,
+                       Messages& messages) {
     if (!FileExists(files, source)) return false;
     SystemError error;
     std::string refusal;

@@ -22,7 +22,7 @@ void NormaliseChunk(std::string_view chunk, bool& previousWasCr, std::string& ou
 // read-only source and a UTF-16 file are refused, untouched, with a message;
 // any other failure shows "Error N: description". On every failure the
 // source is whole and nothing is left at `temporary`.
-bool NormaliseLineEnds(const std::string& source, const std::string& temporary,
-                       FileSystem& files, Messages& messages);
+bool NormaliseLineEnds(const std::string& source, const std::string& temporary, FileSystem& files,
+                       Messages& messages);
 
 }  // namespace tagclean

@@ -11,7 +11,7 @@ namespace tagclean {
 // follows; a lone LF is an ordinary byte. A last line without a line end is
 // read up to the end of the file, and no empty line follows a final line end.
 class LineReader {
-public:
+  public:
     explicit LineReader(InputFile& file);
 
     enum class Result { Line, End, Failed };
@@ -20,7 +20,7 @@ public:
     // says why.
     Result Next(std::string& line, SystemError& error);
 
-private:
+  private:
     bool Refill(SystemError& error);
 
     InputFile& file_;

@@ -9,8 +9,7 @@ const char* ParseResultLead(bool ok) {
 }
 
 std::string ReadOnlyRefusal(std::string_view source) {
-    return std::string(source) + "\r\rThe file is read-only. " + kAppTitle +
-           " left it unchanged.";
+    return std::string(source) + "\r\rThe file is read-only. " + kAppTitle + " left it unchanged.";
 }
 
 std::string Utf16Refusal(std::string_view source) {

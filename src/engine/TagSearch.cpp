@@ -73,8 +73,7 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
 std::size_t FindName(std::string_view text, std::string_view needle, std::size_t start,
                      NameEdge edge) {
     const bool guardEnd = edge == NameEdge::End && !needle.empty() && IsAlnum(needle.back());
-    const bool guardStart =
-        edge == NameEdge::Start && !needle.empty() && IsAlnum(needle.front());
+    const bool guardStart = edge == NameEdge::Start && !needle.empty() && IsAlnum(needle.front());
     for (std::size_t at = FindIgnoringCase(text, needle, start); at != kNotFound;
          at = FindIgnoringCase(text, needle, at + 1)) {
         const std::size_t end = at + needle.size();

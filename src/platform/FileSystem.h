@@ -11,7 +11,7 @@ namespace tagclean {
 
 // An open file read from its start as raw bytes.
 class InputFile {
-public:
+  public:
     virtual ~InputFile() = default;
     // Reads up to `capacity` bytes into `buffer`; `count` is 0 at the end of the
     // file. On failure returns false, fills `error` and leaves `count` at 0.
@@ -24,7 +24,7 @@ public:
 // A new file being written. Closing happens on destruction; a file that must
 // reach the disk is flushed first.
 class OutputFile {
-public:
+  public:
     virtual ~OutputFile() = default;
     // Writes all `size` bytes. On failure returns false and fills `error`.
     virtual bool Write(const char* data, std::size_t size, SystemError& error) = 0;
@@ -37,7 +37,7 @@ public:
 // The thin file layer: each call is one system call or very nearly, and
 // decides nothing. Paths are byte strings in the system's ANSI code page.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // Opens an existing file for reading. On failure returns null and fills `error`.
@@ -47,8 +47,7 @@ public:
     // at `path`. It gets the access rights and owner (POSIX) or the hidden and
     // system marks (Windows) of the file `like`, whose place it is to take.
     // On failure returns null and fills `error`.
-    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path,
-                                                  const std::string& like,
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                                   SystemError& error) = 0;
     // True when a directory search for `path` finds a first match that is not a
     // folder; hidden and system files count. `*` and `?` act as wildcards on

@@ -12,7 +12,7 @@ enum class MessageAnswer { Ok, Yes, No };
 // the command line, a recorder in tests. A line break in `text` is a single
 // CR, a blank line two CRs.
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual MessageAnswer ShowMessage(const std::string& text, MessageIcon icon,
                                       MessageButtons buttons, const std::string& caption) = 0;

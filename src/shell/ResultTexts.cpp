@@ -13,7 +13,8 @@ std::string LowerCase(std::string_view text) {
 }
 
 std::string ParseAnotherFileText(bool ok, std::string_view name) {
-    return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) + "\r\rDo you want to parse another file?";
+    return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) +
+           "\r\rDo you want to parse another file?";
 }
 
 std::string OpenResultText(bool ok, std::string_view name) {

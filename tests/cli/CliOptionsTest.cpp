@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/CaseName.h"
-
 #include "cli/CliOptions.h"
+#include "support/CaseName.h"
 
 namespace tagclean {
 namespace {
@@ -37,11 +36,19 @@ const CliCase kCliCases[] = {
     {"AnchorPaths", {"--tag1", "<A", "f.htm"}, Action::Clean, "<A", "HREF=", false},
     {"UnwrapAnchors", {"--tag1", "<A", "--remove", "f.htm"}, Action::Clean, "<A", "</A>", true},
     {"Tag1CutAtTagEnd", {"--tag1", "<A>x", "f.htm"}, Action::Clean, "<A", "HREF=", false},
-    {"Tag2Given", {"--tag1", "<A", "--tag2", "NAME=", "f.htm"}, Action::Clean, "<A", "NAME=",
+    {"Tag2Given",
+     {"--tag1", "<A", "--tag2", "NAME=", "f.htm"},
+     Action::Clean,
+     "<A",
+     "NAME=",
      false},
     {"OtherTagNeedsTag2", {"--tag1", "<P", "f.htm"}, Action::UsageError, "", "", false},
-    {"OtherTagWithTag2", {"--tag1", "<P", "--tag2", "DATA=", "f.htm"}, Action::Clean, "<P",
-     "DATA=", false},
+    {"OtherTagWithTag2",
+     {"--tag1", "<P", "--tag2", "DATA=", "f.htm"},
+     Action::Clean,
+     "<P",
+     "DATA=",
+     false},
     {"OtherTagRemoved", {"--tag1", "<P", "--remove", "f.htm"}, Action::Clean, "<P", "</P>", true},
     {"DashDashEndsOptions", {"--", "--remove", "f.htm"}, Action::Clean, "<IMG", "SRC=", false},
     {"Help", {"--help"}, Action::Help, "", "", false},

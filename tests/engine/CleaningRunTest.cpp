@@ -36,7 +36,7 @@ TEST(TemporaryPath, LiesBesideTheSource) {
 }
 
 class CleanFileTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     RecordingHost host;
     RecordingMessages messages;
@@ -64,8 +64,7 @@ TEST_F(CleanFileTest, CleansInPlaceAndKeepsTheFirstBackup) {
     EXPECT_EQ(ReadBytes(backup), kPage);
     EXPECT_FALSE(Exists(temporary));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"disable", "busy", "idle", "end", "enable"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "idle", "end", "enable"}));
 
     ASSERT_TRUE(Clean());
     EXPECT_EQ(ReadBytes(source), kCleaned);
@@ -112,8 +111,8 @@ TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
 
 TEST_F(CleanFileTest, ReadOnlySourceIsRefusedUntouched) {
     WriteBytes(source, kPage);
-    std::filesystem::permissions(source, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read);
+    std::filesystem::permissions(
+        source, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(Clean());
     EXPECT_EQ(ReadBytes(source), kPage);
     EXPECT_FALSE(Exists(backup));

@@ -16,11 +16,11 @@
 
 #include "engine/CleaningRun.h"
 #include "faults/CliProcess.h"
-#include "support/NoHardLinks.h"
 #include "faults/TestPages.h"
 #include "platform/posix/UniqueFd.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NoHardLinks.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 

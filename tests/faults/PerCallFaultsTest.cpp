@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/CleaningRun.h"
-#include "support/NoHardLinks.h"
 #include "faults/TestPages.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/NoHardLinks.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 

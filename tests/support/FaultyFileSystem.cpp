@@ -4,11 +4,10 @@ namespace tagclean::testing {
 namespace {
 
 class FaultyInput final : public InputFile {
-public:
+  public:
     FaultyInput(std::unique_ptr<InputFile> real, FaultyFileSystem& faults)
         : real_(std::move(real)), faults_(faults) {}
-    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
-              SystemError& error) override {
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError& error) override {
         count = 0;
         return !faults_.Inject("Read", error) && real_->Read(buffer, capacity, count, error);
     }
@@ -16,13 +15,13 @@ public:
         return !faults_.Inject("Size", error) && real_->Size(size, error);
     }
 
-private:
+  private:
     std::unique_ptr<InputFile> real_;
     FaultyFileSystem& faults_;
 };
 
 class FaultyOutput final : public OutputFile {
-public:
+  public:
     FaultyOutput(std::unique_ptr<OutputFile> real, FaultyFileSystem& faults)
         : real_(std::move(real)), faults_(faults) {}
     bool Write(const char* data, std::size_t size, SystemError& error) override {
@@ -41,7 +40,7 @@ public:
         return closed;
     }
 
-private:
+  private:
     std::unique_ptr<OutputFile> real_;
     FaultyFileSystem& faults_;
 };

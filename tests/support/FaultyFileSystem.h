@@ -12,7 +12,7 @@ namespace tagclean::testing {
 // error instead of reaching the disk. With `failAt` 0 nothing fails, and the
 // count tells how many such calls a run makes.
 class FaultyFileSystem : public FileSystem {
-public:
+  public:
     static constexpr long kInjectedCode = 9999;
 
     explicit FaultyFileSystem(int failAt = 0, FileSystem& real = SystemFileSystem())
@@ -24,14 +24,11 @@ public:
     // True when this call is to fail; fills `error` then.
     bool Inject(const char* call, SystemError& error);
 
-    std::unique_ptr<InputFile> OpenForReading(const std::string& path,
-                                              SystemError& error) override;
+    std::unique_ptr<InputFile> OpenForReading(const std::string& path, SystemError& error) override;
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override;
     bool FileFound(const std::string& path) override { return real_.FileFound(path); }
-    bool NormalFileExists(const std::string& path) override {
-        return real_.NormalFileExists(path);
-    }
+    bool NormalFileExists(const std::string& path) override { return real_.NormalFileExists(path); }
     bool SameFile(const std::string& first, const std::string& second) override {
         return real_.SameFile(first, second);
     }
@@ -45,7 +42,7 @@ public:
     bool ReplaceAtomically(const std::string& from, const std::string& to,
                            SystemError& error) override;
 
-private:
+  private:
     FileSystem& real_;
     int failAt_;
     int calls_ = 0;

@@ -10,7 +10,7 @@ namespace tagclean::testing {
 
 // A cleaning host that remembers what the run told it.
 class RecordingHost final : public CleaningHost {
-public:
+  public:
     TagTexts tags;
     std::vector<std::string> calls;  // "enable", "disable", "busy", "idle", "end"
     std::vector<float> progress;
@@ -26,7 +26,7 @@ public:
 
 // Message boxes that are recorded instead of shown; every question is answered No.
 class RecordingMessages final : public Messages {
-public:
+  public:
     std::vector<std::string> texts;
 
     MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,

@@ -9,8 +9,7 @@ namespace tagclean::testing {
 TempFolder::TempFolder() {
     std::random_device seed;
     std::mt19937_64 random(seed());
-    path_ = std::filesystem::temp_directory_path() /
-            ("tagclean-test-" + std::to_string(random()));
+    path_ = std::filesystem::temp_directory_path() / ("tagclean-test-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
 }
 

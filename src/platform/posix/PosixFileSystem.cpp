@@ -35,11 +35,10 @@ bool SyncFolderOf(const std::string& path, SystemError& error) {
 }
 
 class PosixInputFile final : public InputFile {
-public:
+  public:
     explicit PosixInputFile(UniqueFd fd) : fd_(std::move(fd)) {}
 
-    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
-              SystemError& error) override {
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError& error) override {
         count = 0;
         for (;;) {
             const ssize_t got = ::read(fd_.get(), buffer, capacity);
@@ -64,12 +63,12 @@ public:
         return true;
     }
 
-private:
+  private:
     UniqueFd fd_;
 };
 
 class PosixOutputFile final : public OutputFile {
-public:
+  public:
     explicit PosixOutputFile(UniqueFd fd) : fd_(std::move(fd)) {}
 
     bool Write(const char* data, std::size_t size, SystemError& error) override {
@@ -102,12 +101,12 @@ public:
         return true;
     }
 
-private:
+  private:
     UniqueFd fd_;
 };
 
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
                                               SystemError& error) override {
         UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -127,8 +126,8 @@ public:
         }
         // O_EXCL refuses any existing name, a symbolic link included. The file
         // starts private and is opened up only as far as the one it replaces.
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           0600));
+        UniqueFd fd(
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd) {
             error = LastError();
             return nullptr;

@@ -10,7 +10,7 @@ namespace tagclean {
 // value that means "none", and how to close it. Move-only.
 template <class Traits>
 class UniqueHandle {
-public:
+  public:
     using Handle = typename Traits::Handle;
 
     UniqueHandle() = default;
@@ -32,7 +32,7 @@ public:
         handle_ = handle;
     }
 
-private:
+  private:
     Handle handle_ = Traits::Empty();
 };
 

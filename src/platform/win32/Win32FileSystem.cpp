@@ -21,11 +21,10 @@ Result Failed(SystemError& error, Result result) {
 }
 
 class Win32InputFile final : public InputFile {
-public:
+  public:
     explicit Win32InputFile(UniqueFileHandle file) : file_(std::move(file)) {}
 
-    bool Read(char* buffer, std::size_t capacity, std::size_t& count,
-              SystemError& error) override {
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError& error) override {
         count = 0;
         DWORD got = 0;
         const auto wanted = static_cast<DWORD>(std::min(capacity, kLargestTransfer));
@@ -41,12 +40,12 @@ public:
         return true;
     }
 
-private:
+  private:
     UniqueFileHandle file_;
 };
 
 class Win32OutputFile final : public OutputFile {
-public:
+  public:
     explicit Win32OutputFile(UniqueFileHandle file) : file_(std::move(file)) {}
 
     bool Write(const char* data, std::size_t size, SystemError& error) override {
@@ -68,7 +67,7 @@ public:
         return ::CloseHandle(file_.release()) ? true : Failed(error, false);
     }
 
-private:
+  private:
     UniqueFileHandle file_;
 };
 
@@ -82,7 +81,7 @@ bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
 }
 
 class Win32FileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
                                               SystemError& error) override {
         // Others may read, and the file may be renamed or replaced while open.
@@ -99,10 +98,9 @@ public:
         if (model == INVALID_FILE_ATTRIBUTES) return Failed(error, nullptr);
         const DWORD kept = model & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
         // CREATE_NEW refuses every existing name, a symbolic link included.
-        UniqueFileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            (kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) |
-                                                FILE_FLAG_OPEN_REPARSE_POINT,
-                                            nullptr));
+        UniqueFileHandle file(::CreateFileA(
+            path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            (kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!file) return Failed(error, nullptr);
         return std::make_unique<Win32OutputFile>(std::move(file));
     }
@@ -136,8 +134,7 @@ public:
 
     bool IsReadOnly(const std::string& path) override {
         const DWORD attributes = AttributesOf(path);
-        return attributes != INVALID_FILE_ATTRIBUTES &&
-               (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     }
 
     bool Delete(const std::string& path, SystemError& error) override {
