@@ -2,7 +2,7 @@
 # Installs what is missing from Debian's packages and prepares Wine.
 
 TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-TAGCLEAN_PACKAGES=(cmake g++ clang libclang-rt-14-dev googletest g++-mingw-w64-x86-64
+TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
                    wine wine64 xvfb xdotool imagemagick x11-utils perl python3)
 
 tagclean_install_packages() {
