@@ -51,7 +51,7 @@ struct AboutPlace {
 // its bottom: btnOK lies over Frame1, the links over the text label.
 inline constexpr std::array<AboutPlace, 6> kAboutControls{{
     {AboutControl::btnOK, AboutControlKind::PushButton, false, 2730, 2595, 1095, 345, 975, "OK"},
-    // Its width grows to fit the link's text.
+    // The links' widths grow to fit their texts.
     {AboutControl::lblmailto, AboutControlKind::LinkLabel, true, 885, 1905, 570, 225, 900, ""},
     {AboutControl::lblweb, AboutControlKind::LinkLabel, true, 885, 2145, 570, 225, 900, ""},
     {AboutControl::lblAbout, AboutControlKind::TextLabel, true, 885, 210, 5190, 2220, 975, ""},

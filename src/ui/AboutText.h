@@ -8,11 +8,11 @@
 
 namespace tagclean {
 
-// The texts of the About window are UTF-8. The copyright sign is its two-byte
-// sequence: the window's Win32 side turns the text into UTF-16 and shows it
-// with the wide call, so that the sign shows whatever the active code page
-// is (the manifest asks for UTF-8, which systems before Windows 10 1903 do
-// not grant).
+// The texts of the About window are UTF-8, the copyright sign its two-byte
+// sequence. The manifest asks for UTF-8 as the active code page, but systems
+// before Windows 10 1903 do not grant it, and their code page may have no
+// copyright sign: so the window shows the text with the wide call (see
+// AboutView::SetAboutText).
 inline constexpr const char* kCopyrightSign = "\xC2\xA9";
 
 struct ProgramVersion {

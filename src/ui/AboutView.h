@@ -39,7 +39,10 @@ class AboutView {
     virtual void CentreOnScreen() = 0;
     virtual void ProcessPendingEvents() = 0;
 
-    // UTF-8, lines separated by lone CRs; ampersands show as themselves.
+    // UTF-8, lines separated by lone CRs; ampersands show as themselves. The
+    // Win32 label is a Unicode window given the text's UTF-16 with
+    // SetWindowTextW, so that every character shows whatever the ANSI code
+    // page.
     virtual void SetAboutText(const std::string& text) = 0;
     virtual void ShowPicture(PictureHandle picture) = 0;
     // False, and the picture unchanged, when the program has no such bitmap.
