@@ -5,7 +5,8 @@
 
 namespace tagclean {
 
-inline constexpr const char* kCopyrightYears = "2004, 2026";
+// The program's first year and this year.
+inline constexpr const char* kCopyrightYears = "2026, 2026";
 
 // The values that Main fixes at start-up and the rest of the program reads.
 // Empty until Main sets them; kept for the life of the process.

@@ -4,12 +4,9 @@
 #include <cstdint>
 
 #include "ui/ProgressSurface.h"
+#include "ui/Twips.h"
 
 namespace tagclean {
-
-// Layouts are in twips, 1440 to the inch, so that the window keeps its
-// proportions at any DPI: 15 twips make one pixel at 96 DPI.
-std::int32_t TwipsToPixels(std::int32_t twips, std::int32_t dpi);
 
 inline constexpr std::int32_t kIconClientWidth = 6345;
 inline constexpr std::int32_t kIconClientHeight = 1455;

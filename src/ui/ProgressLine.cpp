@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "ui/Rounding.h"
+
 namespace tagclean {
 namespace {
 
 constexpr int kTitleCapacity = 250;
 constexpr std::int32_t kBandLeft = 0;
-
-double RoundHalfToEven(double value) {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction > 0.5) return below + 1;
-    if (fraction < 0.5) return below;
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
 
 }  // namespace
 

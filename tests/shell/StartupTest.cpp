@@ -74,7 +74,7 @@ TEST_F(StartupTest, WithoutACommandLineTheWindowWaitsWithItsTitle) {
     EXPECT_TRUE(Start(""));
     EXPECT_EQ(values.AppPath, "C:\\Tools\\");
     EXPECT_EQ(values.AppTitle, "Tag Cleaner");
-    EXPECT_EQ(values.CopyrightYears, "2004, 2026");
+    EXPECT_EQ(values.CopyrightYears, "2026, 2026");
     EXPECT_EQ(values.CurrentFile, "");
     const std::vector<std::string> expected = {"show", "events", "title Tag Cleaner"};
     EXPECT_EQ(shell.log, expected);

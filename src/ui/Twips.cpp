@@ -1,4 +1,4 @@
-#include "ui/IconLayout.h"
+#include "ui/Twips.h"
 
 namespace tagclean {
 

@@ -1,0 +1,25 @@
+#include "ui/AboutRequest.h"
+
+namespace tagclean {
+
+PictureChoice ChoosePicture(const AboutRequest& request) {
+    if (request.picture != 0) return {PictureSource::Given, request.picture, 0};
+    if (request.pictureResource >= 1) return {PictureSource::Resource, 0, request.pictureResource};
+    return {};
+}
+
+std::optional<AboutRequest> AboutRequestFor(GestureAction action, PictureHandle windowIcon) {
+    switch (action) {
+        case GestureAction::ShowAboutWithOwner:
+            return AboutRequest{"", 0, false, windowIcon};
+        case GestureAction::ShowAboutAlone:
+            return AboutRequest{"", 0, false, 0};
+        case GestureAction::None:
+        case GestureAction::DragWindow:
+        case GestureAction::Minimise:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tagclean

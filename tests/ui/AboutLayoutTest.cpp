@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/CaseName.h"
+#include "ui/AboutLayout.h"
+
+namespace tagclean {
+namespace {
+
+struct RectCase {
+    std::string name;
+    AboutControl id;
+    std::int32_t dpi;
+    PixelRect rect;
+};
+
+class AboutPixels : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(AboutPixels, PlaceEachControlAtTheRealDpi) {
+    const RectCase& c = GetParam();
+    const PixelRect rect = AboutPixelRect(AboutPlaceOf(c.id), c.dpi);
+    EXPECT_EQ(rect.left, c.rect.left);
+    EXPECT_EQ(rect.top, c.rect.top);
+    EXPECT_EQ(rect.width, c.rect.width);
+    EXPECT_EQ(rect.height, c.rect.height);
+}
+
+using C = AboutControl;
+const RectCase kRects[] = {
+    {"OkAt96", C::btnOK, 96, {182, 173, 73, 23}},
+    {"FrameAt96", C::Frame1, 96, {12, 7, 415, 193}},
+    {"TextAt96", C::lblAbout, 96, {71, 21, 346, 148}},
+    {"MailAt96", C::lblmailto, 96, {71, 134, 38, 15}},
+    {"WebAt96", C::lblweb, 96, {71, 150, 38, 15}},
+    {"PictureAt96", C::imgIcon, 96, {30, 39, 32, 32}},
+    // At 120 DPI a frame's child keeps its own rounded offset from the frame:
+    // 15 + 74 and 9 + 159, where its whole twips would give 88.75 and 167.5.
+    {"MailAt120", C::lblmailto, 120, {89, 168, 48, 19}},
+    {"FrameAt120", C::Frame1, 120, {15, 9, 519, 241}},
+    {"OkAt144", C::btnOK, 144, {273, 260, 110, 35}},
+};
+INSTANTIATE_TEST_SUITE_P(Controls, AboutPixels, ::testing::ValuesIn(kRects), testing::CaseName());
+
+TEST(AboutLayout, TheClientAreaIs437By212PixelsAt96Dpi) {
+    EXPECT_EQ(TwipsToPixels(kAboutClientWidth, 96), 437);
+    EXPECT_EQ(TwipsToPixels(kAboutClientHeight, 96), 212);
+}
+
+TEST(AboutLayout, EveryControlLiesInsideItsContainer) {
+    const AboutPlace& frame = AboutPlaceOf(AboutControl::Frame1);
+    for (const AboutPlace& place : kAboutControls) {
+        const std::int32_t width = place.inFrame ? frame.width : kAboutClientWidth;
+        const std::int32_t height = place.inFrame ? frame.height : kAboutClientHeight;
+        EXPECT_LE(place.left + place.width, width) << static_cast<int>(place.id);
+        EXPECT_LE(place.top + place.height, height) << static_cast<int>(place.id);
+    }
+}
+
+TEST(AboutLayout, TheLinksLieOverTheTextsEighthAndNinthLinesAtItsLeftEdge) {
+    const AboutPlace& text = AboutPlaceOf(AboutControl::lblAbout);
+    const auto lineOf = [&](const AboutPlace& link) {
+        return (link.top - text.top) / kAboutLinePitch + 1;
+    };
+    const AboutPlace& mail = AboutPlaceOf(AboutControl::lblmailto);
+    const AboutPlace& web = AboutPlaceOf(AboutControl::lblweb);
+    EXPECT_EQ(lineOf(mail), kMailLinkLine);
+    EXPECT_EQ(lineOf(web), kWebLinkLine);
+    EXPECT_EQ(mail.left, text.left);
+    EXPECT_EQ(web.left, text.left);
+    EXPECT_TRUE(mail.inFrame && web.inFrame && text.inFrame);
+}
+
+}  // namespace
+}  // namespace tagclean

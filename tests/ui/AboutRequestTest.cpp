@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/CaseName.h"
+#include "ui/AboutRequest.h"
+
+namespace tagclean {
+namespace {
+
+TEST(AboutRequestFor, TheRightClicksAskForAModalWindowWithOrWithoutTheWindowIcon) {
+    constexpr PictureHandle kIcon = 0x51;
+    const std::optional<AboutRequest> background =
+        AboutRequestFor(GestureAction::ShowAboutWithOwner, kIcon);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->comment, "");
+    EXPECT_EQ(background->pictureResource, 0);
+    EXPECT_FALSE(background->modeless);
+    EXPECT_EQ(background->picture, kIcon);
+
+    const std::optional<AboutRequest> noteStrip =
+        AboutRequestFor(GestureAction::ShowAboutAlone, kIcon);
+    ASSERT_TRUE(noteStrip);
+    EXPECT_EQ(noteStrip->picture, 0u);
+    EXPECT_EQ(ChoosePicture(*noteStrip).source, PictureSource::Default);
+    EXPECT_FALSE(noteStrip->modeless);
+
+    for (const GestureAction other :
+         {GestureAction::None, GestureAction::DragWindow, GestureAction::Minimise}) {
+        EXPECT_FALSE(AboutRequestFor(other, kIcon));
+    }
+}
+
+}  // namespace
+}  // namespace tagclean
