@@ -42,7 +42,7 @@ bool IsAccentedCapital(unsigned char latin1) {
     return latin1 >= 0xC0 && latin1 <= 0xDE && latin1 != 0xD7;
 }
 
-std::string LowerCase(std::string_view text) {
+std::string LowerCaseLatin(std::string_view text) {
     std::string lower(text);
     const bool utf8 = IsValidUtf8(text);
     for (std::size_t i = 0; i < lower.size(); ++i) {
@@ -105,7 +105,7 @@ bool IsOneOf(std::string_view word, const auto& words) {
 }  // namespace
 
 bool CBoolean(std::string_view text) {
-    const std::string lower = LowerCase(text);
+    const std::string lower = LowerCaseLatin(text);
     if (IsOneOf(lower, kTrueWords)) return true;
     if (IsOneOf(lower, kFalseWords)) return false;
     return NumberIsNotZero(text);

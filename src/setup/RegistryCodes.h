@@ -1,7 +1,8 @@
 #pragma once
 
-// The registry's numbers as the Windows SDK defines them, for code that must
-// not include <windows.h>. The Win32 half checks each against the SDK.
+// The registry's numbers with the values the Windows SDK gives them, for code
+// that must not include <windows.h>; a Win32 file that passes them on can
+// static_assert each against the SDK's own.
 
 #include <cstdint>
 
