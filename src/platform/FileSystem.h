@@ -49,6 +49,14 @@ class FileSystem {
     // On failure returns null and fills `error`.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                                   SystemError& error) = 0;
+    // Opens a file for adding to its end, creating it when it does not exist;
+    // every write lands after what the file holds at that moment. On failure
+    // (a read-only or locked file among others) returns null and fills `error`.
+    virtual std::unique_ptr<OutputFile> OpenForAppend(const std::string& path,
+                                                      SystemError& error) = 0;
+    // Creates the folder `path`; its parent must exist already. Fails when
+    // the name exists.
+    virtual bool CreateFolder(const std::string& path, SystemError& error) = 0;
     // True when a directory search for `path` finds a first match that is not a
     // folder; hidden and system files count. `*` and `?` act as wildcards on
     // Windows. Never fails.

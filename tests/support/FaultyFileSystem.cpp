@@ -69,6 +69,17 @@ std::unique_ptr<OutputFile> FaultyFileSystem::CreateNew(const std::string& path,
     return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
 }
 
+std::unique_ptr<OutputFile> FaultyFileSystem::OpenForAppend(const std::string& path,
+                                                            SystemError& error) {
+    if (Inject("OpenForAppend", error)) return nullptr;
+    auto real = real_.OpenForAppend(path, error);
+    return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
+}
+
+bool FaultyFileSystem::CreateFolder(const std::string& path, SystemError& error) {
+    return !Inject("CreateFolder", error) && real_.CreateFolder(path, error);
+}
+
 bool FaultyFileSystem::Delete(const std::string& path, SystemError& error) {
     return !Inject("Delete", error) && real_.Delete(path, error);
 }

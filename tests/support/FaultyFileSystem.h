@@ -27,6 +27,8 @@ class FaultyFileSystem : public FileSystem {
     std::unique_ptr<InputFile> OpenForReading(const std::string& path, SystemError& error) override;
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override;
+    std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
+    bool CreateFolder(const std::string& path, SystemError& error) override;
     bool FileFound(const std::string& path) override { return real_.FileFound(path); }
     bool NormalFileExists(const std::string& path) override { return real_.NormalFileExists(path); }
     bool SameFile(const std::string& first, const std::string& second) override {

@@ -143,6 +143,24 @@ class PosixFileSystem final : public FileSystem {
         return std::make_unique<PosixOutputFile>(std::move(fd));
     }
 
+    std::unique_ptr<OutputFile> OpenForAppend(const std::string& path,
+                                              SystemError& error) override {
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+        if (!fd) {
+            error = LastError();
+            return nullptr;
+        }
+        return std::make_unique<PosixOutputFile>(std::move(fd));
+    }
+
+    bool CreateFolder(const std::string& path, SystemError& error) override {
+        if (::mkdir(path.c_str(), 0777) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
     // A directory search on Windows finds files and folders only; here a pipe,
     // a socket or a device is no file either (reading one may never end).
     bool FileFound(const std::string& path) override {

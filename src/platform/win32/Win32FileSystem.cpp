@@ -105,6 +105,19 @@ class Win32FileSystem final : public FileSystem {
         return std::make_unique<Win32OutputFile>(std::move(file));
     }
 
+    std::unique_ptr<OutputFile> OpenForAppend(const std::string& path,
+                                              SystemError& error) override {
+        // Append access alone makes every write go to the end of the file.
+        UniqueFileHandle file(::CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
+                                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return Failed(error, nullptr);
+        return std::make_unique<Win32OutputFile>(std::move(file));
+    }
+
+    bool CreateFolder(const std::string& path, SystemError& error) override {
+        return ::CreateDirectoryA(path.c_str(), nullptr) ? true : Failed(error, false);
+    }
+
     bool FileFound(const std::string& path) override {
         WIN32_FIND_DATAA found{};
         UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));

@@ -1,0 +1,70 @@
+#include "setup/ComponentGate.h"
+
+#include "engine/ExistFile.h"
+#include "flatbtn/ServerRegistration.h"
+#include "setup/Admin.h"
+#include "setup/GateTexts.h"
+#include "setup/InstalledMarker.h"
+
+namespace tagclean::setup {
+
+using flatbtn::kSelfRegClassError;
+using flatbtn::kSelfRegOk;
+using flatbtn::kSelfRegTypeLibError;
+
+ComponentGate::ComponentGate(ProgramFile program, std::string appTitle, RegistryStore& store,
+                             GateSystem system)
+    : program_(std::move(program)),
+      appTitle_(std::move(appTitle)),
+      store_(store),
+      system_(system) {}
+
+bool ComponentGate::CheckManifest() {
+    const std::string manifest =
+        WithBackslash(program_.folder) + program_.baseName + ".exe.manifest";
+    return FileExists(system_.files, manifest);
+}
+
+bool ComponentGate::FlatBtnRegServer(bool quiet) {
+    controlName_ = kFlatButtonControl;
+    if (IsInstalled(store_, appTitle_, controlName_)) return true;
+    if (!RequireAdmin(controlName_)) return false;
+
+    std::int32_t result = kSelfRegOk;
+    SystemError error;
+    if (!CallRegisterServer(result, error)) return RegistrationFailed(LoadFailedReason(error));
+    if (result == kSelfRegTypeLibError) return RegistrationFailed(kTypeLibReason);
+    if (result == kSelfRegClassError) return RegistrationFailed(kClassReason);
+    if (result < 0) {
+        const auto code = static_cast<std::uint32_t>(result);
+        return RegistrationFailed(
+            FailedResultReason(result, SystemErrorText(system_.errors, code)));
+    }
+    // Other success results register the control without the marker.
+    if (result == kSelfRegOk) SetInstalled(store_, appTitle_, controlName_);
+    if (!quiet) Show(RegisteredText(controlName_), MessageIcon::Information);
+    return true;
+}
+
+bool ComponentGate::RequireAdmin(const std::string& component) {
+    const bool admin = IsAdmin(system_.system);
+    if (!admin) Show(AdminRequiredText(component), MessageIcon::Error);
+    return admin;
+}
+
+bool ComponentGate::CallRegisterServer(std::int32_t& result, SystemError& error) {
+    const std::unique_ptr<ControlLibrary> control =
+        system_.loader.Load(WithBackslash(program_.folder) + controlName_, error);
+    return control && control->RegisterServer(result, error);
+}
+
+bool ComponentGate::RegistrationFailed(std::string_view reason) {
+    Show(RegistrationFailedText(controlName_, reason), MessageIcon::Error);
+    return false;
+}
+
+void ComponentGate::Show(const std::string& text, MessageIcon icon) {
+    system_.messages.ShowMessage(text, icon, MessageButtons::Ok, appTitle_);
+}
+
+}  // namespace tagclean::setup

@@ -1,0 +1,62 @@
+#pragma once
+
+// The gate at start-up that makes sure the flat-button control can be
+// created: a side-by-side manifest beside the program does it; otherwise the
+// control must be registered, once, by an administrator.
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "setup/ControlLoader.h"
+#include "setup/ProgramFile.h"
+#include "setup/RegistryStore.h"
+#include "setup/SystemErrors.h"
+#include "setup/SystemInfo.h"
+
+namespace tagclean::setup {
+
+inline constexpr const char* kFlatButtonControl = "FLATBTN.OCX";
+
+// What the gate needs of the system besides the registry.
+struct GateSystem {
+    FileSystem& files;
+    SystemInfo& system;
+    SystemErrors& errors;
+    ControlLoader& loader;
+    Messages& messages;
+};
+
+class ComponentGate {
+  public:
+    ComponentGate(ProgramFile program, std::string appTitle, RegistryStore& store,
+                  GateSystem system);
+
+    // True when <program folder>\<base name>.exe.manifest exists.
+    bool CheckManifest();
+
+    // True when the control counts as registered: the Installed marker says
+    // so, or its DllRegisterServer succeeded just now (for an administrator).
+    // The control is loaded from the program's folder only. Every false has
+    // shown its message; unless `quiet` a registration shows its success.
+    bool FlatBtnRegServer(bool quiet);
+
+    // IsAdmin; shows the privilege message when it is false.
+    bool RequireAdmin(const std::string& component);
+
+    // "FLATBTN.OCX" once FlatBtnRegServer has run; empty before.
+    const std::string& RegisteredControlName() const { return controlName_; }
+
+  private:
+    bool CallRegisterServer(std::int32_t& result, SystemError& error);
+    bool RegistrationFailed(std::string_view reason);
+    void Show(const std::string& text, MessageIcon icon);
+
+    ProgramFile program_;
+    std::string appTitle_;
+    RegistryStore& store_;
+    GateSystem system_;
+    std::string controlName_;
+};
+
+}  // namespace tagclean::setup

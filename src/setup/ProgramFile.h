@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tagclean::setup {
+
+// Where the running executable lies.
+struct ProgramFile {
+    // Its folder, with or without a trailing "\".
+    std::string folder;
+    // Its file name without ".exe", as the system gives it ("tagclean").
+    std::string baseName;
+};
+
+// `folder` with a "\" at its end.
+std::string WithBackslash(std::string folder);
+
+}  // namespace tagclean::setup

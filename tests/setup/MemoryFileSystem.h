@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace tagclean::setup::testing {
+
+// Windows-style folders and files in memory, for the parts of the file layer
+// that the error log and the manifest test use: finding files and folders,
+// making a folder, appending to a file. A trailing "\" on a folder's name
+// does not matter. The other calls fail.
+class MemoryFileSystem final : public FileSystem {
+  public:
+    // Set-up: a folder (its parents are not made), a file, a read-only file.
+    void AddFolder(const std::string& path);
+    void AddFile(const std::string& path, const std::string& content = "");
+    void MakeReadOnly(const std::string& path);
+
+    // Every file's content by name; "" for a file that does not exist.
+    std::string Content(const std::string& path) const;
+    bool HasFolder(const std::string& path) const;
+    // One line per call that reached this file system: "append <path>",
+    // "mkdir <path>", "find <path>", "folder? <path>".
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
+    bool CreateFolder(const std::string& path, SystemError& error) override;
+    bool FileFound(const std::string& path) override;
+    bool FolderExists(const std::string& path) override;
+
+    std::unique_ptr<InputFile> OpenForReading(const std::string& path, SystemError& error) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
+                                          SystemError& error) override;
+    bool NormalFileExists(const std::string& path) override;
+    bool SameFile(const std::string& first, const std::string& second) override;
+    bool IsReadOnly(const std::string& path) override;
+    bool Delete(const std::string& path, SystemError& error) override;
+    bool HardLink(const std::string& existing, const std::string& link,
+                  SystemError& error) override;
+    bool RenameNoReplace(const std::string& from, const std::string& to,
+                         SystemError& error) override;
+    bool ReplaceAtomically(const std::string& from, const std::string& to,
+                           SystemError& error) override;
+
+  private:
+    std::set<std::string> folders_;
+    std::map<std::string, std::string> files_;
+    std::set<std::string> readOnly_;
+    std::vector<std::string> calls_;
+};
+
+}  // namespace tagclean::setup::testing
