@@ -27,8 +27,7 @@ struct FontChoice {
 };
 
 // The window's default font, a form's: the labels, the boxes and the check
-// box use it. The system's GUI font is wider under Wine than on Windows and
-// would cut "Remove" in its box.
+// box use it. In it "Remove" fits its box beside the check mark.
 inline constexpr FontChoice kWindowFont{"MS Sans Serif", 825};
 // The font that the window's table gives the flat buttons.
 inline constexpr FontChoice kFlatButtonFont{"MS Sans Serif", 825};
