@@ -18,9 +18,16 @@ inline constexpr Colour kNoteText = Rgb(255, 255, 255);
 inline constexpr Colour kProgressColour = Rgb(255, 0, 0);
 inline constexpr std::int32_t kProgressHeight = 5;
 
-// The font of the flat buttons; the other controls use the window's default.
-inline constexpr const char* kFlatButtonFont = "MS Sans Serif";
-inline constexpr std::int32_t kFlatButtonFontHundredthsOfPoint = 825;
+struct FontChoice {
+    const char* face;
+    std::int32_t hundredthsOfPoint;
+};
+
+// The window's default font, a form's: the labels, the boxes and the check
+// box use it. In it "Remove" fits its box beside the check mark.
+inline constexpr FontChoice kWindowFont{"MS Sans Serif", 825};
+// The font that the window's table gives the flat buttons.
+inline constexpr FontChoice kFlatButtonFont{"MS Sans Serif", 825};
 
 enum class IconControl {
     flat1,

@@ -71,6 +71,31 @@ int IconPresenter::FilterFileKey(int code) {
     return code;
 }
 
+void IconPresenter::OnOpenClicked() { commands_.OpenAndCleanFile(); }
+
+void IconPresenter::OnExitClicked() {
+    view_.Close();
+    commands_.EndProgram();
+}
+
+void IconPresenter::OnMinimiseClicked() { view_.Minimise(); }
+
+void IconPresenter::OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place) {
+    switch (GestureFor(button, keys, place)) {
+        case GestureAction::DragWindow:
+            view_.DragWindow();
+            break;
+        case GestureAction::Minimise:
+            view_.Minimise();
+            break;
+        case GestureAction::ShowAboutWithOwner:
+        case GestureAction::ShowAboutAlone:
+            // The About window is not part of the program yet.
+        case GestureAction::None:
+            break;
+    }
+}
+
 void IconPresenter::ReplaceTagText(TagBox box, const std::string& text) {
     if (view_.TagText(box) == text) return;
     view_.SetTagText(box, text);

@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "ui/IconView.h"
+#include "ui/MouseGestures.h"
 
 namespace tagclean {
 
@@ -11,6 +12,8 @@ class IconCommands {
     virtual ~IconCommands() = default;
     // The open action: the file dialog, a cleaning run and its result message.
     virtual void OpenAndCleanFile() = 0;
+    // Ends the program at once, with whatever it was doing.
+    virtual void EndProgram() = 0;
 };
 
 // The rules of the main window: its tag boxes, the Remove box and the note
@@ -36,6 +39,13 @@ class IconPresenter {
     void OnRemoveClicked();
     // A character typed into txtFile; answers the code the box should take.
     int FilterFileKey(int code);
+    void OnOpenClicked();
+    // btnExit: the window closes, then the program ends.
+    void OnExitClicked();
+    // ucMin.
+    void OnMinimiseClicked();
+    // A mouse button went down on the window's background or the note strip.
+    void OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place);
 
     bool IsLocked(TagBox box) const { return locked_[Index(box)]; }
 

@@ -31,6 +31,13 @@ class IconView {
     // Invalidates and redraws the whole window at once.
     virtual void RepaintAll() = 0;
     virtual void SetWindowTitle(const std::string& text) = 0;
+
+    // The window has no title bar: these stand in for it.
+    // Moves the window with the mouse until the button is released.
+    virtual void DragWindow() = 0;
+    virtual void Minimise() = 0;
+    // Closes the window; its close handler runs, and nothing refuses it.
+    virtual void Close() = 0;
 };
 
 }  // namespace tagclean

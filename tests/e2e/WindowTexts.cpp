@@ -4,7 +4,9 @@
 // busy. CR and LF are written as \r and \n; one line per window:
 //   W <tab> class <tab> text <tab> state   a top-level window; state "iconic"
 //                                          when minimised, else "shown"
-//   C <tab> class <tab> text                one of its children
+//   C <tab> class <tab> text <tab> rect     one of its children; rect is
+//                                          "left top right bottom" in its
+//                                          parent's client area
 //
 // With --progress-from PERCENT CLASS SECONDS it instead watches the window of
 // that class closely, and prints the first text of it that shows a
@@ -46,7 +48,14 @@ void Print(const char* kind, HWND window, bool ask) {
         ::GetWindowTextA(window, text, sizeof text);
     }
     std::printf("%s\t%s\t%s", kind, className, Escaped(text).c_str());
-    if (!ask) std::printf("\t%s", ::IsIconic(window) ? "iconic" : "shown");
+    if (ask) {
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+        std::printf("\t%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
+    } else {
+        std::printf("\t%s", ::IsIconic(window) ? "iconic" : "shown");
+    }
     std::printf("\n");
 }
 

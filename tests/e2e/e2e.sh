@@ -66,6 +66,16 @@ e2e_start() {
     E2E_APP_PID=$!
 }
 
+# Starts tagclean.exe in the background with `command_line` as its whole
+# command line, program name included, exactly as given (StartRaw.cpp). The
+# starter ends with the program and answers its exit code.
+e2e_start_raw() {
+    local starter
+    starter="$(dirname "$E2E_TEXTS")/tagclean_start_raw.exe"
+    wine "$starter" "$(e2e_windows_path "$E2E_EXE")" "$1" >"$E2E_WORK/wine.log" 2>&1 &
+    E2E_APP_PID=$!
+}
+
 # Every visible top-level window and its children (see WindowTexts.cpp).
 e2e_texts() { wine "$E2E_TEXTS" 2>/dev/null | tr -d '\r'; }
 
@@ -171,6 +181,15 @@ e2e_main_child() {
 }
 
 e2e_main_child_is() { [ "$(e2e_main_child "$1" "$2")" = "$3" ]; }
+
+# The client rectangle "left top right bottom" of the main window's `n`th
+# child of class `class`.
+e2e_main_child_rect() {
+    local class=$1 n=$2
+    e2e_texts | awk -F'\t' -v class="$class" -v n="$n" '
+        $1 == "W" { inMain = ($2 == "TagCleaner.fIcon"); count = 0 }
+        $1 == "C" && inMain && $2 == class && ++count == n { print $4 }'
+}
 
 # "iconic" when the main window is minimised, else "shown".
 e2e_main_state() {

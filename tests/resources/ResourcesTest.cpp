@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "Version.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/ModulePath.h"
 #include "resource.h"
 #include "support/CaseName.h"
 
@@ -126,13 +127,12 @@ TEST(LinkPointer, HasItsHotSpotAtTheFingertip) {
 }
 
 TEST(VersionRecord, HoldsTheNumbersOfVersionH) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string path = ModulePath(nullptr);
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeA(path, &ignored);
+    const DWORD size = ::GetFileVersionInfoSizeA(path.c_str(), &ignored);
     ASSERT_NE(size, 0u);
     std::string block(size, '\0');
-    ASSERT_TRUE(::GetFileVersionInfoA(path, 0, size, block.data()));
+    ASSERT_TRUE(::GetFileVersionInfoA(path.c_str(), 0, size, block.data()));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
@@ -173,12 +173,9 @@ TEST(Manifest, BringsCommonControlsVersion6) {
     ASSERT_TRUE(::InitCommonControlsEx(&controls));
     const HMODULE comctl32 = ::GetModuleHandleA("comctl32.dll");
     ASSERT_NE(comctl32, nullptr);
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(comctl32, path, MAX_PATH);
+    const std::string path = ModulePath(comctl32);
     // The side-by-side copy, under WinSxS, not the one in system32.
-    EXPECT_NE(std::string_view(path).find("common-controls_6595b64144ccf1df_6.0."),
-              std::string_view::npos)
-        << path;
+    EXPECT_NE(path.find("common-controls_6595b64144ccf1df_6.0."), std::string::npos) << path;
 }
 
 TEST(Manifest, MakesUtf8TheAnsiCodePage) {

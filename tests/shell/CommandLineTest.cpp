@@ -44,6 +44,44 @@ TEST(CommandLineParsing, EmptyCommandLineHasNoFile) {
     EXPECT_FALSE(ParseCommandLine("").has_value());
 }
 
+struct ReceivedLineCase {
+    std::string name;
+    std::string received;  // the whole command line, program name first
+    std::string arguments;
+};
+
+class ArgumentsAfterTheProgramName : public ::testing::TestWithParam<ReceivedLineCase> {};
+
+TEST_P(ArgumentsAfterTheProgramName, KeepWhatFollowsTheOneSeparator) {
+    EXPECT_EQ(ArgumentsAfterProgramName(GetParam().received), GetParam().arguments);
+}
+
+const ReceivedLineCase kReceivedLines[] = {
+    {"PlainName", "C:\\tc\\tagclean.exe a.htm", "a.htm"},
+    {"QuotedNameWithSpaces", "\"C:\\Program Files\\tagclean.exe\" a.htm", "a.htm"},
+    {"QuotedFileKeepsItsQuotes", "tagclean.exe \"C:\\My Pages\\a.htm\"", "\"C:\\My Pages\\a.htm\""},
+    {"NameAlone", "tagclean.exe", ""},
+    {"QuotedNameAlone", "\"C:\\a b\\tagclean.exe\"", ""},
+    {"OneSpaceAfterTheNameIsOnlyTheSeparator", "tagclean.exe ", ""},
+    {"SpacesAfterThePlainName", "tagclean.exe    ", "   "},
+    {"SpacesAfterTheQuotedName", "\"C:\\tagclean.exe\"   ", "  "},
+    {"TabSeparates", "tagclean.exe\ta.htm", "a.htm"},
+    {"LaterBlanksAndTabsStay", "tagclean.exe  \ta.htm ", " \ta.htm "},
+    {"NothingBetweenQuotedNameAndFile", "\"C:\\tagclean.exe\"a.htm", "a.htm"},
+    {"UnclosedQuotedNameTakesAll", "\"C:\\tagclean.exe a.htm", ""},
+    {"Empty", "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, ArgumentsAfterTheProgramName, ::testing::ValuesIn(kReceivedLines),
+                         testing::CaseName());
+
+TEST(ArgumentsAfterTheProgramName, SpacesReachStartUpAsAnEmptyName) {
+    const std::optional<CommandLineFile> parsed =
+        ParseCommandLine(ArgumentsAfterProgramName("\"C:\\tagclean.exe\"    "));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->name, "");
+    EXPECT_TRUE(parsed->checkExists);
+}
+
 TEST(AppPathFrom, EndsInOneBackslash) {
     EXPECT_EQ(AppPathFrom("C:\\Program Files\\Tag Cleaner"), "C:\\Program Files\\Tag Cleaner\\");
     EXPECT_EQ(AppPathFrom("C:\\"), "C:\\");

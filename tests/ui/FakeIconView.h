@@ -20,7 +20,8 @@ class FakeIconView final : public IconView {
     // "txtTag1", "txtTag2" or "txtFile"; the caret counts only in a tag box.
     std::string focus;
     int beeps = 0;
-    std::vector<std::string> calls;  // enable, disable, busy, idle, repaint, title:<text>
+    // enable, disable, busy, idle, repaint, title:<text>, drag, minimise, close
+    std::vector<std::string> calls;
 
     std::string TagText(TagBox box) override { return Text(box); }
     void SetTagText(TagBox box, const std::string& text) override { Text(box) = text; }
@@ -41,6 +42,9 @@ class FakeIconView final : public IconView {
     void SetBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
     void RepaintAll() override { calls.push_back("repaint"); }
     void SetWindowTitle(const std::string& text) override { calls.push_back("title:" + text); }
+    void DragWindow() override { calls.push_back("drag"); }
+    void Minimise() override { calls.push_back("minimise"); }
+    void Close() override { calls.push_back("close"); }
 
   private:
     std::string& Text(TagBox box) { return box == TagBox::Tag1 ? tag1 : tag2; }

@@ -33,6 +33,7 @@ class TextOnlySurface final : public ProgressSurface {
 class NoCommands final : public IconCommands {
   public:
     void OpenAndCleanFile() override {}
+    void EndProgram() override {}
 };
 
 class IconHostTest : public ::testing::Test {

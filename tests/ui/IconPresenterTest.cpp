@@ -12,12 +12,20 @@ using testing::FakeIconView;
 class CountingCommands final : public IconCommands {
   public:
     int opens = 0;
+    // The view's calls at each end of the program.
+    std::vector<std::vector<std::string>> viewCallsAtEnd;
+    const FakeIconView* view = nullptr;
+
     void OpenAndCleanFile() override { ++opens; }
+    void EndProgram() override { viewCallsAtEnd.push_back(view->calls); }
 };
 
 class IconPresenterTest : public ::testing::Test {
   protected:
-    IconPresenterTest() { presenter.Load(); }
+    IconPresenterTest() {
+        commands.view = &view;
+        presenter.Load();
+    }
 
     FakeIconView view;
     EngineState state;
@@ -209,6 +217,55 @@ TEST_F(IconPresenterTest, EnterInTheFileBoxOpensAFileAndOtherKeysDoNot) {
     EXPECT_EQ(commands.opens, 1);
     EXPECT_FALSE(state.TagsChanged);
 }
+
+TEST_F(IconPresenterTest, OpenButtonOpensAFile) {
+    presenter.OnOpenClicked();
+    EXPECT_EQ(commands.opens, 1);
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(IconPresenterTest, ExitClosesTheWindowBeforeTheProgramEnds) {
+    presenter.OnExitClicked();
+    const std::vector<std::vector<std::string>> expected = {{"close"}};
+    EXPECT_EQ(commands.viewCallsAtEnd, expected);
+    EXPECT_EQ(commands.opens, 0);
+}
+
+TEST_F(IconPresenterTest, MinimiseButtonMinimisesAndTouchesNothingElse) {
+    presenter.OnMinimiseClicked();
+    EXPECT_EQ(view.calls, std::vector<std::string>{"minimise"});
+    EXPECT_TRUE(commands.viewCallsAtEnd.empty());
+}
+
+struct PressCase {
+    std::string name;
+    MouseButton button;
+    ModifierKeys keys;
+    GesturePlace place;
+    std::vector<std::string> viewCalls;
+};
+
+class MousePress : public IconPresenterTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MousePress, DoesWhatTheGestureTableSays) {
+    const PressCase& c = GetParam();
+    presenter.OnMouseDown(c.button, c.keys, c.place);
+    EXPECT_EQ(view.calls, c.viewCalls);
+    EXPECT_TRUE(commands.viewCallsAtEnd.empty());
+}
+
+const PressCase kPresses[] = {
+    {"LeftDragsFromTheBackground", MouseButton::Left, {}, GesturePlace::Background, {"drag"}},
+    {"LeftDragsFromTheNoteStrip", MouseButton::Left, {}, GesturePlace::NoteStrip, {"drag"}},
+    {"CtrlLeftMinimises",
+     MouseButton::Left,
+     {false, true, false},
+     GesturePlace::Background,
+     {"minimise"}},
+    {"ShiftLeftDoesNothing", MouseButton::Left, {true, false, false}, GesturePlace::Background, {}},
+    {"RightDoesNothingYet", MouseButton::Right, {}, GesturePlace::NoteStrip, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Presses, MousePress, ::testing::ValuesIn(kPresses), testing::CaseName());
 
 }  // namespace
 }  // namespace tagclean

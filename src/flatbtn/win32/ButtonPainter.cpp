@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "flatbtn/GreyedPicture.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn {
 namespace {
 
-const COLORREF kTransparentColour = RGB(255, 0, 255);
+constexpr COLORREF kTransparentColour = RGB(255, 0, 255);
+// The greyed copy keeps the pixels that the blit leaves transparent.
+static_assert(kTransparentPixel ==
+              (static_cast<std::uint32_t>(GetRValue(kTransparentColour)) << 16 |
+               static_cast<std::uint32_t>(GetGValue(kTransparentColour)) << 8 |
+               GetBValue(kTransparentColour)));
 
 void DrawButtonEdge(HDC dc, RECT rect, ButtonStyle style, Edge edge) {
     if (edge == Edge::None) return;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn {
 

@@ -1,6 +1,6 @@
 #include "flatbtn/win32/ClassesRootRegistry.h"
 
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn {
 

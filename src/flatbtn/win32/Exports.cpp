@@ -1,15 +1,15 @@
 // The entry points of FLATBTN.OCX; FLATBTN.def exports them by these names.
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <commctrl.h>
-
-#include <string>
+#include <olectl.h>
 
 #include "flatbtn/FlatButton.h"
 #include "flatbtn/ServerRegistration.h"
 #include "flatbtn/win32/ClassesRootRegistry.h"
 #include "flatbtn/win32/FlatButtonWindow.h"
+#include "platform/win32/ModulePath.h"
 
 // The linker's symbol for the start of this module's image: its HINSTANCE.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -17,24 +17,12 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 namespace tagclean::flatbtn {
 namespace {
 
-HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+// The results that the registration's callers test for.
+static_assert(kSelfRegOk == S_OK);
+static_assert(kSelfRegTypeLibError == SELFREG_E_TYPELIB);
+static_assert(kSelfRegClassError == SELFREG_E_CLASS);
 
-// The DLL's full path; empty when the system cannot tell it.
-std::string ThisModulePath() {
-    std::string path(MAX_PATH, '\0');
-    // A longer path is cut to the buffer's size; grow until it fits.
-    while (path.size() <= 32768) {
-        const DWORD length =
-            ::GetModuleFileNameA(ThisModule(), path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-    return {};
-}
+HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
 }  // namespace
 }  // namespace tagclean::flatbtn
@@ -59,7 +47,8 @@ BOOL WINAPI FlatButtonInitialize(void) {
 
 HRESULT WINAPI DllRegisterServer(void) {
     tagclean::flatbtn::ClassesRootRegistry registry;
-    return tagclean::flatbtn::RegisterServer(registry, tagclean::flatbtn::ThisModulePath());
+    return tagclean::flatbtn::RegisterServer(registry,
+                                             tagclean::ModulePath(tagclean::flatbtn::ThisModule()));
 }
 
 HRESULT WINAPI DllUnregisterServer(void) {

@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,25 +14,30 @@
 #include "flatbtn/FlatButton.h"
 #include "flatbtn/win32/ButtonPainter.h"
 #include "flatbtn/win32/ButtonTooltip.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/WindowBase.h"
 
 namespace tagclean::flatbtn {
 namespace {
 
-// The window's extra bytes hold its FlatButtonWindow; GWLP_USERDATA stays
-// free for the creator.
-constexpr int kSelfSlot = 0;
+// The callers' identifiers are the table's.
+static_assert(FLATBUTTON_DISPID_CAPTION == static_cast<std::uint32_t>(PropertyId::Caption));
+static_assert(FLATBUTTON_DISPID_TOOLTIPTEXT == static_cast<std::uint32_t>(PropertyId::TooltipText));
+static_assert(FLATBUTTON_DISPID_PICTURE == static_cast<std::uint32_t>(PropertyId::Picture));
+static_assert(FLATBUTTON_DISPID_ENABLED == static_cast<std::uint32_t>(PropertyId::Enabled));
+static_assert(FLATBUTTON_DISPID_STYLE == static_cast<std::uint32_t>(PropertyId::Style));
+static_assert(FLATBUTTON_DISPID_FONT == static_cast<std::uint32_t>(PropertyId::Font));
+static_assert(FLATBUTTON_DISPID_WIDTH == static_cast<std::uint32_t>(PropertyId::Width));
+static_assert(FLATBUTTON_DISPID_HEIGHT == static_cast<std::uint32_t>(PropertyId::Height));
+// The table's limit is the system's.
+static_assert(kMaxExtent == SHRT_MAX);
 
-// One button. It turns the window system's messages into calls on its state
-// and its property table, and paints what they answer.
-class FlatButtonWindow {
-  public:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
+// One button, made by its window at WM_NCCREATE: others create the
+// windows. It turns the window system's messages into calls on its state and
+// its property table, and paints what they answer.
+class FlatButtonWindow final : public WindowBase {
   private:
-    explicit FlatButtonWindow(HWND window) : window_(window) {}
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCreate(const CREATESTRUCTA& create);
     LRESULT OnPutProperty(WPARAM id, LPARAM value);
     LRESULT OnGetProperty(WPARAM id) const;
@@ -55,7 +62,7 @@ class FlatButtonWindow {
         const ButtonLook before = state_.Look(properties_.Style());
         auto repaintIfChanged = [this, &before] {
             if (state_.Look(properties_.Style()) != before) {
-                ::InvalidateRect(window_, nullptr, TRUE);
+                ::InvalidateRect(Handle(), nullptr, TRUE);
             }
         };
         if constexpr (std::is_void_v<decltype(event())>) {
@@ -71,7 +78,6 @@ class FlatButtonWindow {
     // button in answer.
     void Click() const;
 
-    HWND window_;
     ButtonState state_;
     ButtonProperties properties_;
     ButtonTooltip tooltip_;
@@ -79,22 +85,6 @@ class FlatButtonWindow {
 };
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-LRESULT CALLBACK FlatButtonWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        ::SetWindowLongPtrA(window, kSelfSlot,
-                            reinterpret_cast<LONG_PTR>(new FlatButtonWindow(window)));
-    }
-    auto* self = reinterpret_cast<FlatButtonWindow*>(::GetWindowLongPtrA(window, kSelfSlot));
-    if (self == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(window, kSelfSlot, 0);
-        delete self;
-        return ::DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
-}
 
 LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -111,7 +101,7 @@ LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return OnSetText(lParam);
         case WM_SETFONT:
             properties_.Put(PropertyId::Font, static_cast<LONG_PTR>(wParam));
-            if (LOWORD(lParam) != 0) ::InvalidateRect(window_, nullptr, TRUE);
+            if (LOWORD(lParam) != 0) ::InvalidateRect(Handle(), nullptr, TRUE);
             return 0;
         case WM_GETFONT:
             return static_cast<LRESULT>(properties_.Font());
@@ -135,7 +125,7 @@ LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             Update([this] { state_.LeaveMouse(); });
             return 0;
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) {
+            if (reinterpret_cast<HWND>(lParam) != Handle()) {
                 Update([this] { state_.LoseCapture(); });
             }
             return 0;
@@ -146,17 +136,17 @@ LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             OnKeyUp(wParam);
             return 0;
         case WM_SETFOCUS:
-            ::InvalidateRect(window_, nullptr, TRUE);
+            ::InvalidateRect(Handle(), nullptr, TRUE);
             return 0;
         case WM_KILLFOCUS:
             state_.LoseFocus();
-            ::InvalidateRect(window_, nullptr, TRUE);
+            ::InvalidateRect(Handle(), nullptr, TRUE);
             return 0;
         case WM_ERASEBKGND:
             // WM_PAINT covers every pixel.
             return 1;
         case WM_PAINT: {
-            const PaintSession paint(window_);
+            const PaintSession paint(Handle());
             OnPaint(paint.Dc());
             return 0;
         }
@@ -164,7 +154,7 @@ LRESULT FlatButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             OnPaint(reinterpret_cast<HDC>(wParam));
             return 0;
         default:
-            return ::DefWindowProcA(window_, message, wParam, lParam);
+            return Default(message, wParam, lParam);
     }
 }
 
@@ -207,11 +197,11 @@ LRESULT FlatButtonWindow::OnGetPropertyText(WPARAM id, const FLATBUTTONTEXT* tex
 }
 
 LRESULT FlatButtonWindow::OnSetText(LPARAM text) {
-    const LRESULT result = ::DefWindowProcA(window_, WM_SETTEXT, 0, text);
+    const LRESULT result = Default(WM_SETTEXT, 0, text);
     if (result != FALSE) {
         properties_.PutText(PropertyId::Caption,
                             text != 0 ? reinterpret_cast<const char*>(text) : "");
-        ::InvalidateRect(window_, nullptr, TRUE);
+        ::InvalidateRect(Handle(), nullptr, TRUE);
     }
     return result;
 }
@@ -219,24 +209,24 @@ LRESULT FlatButtonWindow::OnSetText(LPARAM text) {
 void FlatButtonWindow::OnEnable(bool enabled) {
     properties_.Put(PropertyId::Enabled, enabled);
     Update([this, enabled] { state_.SetEnabled(enabled); });
-    if (!enabled && ::GetCapture() == window_) ::ReleaseCapture();
+    if (!enabled && ::GetCapture() == Handle()) ::ReleaseCapture();
 }
 
 void FlatButtonWindow::OnMouseDown() {
     if (!Update([this] { return state_.PressMouse(); })) return;
-    if ((::GetWindowLongA(window_, GWL_STYLE) & WS_TABSTOP) != 0) ::SetFocus(window_);
-    ::SetCapture(window_);
+    if ((::GetWindowLongA(Handle(), GWL_STYLE) & WS_TABSTOP) != 0) ::SetFocus(Handle());
+    ::SetCapture(Handle());
 }
 
 void FlatButtonWindow::OnMouseUp(POINT point) {
     const bool click = Update([this, point] { return state_.ReleaseMouse(Inside(point)); });
-    if (::GetCapture() == window_) ::ReleaseCapture();
+    if (::GetCapture() == Handle()) ::ReleaseCapture();
     if (click) Click();
 }
 
 void FlatButtonWindow::OnMouseMove(POINT point) {
     if (!trackingLeave_) {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), 0};
         trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
     }
     Update([this, point] { state_.MoveMouse(Inside(point)); });
@@ -254,13 +244,14 @@ void FlatButtonWindow::OnKeyUp(WPARAM key) {
 
 void FlatButtonWindow::OnPaint(HDC dc) {
     RECT client{};
-    ::GetClientRect(window_, &client);
+    ::GetClientRect(Handle(), &client);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
-    auto background = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(window_), WM_CTLCOLORBTN,
+    auto background = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(Handle()), WM_CTLCOLORBTN,
                                                               reinterpret_cast<WPARAM>(dc),
-                                                              reinterpret_cast<LPARAM>(window_)));
+                                                              reinterpret_cast<LPARAM>(Handle())));
     if (background == nullptr) background = ::GetSysColorBrush(COLOR_BTNFACE);
-    const bool focusHidden = (::SendMessageA(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    const bool focusHidden =
+        (::SendMessageA(Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
     const auto picture = reinterpret_cast<HBITMAP>(properties_.Picture());
 
     ButtonFace face;
@@ -271,7 +262,7 @@ void FlatButtonWindow::OnPaint(HDC dc) {
     face.font = reinterpret_cast<HFONT>(properties_.Font());
     face.picture = picture;
     face.background = background;
-    face.showFocus = ::GetFocus() == window_ && !focusHidden;
+    face.showFocus = ::GetFocus() == Handle() && !focusHidden;
     PaintButton(dc, client, face);
 }
 
@@ -279,62 +270,55 @@ void FlatButtonWindow::ApplyToWindow(PropertyId id) {
     switch (id) {
         case PropertyId::Caption:
             // WM_SETTEXT stores the caption and repaints.
-            ::SetWindowTextA(window_, properties_.Caption().c_str());
+            ::SetWindowTextA(Handle(), properties_.Caption().c_str());
             return;
         case PropertyId::TooltipText:
-            tooltip_.SetText(window_, properties_.TooltipText());
+            tooltip_.SetText(Handle(), properties_.TooltipText());
             return;
         case PropertyId::Enabled:
-            ::EnableWindow(window_, properties_.Enabled());
+            ::EnableWindow(Handle(), properties_.Enabled());
             return;
         case PropertyId::Width:
         case PropertyId::Height:
-            ::SetWindowPos(window_, nullptr, 0, 0, properties_.Width(), properties_.Height(),
+            ::SetWindowPos(Handle(), nullptr, 0, 0, properties_.Width(), properties_.Height(),
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             return;
         case PropertyId::Picture:
         case PropertyId::Style:
         case PropertyId::Font:
-            ::InvalidateRect(window_, nullptr, TRUE);
+            ::InvalidateRect(Handle(), nullptr, TRUE);
             return;
     }
 }
 
 void FlatButtonWindow::StoreWindowSize() {
     RECT bounds{};
-    ::GetWindowRect(window_, &bounds);
+    ::GetWindowRect(Handle(), &bounds);
     properties_.Put(PropertyId::Width, bounds.right - bounds.left);
     properties_.Put(PropertyId::Height, bounds.bottom - bounds.top);
 }
 
 bool FlatButtonWindow::Inside(POINT point) const {
     RECT client{};
-    ::GetClientRect(window_, &client);
+    ::GetClientRect(Handle(), &client);
     return ::PtInRect(&client, point) != FALSE;
 }
 
 void FlatButtonWindow::Click() const {
-    const int id = ::GetDlgCtrlID(window_);
-    ::SendMessageA(::GetParent(window_), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                   reinterpret_cast<LPARAM>(window_));
+    const int id = ::GetDlgCtrlID(Handle());
+    ::SendMessageA(::GetParent(Handle()), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(Handle()));
 }
 
 }  // namespace
 
 bool RegisterFlatButtonClass(HINSTANCE module) {
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof(existing);
-    if (::GetClassInfoExA(module, FLATBUTTON_CLASS, &existing)) return true;
-
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = FlatButtonWindow::WindowProc;
-    windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hInstance = module;
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = FLATBUTTON_CLASS;
-    return ::RegisterClassExA(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return WindowBase::RegisterSelfOwnedClass<FlatButtonWindow>(windowClass);
 }
 
 void UnregisterFlatButtonClass(HINSTANCE module) { ::UnregisterClassA(FLATBUTTON_CLASS, module); }

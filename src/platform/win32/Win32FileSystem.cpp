@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/FileSystem.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/SystemErrorText.h"
-#include "platform/win32/UniqueHandle.h"
 
 namespace tagclean {
 namespace {

@@ -8,21 +8,19 @@
 #include <string>
 
 #include "flatbtn/FlatButton.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn::testing {
 
 class FlatButtonLibrary {
   public:
     FlatButtonLibrary();
-    FlatButtonLibrary(const FlatButtonLibrary&) = delete;
-    FlatButtonLibrary& operator=(const FlatButtonLibrary&) = delete;
-    ~FlatButtonLibrary();
 
     // Empty when it could not be loaded; `Error()` then says why.
-    explicit operator bool() const { return module_ != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(module_); }
     const std::string& Error() const { return error_; }
     const std::string& Path() const { return path_; }
-    HMODULE Module() const { return module_; }
+    HMODULE Module() const { return module_.get(); }
 
     FlatButtonInitializeProc initialize = nullptr;
     FlatButtonRegisterProc registerServer = nullptr;
@@ -31,7 +29,7 @@ class FlatButtonLibrary {
   private:
     std::string path_;
     std::string error_;
-    HMODULE module_ = nullptr;
+    UniqueLibrary module_;
 };
 
 }  // namespace tagclean::flatbtn::testing

@@ -7,7 +7,7 @@
 #include "TestParent.h"
 #include "flatbtn/FlatButton.h"
 #include "flatbtn/GreyedPicture.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn::testing {
 namespace {
@@ -52,12 +52,10 @@ class Rendering {
 
 UniqueBitmap FramedRedPicture() {
     const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
-    const HDC screen = ::GetDC(nullptr);
-    UniqueBitmap picture(::CreateCompatibleBitmap(screen, 10, 10));
-    ::ReleaseDC(nullptr, screen);
+    UniqueBitmap picture(::CreateCompatibleBitmap(WindowDc(nullptr).get(), 10, 10));
     const SelectedObject selected(dc.get(), picture.get());
-    const UniqueHandle<GdiObjectTraits<HBRUSH>> magenta(::CreateSolidBrush(RGB(255, 0, 255)));
-    const UniqueHandle<GdiObjectTraits<HBRUSH>> red(::CreateSolidBrush(kRed));
+    const UniqueBrush magenta(::CreateSolidBrush(RGB(255, 0, 255)));
+    const UniqueBrush red(::CreateSolidBrush(kRed));
     const RECT whole{0, 0, 10, 10};
     const RECT inside{2, 2, 8, 8};
     ::FillRect(dc.get(), &whole, magenta.get());

@@ -11,7 +11,7 @@
 #include "TestParent.h"
 #include "flatbtn/FlatButton.h"
 #include "flatbtn/GreyedPicture.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
 #include "support/CaseName.h"
 
 namespace tagclean::flatbtn::testing {

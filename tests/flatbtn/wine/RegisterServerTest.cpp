@@ -4,7 +4,8 @@
 
 #include "FlatButtonLibrary.h"
 #include "flatbtn/ServerRegistration.h"
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/ModulePath.h"
 
 namespace tagclean::flatbtn::testing {
 namespace {
@@ -25,11 +26,6 @@ std::string DefaultValue(const std::string& key) {
         return {};
     }
     return data;
-}
-
-std::string ModulePath(HMODULE module) {
-    char path[MAX_PATH] = {};
-    return std::string(path, ::GetModuleFileNameA(module, path, MAX_PATH));
 }
 
 // One test, one process: ctest runs tests side by side, and the registry

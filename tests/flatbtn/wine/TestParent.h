@@ -7,7 +7,8 @@
 
 #include <vector>
 
-#include "flatbtn/win32/Handles.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/WindowBase.h"
 
 namespace tagclean::flatbtn::testing {
 
@@ -23,24 +24,23 @@ inline const COLORREF kParentColour = RGB(0, 192, 192);
 // display: the test scripts start Xvfb.
 inline const char kNeedsDisplay[] = "no window without an X display (is DISPLAY set?), error ";
 
-class TestParent {
+class TestParent final : private WindowBase {
   public:
     TestParent();
+    ~TestParent() override;
 
-    explicit operator bool() const { return static_cast<bool>(window_); }
-    HWND Window() const { return window_.get(); }
+    explicit operator bool() const { return Handle() != nullptr; }
+    HWND Window() const { return Handle(); }
     const std::vector<Command>& Commands() const { return commands_; }
 
     // A button of the control's class with `id`, child of this window.
     HWND CreateButton(int id, const char* caption, DWORD style, int width, int height);
 
   private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    UniqueHandle<GdiObjectTraits<HBRUSH>> brush_;
+    UniqueBrush brush_;
     std::vector<Command> commands_;
-    // Last: destroyed first, while the brush is still there.
-    UniqueWindow window_;
 };
 
 }  // namespace tagclean::flatbtn::testing

@@ -1,4 +1,4 @@
-#include "platform/win32/ui/Win32Messages.h"
+#include "platform/win32/Win32Messages.h"
 
 namespace tagclean {
 namespace {

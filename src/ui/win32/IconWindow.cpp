@@ -1,7 +1,9 @@
-#include "platform/win32/ui/IconWindow.h"
+#include "ui/win32/IconWindow.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
+
+#include <cstring>
 
 #include "flatbtn/FlatButton.h"
 #include "resource.h"
@@ -14,11 +16,13 @@ constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDR
 constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 constexpr int kFirstControlId = 100;
 
-// Moves the window with the mouse as if its missing title bar had been grabbed.
-void DragWindow(HWND window) {
-    ::ReleaseCapture();
-    ::SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-}
+// The layout's colours are COLORREFs.
+static_assert(kIconBackground == RGB(0, 192, 192));
+static_assert(kLockedBackground == RGB(192, 192, 192));
+static_assert(kUnlockedBackground == RGB(255, 255, 255));
+static_assert(kNoteBackground == RGB(0, 0, 192));
+static_assert(kNoteText == RGB(255, 255, 255));
+static_assert(kProgressColour == RGB(255, 0, 0));
 
 void PutProperty(HWND button, WPARAM property, LPARAM value) {
     ::SendMessageA(button, FBM_PUTPROPERTY, property, value);
@@ -29,9 +33,17 @@ LPARAM AsParam(Handle handle) {
     return reinterpret_cast<LPARAM>(handle);
 }
 
-UniqueGdiObject LoadPicture(HINSTANCE instance, int id) {
-    return UniqueGdiObject(
-        ::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+// 1/100 point at `dpi`, as a character height: negative.
+UniqueFont MakeFont(const FontChoice& font, int dpi) {
+    return UniqueFont(::CreateFontA(-::MulDiv(font.hundredthsOfPoint, dpi, 7200), 0, 0, 0,
+                                    FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_SWISS, font.face));
+}
+
+UniqueBitmap LoadPicture(HINSTANCE instance, int id) {
+    return UniqueBitmap(static_cast<HBITMAP>(
+        ::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 }  // namespace
@@ -39,19 +51,15 @@ UniqueGdiObject LoadPicture(HINSTANCE instance, int id) {
 std::unique_ptr<IconWindow> IconWindow::Create(HINSTANCE instance, EngineState& state,
                                                IconCommands& commands) {
     WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
     // Its own device context: the progress line keeps its pen and brush selected in it.
     windowClass.style = CS_OWNDC;
-    windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP));
     windowClass.hIconSm = static_cast<HICON>(
         ::LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
-    if (::RegisterClassExA(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        return nullptr;
-    }
+    if (!RegisterWindowClass(windowClass)) return nullptr;
 
     std::unique_ptr<IconWindow> self(new IconWindow(instance, state, commands));
     RECT frame{0, 0, self->Pixels(kIconClientWidth), self->Pixels(kIconClientHeight)};
@@ -60,29 +68,27 @@ std::unique_ptr<IconWindow> IconWindow::Create(HINSTANCE instance, EngineState& 
     const int height = frame.bottom - frame.top;
     const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    ::CreateWindowExA(kExStyle, kClassName, "", kStyle, left, top, width, height, nullptr, nullptr,
-                      instance, self.get());
-    if (self->window_ == nullptr) return nullptr;
+    const RECT place{left, top, left + width, top + height};
+    if (!self->CreateOwnWindow(kExStyle, kClassName, "", kStyle, place, nullptr, instance)) {
+        return nullptr;
+    }
     return self;
 }
 
 IconWindow::IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands)
-    : instance_(instance),
-      presenter_(*this, state, commands),
-      commands_(commands),
-      host_(*this, nullptr) {
-    const HDC screen = ::GetDC(nullptr);
-    dpi_ = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
+    : instance_(instance), presenter_(*this, state, commands), host_(*this, nullptr) {
+    const WindowDc screen(nullptr);
+    dpi_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 IconWindow::~IconWindow() {
-    if (window_ != nullptr) ::DestroyWindow(window_);
+    // Here, not in the base: the close handler must still be this class's.
+    if (Handle() != nullptr) ::DestroyWindow(Handle());
 }
 
 void IconWindow::Show() {
-    ::ShowWindow(window_, SW_SHOWNORMAL);
-    ::UpdateWindow(window_);
+    ::ShowWindow(Handle(), SW_SHOWNORMAL);
+    ::UpdateWindow(Handle());
     ::SetFocus(Control(IconControl::txtFile));
 }
 
@@ -90,22 +96,6 @@ void IconWindow::ShowFileName(const std::string& name) {
     const HWND box = Control(IconControl::txtFile);
     ::SetWindowTextA(box, name.c_str());
     ::UpdateWindow(box);
-}
-
-LRESULT CALLBACK IconWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<IconWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<IconWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-    }
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT IconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -135,16 +125,13 @@ LRESULT IconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_ERASEBKGND: {
             RECT client{};
-            ::GetClientRect(window_, &client);
-            ::FillRect(reinterpret_cast<HDC>(wParam), &client,
-                       static_cast<HBRUSH>(backgroundBrush_.get()));
+            ::GetClientRect(Handle(), &client);
+            ::FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush_.get());
             return 1;
         }
         case WM_PAINT: {
             // The progress band draws itself; a repaint only validates.
-            PAINTSTRUCT paint{};
-            ::BeginPaint(window_, &paint);
-            ::EndPaint(window_, &paint);
+            const PaintSession paint(Handle());
             return 0;
         }
         case WM_SIZE:
@@ -156,7 +143,7 @@ LRESULT IconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             break;
     }
-    return ::DefWindowProcA(window_, message, wParam, lParam);
+    return Default(message, wParam, lParam);
 }
 
 void IconWindow::OnCreate() {
@@ -164,10 +151,8 @@ void IconWindow::OnCreate() {
     lockedBrush_.reset(::CreateSolidBrush(kLockedBackground));
     unlockedBrush_.reset(::CreateSolidBrush(kUnlockedBackground));
     noteBrush_.reset(::CreateSolidBrush(kNoteBackground));
-    buttonFont_.reset(::CreateFontA(-::MulDiv(kFlatButtonFontHundredthsOfPoint, dpi_, 7200), 0, 0,
-                                    0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    DEFAULT_PITCH | FF_SWISS, kFlatButtonFont));
+    windowFont_ = MakeFont(kWindowFont, dpi_);
+    buttonFont_ = MakeFont(kFlatButtonFont, dpi_);
     openPicture_ = LoadPicture(instance_, IDB_OPEN);
     exitPicture_ = LoadPicture(instance_, IDB_EXIT);
     minimisePicture_ = LoadPicture(instance_, IDB_MINIMISE);
@@ -175,8 +160,8 @@ void IconWindow::OnCreate() {
 
     // The load sequence: the progress line draws on the window's own context.
     pline_ = std::make_unique<ProgressLine>(surface_);
-    pline_->hWndTarget = reinterpret_cast<SurfaceHandle>(window_);
-    pline_->hDCTarget = reinterpret_cast<SurfaceHandle>(::GetDC(window_));
+    pline_->hWndTarget = reinterpret_cast<SurfaceHandle>(Handle());
+    pline_->hDCTarget = reinterpret_cast<SurfaceHandle>(::GetDC(Handle()));
     pline_->ColorFrame = kProgressColour;
     pline_->HeightFrame = kProgressHeight;
     pline_->Initialize();
@@ -232,7 +217,7 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
     }
     const HWND control =
         ::CreateWindowExA(exStyle, windowClass, place.text, style, Pixels(place.left),
-                          Pixels(place.top), Pixels(place.width), Pixels(place.height), window_,
+                          Pixels(place.top), Pixels(place.width), Pixels(place.height), Handle(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
 
     if (flat) {
@@ -241,20 +226,30 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
         PutProperty(control, FLATBUTTON_DISPID_FONT, AsParam(buttonFont_.get()));
         PutProperty(control, FLATBUTTON_DISPID_CAPTION, AsParam(place.text));
         PutProperty(control, FLATBUTTON_DISPID_TOOLTIPTEXT, AsParam(place.tooltip));
-        const HGDIOBJ bitmap = place.picture == ButtonPicture::Open       ? openPicture_.get()
+        const HBITMAP bitmap = place.picture == ButtonPicture::Open       ? openPicture_.get()
                                : place.picture == ButtonPicture::Exit     ? exitPicture_.get()
                                : place.picture == ButtonPicture::Minimise ? minimisePicture_.get()
                                                                           : nullptr;
         if (bitmap != nullptr) PutProperty(control, FLATBUTTON_DISPID_PICTURE, AsParam(bitmap));
         return control;
     }
-    ::SendMessageA(control, WM_SETFONT,
-                   reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
+    if (place.kind == ControlKind::Label) SizeToText(control, place.text);
     if (place.kind == ControlKind::TagBox || place.kind == ControlKind::FileBox) {
         ::SetWindowSubclass(control, EditProc, static_cast<UINT_PTR>(id),
                             reinterpret_cast<DWORD_PTR>(this));
     }
     return control;
+}
+
+void IconWindow::SizeToText(HWND label, const char* text) {
+    const WindowDc dc(label);
+    const SelectedObject font(dc.get(), windowFont_.get());
+    SIZE size{};
+    if (!::GetTextExtentPoint32A(dc.get(), text, static_cast<int>(std::strlen(text)), &size))
+        return;
+    ::SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK IconWindow::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
@@ -320,14 +315,14 @@ void IconWindow::OnCommand(int id, int notification) {
             presenter_.OnRemoveClicked();
             break;
         case IconControl::ucMin:
-            ::ShowWindow(window_, SW_MINIMIZE);
+            presenter_.OnMinimiseClicked();
             break;
         case IconControl::btnOpen:
-            commands_.OpenAndCleanFile();
+            presenter_.OnOpenClicked();
             break;
         case IconControl::btnExit:
-            ::DestroyWindow(window_);
-            ::ExitProcess(0);
+            presenter_.OnExitClicked();
+            break;
         default:
             break;
     }
@@ -338,7 +333,7 @@ void IconWindow::OnMouseDown(MouseButton button, WPARAM keys, LPARAM position) {
     const auto contains = [&](IconControl id) {
         RECT rect{};
         ::GetWindowRect(Control(id), &rect);
-        ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+        ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
         return ::PtInRect(&rect, point) != FALSE;
     };
     // Label1 takes the press and does nothing with it.
@@ -347,23 +342,11 @@ void IconWindow::OnMouseDown(MouseButton button, WPARAM keys, LPARAM position) {
         contains(IconControl::lblNota) ? GesturePlace::NoteStrip : GesturePlace::Background;
     const ModifierKeys modifiers{(keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0,
                                  ::GetKeyState(VK_MENU) < 0};
-    switch (GestureFor(button, modifiers, place)) {
-        case GestureAction::DragWindow:
-            DragWindow(window_);
-            break;
-        case GestureAction::Minimise:
-            ::ShowWindow(window_, SW_MINIMIZE);
-            break;
-        case GestureAction::ShowAboutWithOwner:
-        case GestureAction::ShowAboutAlone:
-            // The About window is not part of the program yet.
-        case GestureAction::None:
-            break;
-    }
+    presenter_.OnMouseDown(button, modifiers, place);
 }
 
 std::optional<LRESULT> IconWindow::OnControlColour(HDC dc, HWND control) {
-    const auto answer = [](const UniqueGdiObject& brush) {
+    const auto answer = [](const UniqueBrush& brush) {
         return reinterpret_cast<LRESULT>(brush.get());
     };
     if (control == Control(IconControl::txtTag1) || control == Control(IconControl::txtTag2)) {
@@ -455,12 +438,22 @@ void IconWindow::SetBusyPointer(bool busy) {
 }
 
 void IconWindow::RepaintAll() {
-    ::RedrawWindow(window_, nullptr, nullptr,
+    ::RedrawWindow(Handle(), nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void IconWindow::SetWindowTitle(const std::string& text) {
-    ::SetWindowTextA(window_, text.c_str());
+    ::SetWindowTextA(Handle(), text.c_str());
 }
+
+void IconWindow::DragWindow() {
+    // The system moves the window as if its missing title bar had been grabbed.
+    ::ReleaseCapture();
+    ::SendMessageA(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void IconWindow::Minimise() { ::ShowWindow(Handle(), SW_MINIMIZE); }
+
+void IconWindow::Close() { ::DestroyWindow(Handle()); }
 
 }  // namespace tagclean

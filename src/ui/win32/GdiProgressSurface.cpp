@@ -1,9 +1,14 @@
-#include "platform/win32/ui/GdiProgressSurface.h"
+#include "ui/win32/GdiProgressSurface.h"
 
 #include <windows.h>
 
 namespace tagclean {
 namespace {
+
+// The line's handles and colours are the system's, unconverted.
+static_assert(sizeof(SurfaceHandle) >= sizeof(HANDLE));
+static_assert(Rgb(0x12, 0x34, 0x56) == RGB(0x12, 0x34, 0x56));
+static_assert(sizeof(Colour) == sizeof(COLORREF));
 
 HWND Window(SurfaceHandle handle) { return reinterpret_cast<HWND>(handle); }
 HDC Dc(SurfaceHandle handle) { return reinterpret_cast<HDC>(handle); }

@@ -7,30 +7,29 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/ui/GdiProgressSurface.h"
-#include "platform/win32/ui/UiHandles.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/WindowBase.h"
 #include "ui/IconHost.h"
 #include "ui/IconLayout.h"
 #include "ui/IconPresenter.h"
 #include "ui/MouseGestures.h"
 #include "ui/ProgressLine.h"
+#include "ui/win32/GdiProgressSurface.h"
 
 namespace tagclean {
 
 // The main window fIcon: a fixed popup without a title bar, built from the
 // control table. It decides nothing: events go to the presenter, and the
 // presenter's wishes come back through IconView.
-class IconWindow final : public IconView {
+class IconWindow final : public IconView, private WindowBase {
   public:
     // Creates the window hidden and runs its load; the flat-button class
     // must be registered. Null when the system refuses a window.
     static std::unique_ptr<IconWindow> Create(HINSTANCE instance, EngineState& state,
                                               IconCommands& commands);
     ~IconWindow() override;
-    IconWindow(const IconWindow&) = delete;
-    IconWindow& operator=(const IconWindow&) = delete;
 
-    HWND Handle() const { return window_; }
+    using WindowBase::Handle;
     CleaningHost& Host() { return host_; }
     void Show();
     // Writes txtFile and paints it at once, before a run keeps the window busy.
@@ -49,19 +48,23 @@ class IconWindow final : public IconView {
     void SetBusyPointer(bool busy) override;
     void RepaintAll() override;
     void SetWindowTitle(const std::string& text) override;
+    void DragWindow() override;
+    void Minimise() override;
+    void Close() override;
 
   private:
     IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands);
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnCreate();
     void CreateControls();
     HWND CreateControl(const ControlPlace& place, int id);
+    // As big as `text` in the window's font.
+    void SizeToText(HWND label, const char* text);
     void OnCommand(int id, int notification);
     void OnMouseDown(MouseButton button, WPARAM keys, LPARAM position);
     std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
@@ -73,10 +76,8 @@ class IconWindow final : public IconView {
     int Pixels(std::int32_t twips) const { return TwipsToPixels(twips, dpi_); }
 
     HINSTANCE instance_;
-    HWND window_ = nullptr;
     int dpi_ = 96;
     IconPresenter presenter_;
-    IconCommands& commands_;
     GdiProgressSurface surface_;
     std::unique_ptr<ProgressLine> pline_;
     IconHost host_;
@@ -85,14 +86,15 @@ class IconWindow final : public IconView {
     // Until the load is done, filling the boxes is no edit of the user's.
     bool loaded_ = false;
 
-    UniqueGdiObject backgroundBrush_;
-    UniqueGdiObject lockedBrush_;
-    UniqueGdiObject unlockedBrush_;
-    UniqueGdiObject noteBrush_;
-    UniqueGdiObject buttonFont_;
-    UniqueGdiObject openPicture_;
-    UniqueGdiObject exitPicture_;
-    UniqueGdiObject minimisePicture_;
+    UniqueBrush backgroundBrush_;
+    UniqueBrush lockedBrush_;
+    UniqueBrush unlockedBrush_;
+    UniqueBrush noteBrush_;
+    UniqueFont windowFont_;
+    UniqueFont buttonFont_;
+    UniqueBitmap openPicture_;
+    UniqueBitmap exitPicture_;
+    UniqueBitmap minimisePicture_;
 };
 
 }  // namespace tagclean

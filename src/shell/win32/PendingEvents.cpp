@@ -1,4 +1,4 @@
-#include "platform/win32/ui/PendingEvents.h"
+#include "shell/win32/PendingEvents.h"
 
 namespace tagclean {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/ui/Win32LongNames.h"
+#include "shell/win32/Win32LongNames.h"
 
 #include <windows.h>
 

@@ -1,10 +1,17 @@
-#include "platform/win32/ui/Win32OpenFileDialog.h"
+#include "shell/win32/Win32OpenFileDialog.h"
 
 #include <windows.h>
 // Needs the types of windows.h.
 #include <commdlg.h>
 
 namespace tagclean {
+
+// The record's flags are handed over as they are.
+static_assert(kOfnHideReadOnly == OFN_HIDEREADONLY);
+static_assert(kOfnAllowMultiSelect == OFN_ALLOWMULTISELECT);
+static_assert(kOfnPathMustExist == OFN_PATHMUSTEXIST);
+static_assert(kOfnFileMustExist == OFN_FILEMUSTEXIST);
+static_assert(kOfnExplorer == OFN_EXPLORER);
 
 bool Win32OpenFileDialog::Run(OpenFileRecord& record) {
     OPENFILENAMEA dialog{};

@@ -1,4 +1,4 @@
-#include "platform/win32/ui/FlatButtonLibrary.h"
+#include "ui/win32/FlatButtonLibrary.h"
 
 #include "flatbtn/FlatButton.h"
 #include "platform/win32/SystemErrorText.h"

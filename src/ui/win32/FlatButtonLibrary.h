@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/SystemError.h"
-#include "platform/win32/ui/UiHandles.h"
+#include "platform/win32/Handles.h"
 
 namespace tagclean {
 

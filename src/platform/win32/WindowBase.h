@@ -1,0 +1,81 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+namespace tagclean {
+
+// The object behind one window: the window's messages, from WM_NCCREATE to
+// WM_NCDESTROY, reach its HandleMessage. The object is kept in the window's
+// extra bytes, so GWLP_USERDATA stays free for whoever creates the window.
+//
+// Two ways to tie an object to its window:
+// - The object creates its window (CreateOwnWindow) and outlives it, or
+//   destroys it in its own destructor, while its handler is still there.
+// - A class that others create windows of (a control) is registered with
+//   RegisterSelfOwnedClass<Window>: each window makes its own Window at
+//   WM_NCCREATE and deletes it after WM_NCDESTROY.
+class WindowBase {
+  public:
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+
+    // Null before WM_NCCREATE and after WM_NCDESTROY.
+    HWND Handle() const { return window_; }
+
+    // Registers `windowClass` for windows that CreateOwnWindow makes; its
+    // procedure and extra bytes are set here. True when registered now or
+    // before; false, with the system's error in GetLastError, when the
+    // system refuses the class.
+    static bool RegisterWindowClass(WNDCLASSEXA windowClass);
+
+    // The same for a class whose every window makes its own `Window`
+    // (default-constructible) at WM_NCCREATE.
+    template <class Window>
+    static bool RegisterSelfOwnedClass(WNDCLASSEXA windowClass) {
+        windowClass.lpfnWndProc = SelfOwnedProc<Window>;
+        return Register(windowClass);
+    }
+
+  protected:
+    WindowBase() = default;
+    // A window still there is let go: its later messages get the default
+    // answer.
+    virtual ~WindowBase();
+
+    // Every message of the window while it has this object.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    // The system's own answer to a message.
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const {
+        return ::DefWindowProcA(window_, message, wParam, lParam);
+    }
+
+    // Creates this object's window of a class of RegisterWindowClass's. False,
+    // with the system's error in GetLastError, when there is no window.
+    bool CreateOwnWindow(DWORD exStyle, const char* className, const char* text, DWORD style,
+                         const RECT& place, HWND parent, HINSTANCE instance);
+
+  private:
+    static bool Register(WNDCLASSEXA& windowClass);
+    static LRESULT CALLBACK CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
+    template <class Window>
+    static LRESULT CALLBACK SelfOwnedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) {
+            auto self = std::make_unique<Window>();
+            self->ownedByWindow_ = true;
+            Attach(window, self.release());
+        }
+        return Dispatch(window, message, wParam, lParam);
+    }
+    static void Attach(HWND window, WindowBase* self);
+    static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Detach();
+
+    HWND window_ = nullptr;
+    bool ownedByWindow_ = false;
+};
+
+}  // namespace tagclean

@@ -1,0 +1,66 @@
+#include "shell/win32/Program.h"
+
+#include "engine/CleaningRun.h"
+#include "shell/ResultTexts.h"
+#include "shell/win32/PendingEvents.h"
+#include "shell/win32/Win32LongNames.h"
+#include "shell/win32/Win32OpenFileDialog.h"
+#include "ui/RunHostGuard.h"
+#include "ui/win32/FlatButtonLibrary.h"
+
+namespace tagclean {
+namespace {
+
+constexpr const char* kFlatButtonFile = "FLATBTN.OCX";
+
+}  // namespace
+
+bool Program::ShowMainWindow() {
+    const std::string control = values_.AppPath + kFlatButtonFile;
+    SystemError error;
+    flatButtons_ = LoadFlatButtonLibrary(control, error);
+    if (flatButtons_) window_ = IconWindow::Create(instance_, state_, *this);
+    if (!window_) {
+        if (flatButtons_) error.description = "The main window could not be created.";
+        messages_.ShowMessage(ControlMissingText(control, error.description), MessageIcon::Error,
+                              MessageButtons::Ok, values_.AppTitle);
+        return false;
+    }
+    messages_.SetOwner(window_->Handle());
+    window_->Show();
+    return true;
+}
+
+void Program::ProcessPendingEvents() { tagclean::ProcessPendingEvents(Window()); }
+
+void Program::SetMainWindowText(const std::string& text) {
+    ::SetWindowTextA(Window(), text.c_str());
+}
+
+void Program::ShowFileName(const std::string& name) { window_->ShowFileName(name); }
+
+bool Program::CheckLongFileName(std::string& name) {
+    Win32LongNames names;
+    return GetLongFileName(name, false, {names, SystemFileSystem(), messages_, values_.AppTitle});
+}
+
+bool Program::CleanFile(const std::string& name) {
+    RunHostGuard host(window_->Host());
+    return tagclean::CleanFile(name, {state_, host, SystemFileSystem(), messages_});
+}
+
+std::string Program::AskForHtmlFile(const std::string& seed) {
+    Win32OpenFileDialog dialog;
+    return tagclean::AskForHtmlFile(dialog, reinterpret_cast<std::uintptr_t>(Window()), seed);
+}
+
+void Program::OpenAndCleanFile() { tagclean::OpenAndCleanFile(values_, *this, messages_); }
+
+void Program::EndProgram() {
+    // At once, not through the message loop: Exit may be clicked while
+    // start-up's command-line loop or an open action waits in a pending-events
+    // pump, and neither may go on after the main window is gone.
+    ::ExitProcess(0);
+}
+
+}  // namespace tagclean

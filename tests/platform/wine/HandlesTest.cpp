@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/win32/Handles.h"
+
+namespace tagclean {
+namespace {
+
+// Handles 1, 2, 3 ...; 0 is none. Every close is recorded.
+std::vector<int> closed;
+
+struct CountedTraits {
+    using Handle = int;
+    static Handle Empty() { return 0; }
+    static void Close(Handle handle) { closed.push_back(handle); }
+};
+using Counted = UniqueHandle<CountedTraits>;
+
+class UniqueHandleTest : public ::testing::Test {
+  protected:
+    UniqueHandleTest() { closed.clear(); }
+};
+
+TEST_F(UniqueHandleTest, ClosesOnceWhateverPathOwnershipTakes) {
+    {
+        Counted first(1);
+        Counted second(std::move(first));
+        EXPECT_FALSE(first);
+        Counted third(3);
+        third = std::move(second);  // 3 goes, 1 moves on
+        EXPECT_EQ(closed, std::vector<int>{3});
+        Counted& same = third;
+        third = std::move(same);  // a self-move keeps the handle
+        EXPECT_EQ(third.get(), 1);
+    }
+    EXPECT_EQ(closed, (std::vector<int>{3, 1}));
+}
+
+TEST_F(UniqueHandleTest, ReleaseGivesTheHandleUpAndResetClosesTheOldOne) {
+    Counted handle(4);
+    EXPECT_EQ(handle.release(), 4);
+    EXPECT_FALSE(handle);
+    handle.reset(5);
+    handle.reset(6);
+    handle.reset();
+    EXPECT_EQ(closed, (std::vector<int>{5, 6}));
+}
+
+TEST(FileHandle, InvalidHandleValueIsNoHandle) {
+    const UniqueFileHandle missing(::CreateFileA("Z:\\no such folder\\no such file", GENERIC_READ,
+                                                 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_FALSE(missing);
+}
+
+TEST(PaintSession, ValidatesTheWindowEvenWhenNothingIsDrawn) {
+    const UniqueWindow window(::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                                                50, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(window) << ::GetLastError();
+    ::InvalidateRect(window.get(), nullptr, FALSE);
+    ASSERT_TRUE(::GetUpdateRect(window.get(), nullptr, FALSE));
+    { const PaintSession paint(window.get()); }
+    EXPECT_FALSE(::GetUpdateRect(window.get(), nullptr, FALSE));
+}
+
+TEST(SelectedObject, PutsThePreviousObjectBack) {
+    const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    const HGDIOBJ before = ::GetCurrentObject(dc.get(), OBJ_BRUSH);
+    const UniqueBrush brush(::CreateSolidBrush(RGB(1, 2, 3)));
+    {
+        const SelectedObject selected(dc.get(), brush.get());
+        EXPECT_EQ(::GetCurrentObject(dc.get(), OBJ_BRUSH), brush.get());
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.get(), OBJ_BRUSH), before);
+}
+
+}  // namespace
+}  // namespace tagclean
