@@ -245,9 +245,9 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
 void IconWindow::SizeToText(HWND label, const char* text) {
     const WindowDc dc(label);
     const SelectedObject font(dc.get(), windowFont_.get());
+    const int length = static_cast<int>(std::strlen(text));
     SIZE size{};
-    if (!::GetTextExtentPoint32A(dc.get(), text, static_cast<int>(std::strlen(text)), &size))
-        return;
+    if (!::GetTextExtentPoint32A(dc.get(), text, length, &size)) return;
     ::SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
