@@ -27,7 +27,7 @@ TEST_P(CliOptionsTable, Parses) {
     EXPECT_EQ(options.tag1, c.tag1);
     EXPECT_EQ(options.tag2, c.tag2);
     EXPECT_EQ(options.remove, c.remove);
-    EXPECT_EQ(options.files.back(), "f.htm");
+    EXPECT_EQ(options.paths.back(), "f.htm");
 }
 
 const CliCase kCliCases[] = {
