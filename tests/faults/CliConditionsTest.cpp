@@ -1,7 +1,8 @@
 // tagclean-cli as a process, on a first run (no backup yet) and a later run
 // (backup present), against folders and names that users and systems produce:
 // it either cleans the file or refuses it with a reason and exit status 1 (2
-// for a folder named without -r), and the user's file, the backup and everything outside the folder stay whole.
+// for a folder named without -r), and the user's file, the backup and
+// everything outside the folder stay whole.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
