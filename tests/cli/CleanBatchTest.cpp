@@ -10,6 +10,7 @@
 #include "cli/CleanBatch.h"
 #include "cli/SiteFixture.h"
 #include "cli/TempStream.h"
+#include "support/FaultyFileSystem.h"
 
 namespace tagclean {
 namespace {
@@ -23,12 +24,13 @@ struct Batch {
     std::string err;
 };
 
-Batch RunBatchOf(const std::vector<std::string>& arguments) {
+Batch RunBatchOf(const std::vector<std::string>& arguments,
+                 FileSystem& files = SystemFileSystem()) {
     const CliOptions options = ParseCliOptions(arguments);
     EXPECT_EQ(options.action, CliOptions::Action::Clean) << options.error;
     const testing::TempStream out;
     const testing::TempStream err;
-    const int status = CleanBatch(options, SystemFileSystem(), {out.get(), err.get(), nullptr});
+    const int status = CleanBatch(options, files, {out.get(), err.get(), nullptr});
     return {status, out.Contents(), err.Contents()};
 }
 
@@ -89,6 +91,35 @@ TEST(CleanBatch, FilesAndFoldersKeepTheOrderGivenWithTheirReasons) {
                   "Failed parsing of file: " + missing + "\n" + Completed({notes}));
     EXPECT_EQ(batch.err, missing + ": File not found.\n");
     EXPECT_EQ(ReadBytes(notes), SiteFixture::kCleanedPage);
+}
+
+// Root passes every permission check, so the refusal is made up.
+class UnlistableFolder final : public testing::FaultyFileSystem {
+  public:
+    explicit UnlistableFolder(std::string folder) : folder_(std::move(folder)) {}
+    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    SystemError& error) override {
+        if (folder != folder_) return FaultyFileSystem::ListFolder(folder, entries, error);
+        error = {13, "Permission denied"};
+        return false;
+    }
+
+  private:
+    std::string folder_;
+};
+
+TEST(CleanBatch, AFolderThatCannotBeListedIsToldAndTheRestIsCleaned) {
+    SiteFixture site;
+    UnlistableFolder files(site.Root() + "/sub");
+    const Batch batch = RunBatchOf({"-r", site.Root()}, files);
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, site.Root() + "/sub: Error 13: Permission denied\n");
+    std::vector<std::string> outsideSub;
+    for (const std::string& page : site.Pages()) {
+        if (!page.starts_with(site.Root() + "/sub/")) outsideSub.push_back(page);
+    }
+    EXPECT_EQ(batch.out, Completed(outsideSub));
+    EXPECT_EQ(ReadBytes(site.Root() + "/sub/page.htm"), SiteFixture::kPage);
 }
 
 TEST(CleanBatch, EachPageHasItsOwnScanState) {

@@ -68,15 +68,18 @@ grep -q "Usage: tagclean-cli" "$work/err" || fail "no usage text"
 # and a non-ASCII byte in names, a backup and a temporary file of earlier runs.
 site="$work/site"
 mkdir -p "$site/sub/deep" "$site/.hidden" "$site/pics"
-for page in "index.htm" "UPPER.HTM" "b page.html" $'caf\xe9.htm' "sub/page.htm" "sub/deep/page.htm" \
+# Wine shows a name that is not UTF-8 under another name: that byte is for the native run.
+odd=$'caf\xe9.htm'
+[ "$style" = windows ] && odd="caf.htm"
+for page in "index.htm" "UPPER.HTM" "b page.html" "$odd" "sub/page.htm" "sub/deep/page.htm" \
             ".hidden/secret.htm" "notes.txt" "index.htm.bak" "ParsedFile.tmp"; do
   echo '<IMG SRC="pics/a.gif">' >"$site/$page"
 done
-# Wine shows a link as the folder it leads to: the loop is for the native run.
+# Wine shows a link as the folder it leads to: the loop too is for the native run.
 [ "$style" = posix ] && ln -s .. "$site/sub/loop"
 sep=/; [ "$style" = windows ] && sep='\'
 expected_lines=""
-for page in "UPPER.HTM" "b page.html" $'caf\xe9.htm' "index.htm" "sub/deep/page.htm" "sub/page.htm"; do
+for page in "UPPER.HTM" "b page.html" "$odd" "index.htm" "sub/deep/page.htm" "sub/page.htm"; do
   expected_lines+="Completed parsing of file: $(as_arg "$site")$sep${page//\//$sep}"$'\n'
 done
 cp -r "$site" "$work/site-copy"
