@@ -93,7 +93,8 @@ TEST(CleanBatch, FilesAndFoldersKeepTheOrderGivenWithTheirReasons) {
     EXPECT_EQ(ReadBytes(notes), SiteFixture::kCleanedPage);
 }
 
-// Root passes every permission check, so the refusal is made up.
+// Root passes every permission check, so the refusal is made up. The fault
+// layer counts its calls unguarded: a batch over it runs one file at a time.
 class UnlistableFolder final : public testing::FaultyFileSystem {
   public:
     explicit UnlistableFolder(std::string folder) : folder_(std::move(folder)) {}
@@ -111,7 +112,7 @@ class UnlistableFolder final : public testing::FaultyFileSystem {
 TEST(CleanBatch, AFolderThatCannotBeListedIsToldAndTheRestIsCleaned) {
     SiteFixture site;
     UnlistableFolder files(site.Root() + "/sub");
-    const Batch batch = RunBatchOf({"-r", site.Root()}, files);
+    const Batch batch = RunBatchOf({"-r", "-j", "1", site.Root()}, files);
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err, site.Root() + "/sub: Error 13: Permission denied\n");
     std::vector<std::string> outsideSub;
