@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/TerminalHost.h"
+#include "cli/BatchConsole.h"
+#include "cli/BatchHost.h"
+#include "cli/FileReport.h"
 #include "engine/CleaningRun.h"
 
 using namespace tagclean;
@@ -44,8 +47,11 @@ void CleanCopy(const std::string& page, const std::string& copy, std::FILE* prog
                Costs& costs) {
     std::filesystem::remove(copy + ".bak");
     std::filesystem::copy_file(page, copy, std::filesystem::copy_options::overwrite_existing);
-    TerminalHost host({"<IMG", "SRC="}, progress);
-    TerminalMessages messages;
+    const auto size = static_cast<std::uint64_t>(std::filesystem::file_size(copy));
+    BatchConsole console(stdout, stderr, progress, 1, size);
+    BatchFileHost host({"<IMG", "SRC="}, console, size);
+    FileReport report;
+    ReportMessages messages(report);
     EngineState state;
     state.TagsChanged = true;
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);

@@ -3,7 +3,8 @@
 
 TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
-                   wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils perl python3)
+                   wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils perl python3
+                   patch)
 
 tagclean_install_packages() {
     local missing=()

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include <charconv>
 #include <optional>
 
 #include "engine/TagRules.h"
@@ -7,19 +8,40 @@
 namespace tagclean {
 
 const char* const kCliUsage =
-    "Usage: tagclean-cli [--tag1 TEXT] [--tag2 TEXT] [--remove] FILE...\n"
+    "Usage: tagclean-cli [OPTION]... PATH...\n"
     "Cleans HTML files in place; the first run on a file keeps it as FILE.bak.\n"
     "\n"
-    "  --tag1 TEXT  the tags to work on (default \"<IMG\")\n"
-    "  --tag2 TEXT  the attribute whose value loses its folder path (default\n"
-    "               \"SRC=\" for <IMG and <FRAME, \"HREF=\" for <A; needed for other\n"
-    "               tags); with --remove, the text that ends what is removed\n"
-    "               (default \">\" for <IMG, the closing tag for others)\n"
-    "  --remove     remove the tags instead (unwraps elements with a closing tag)\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n"
+    "  --tag1 TEXT        the tags to work on (default \"<IMG\")\n"
+    "  --tag2 TEXT        the attribute whose value loses its folder path (default\n"
+    "                     \"SRC=\" for <IMG and <FRAME, \"HREF=\" for <A; needed for\n"
+    "                     other tags); with --remove, the text that ends what is\n"
+    "                     removed (default \">\" for <IMG, the closing tag for others)\n"
+    "  --remove           remove the tags instead (unwraps elements with a closing tag)\n"
+    "  -r, --recursive    clean every *.htm and *.html file (any letter case) below\n"
+    "                     each folder named, in the order of their paths; hidden\n"
+    "                     folders, symbolic links, backups (*.bak) and temporary\n"
+    "                     files (*.tmp) are left out\n"
+    "  --include PATTERN  with -r, take the files whose name matches PATTERN too\n"
+    "                     (* and ? are wildcards, letter case aside); repeatable\n"
+    "  -j, --jobs N       clean N files side by side (default: one per core)\n"
+    "  -n, --dry-run      change nothing; tell per file how many lines would change\n"
+    "  --diff             change nothing; print the changes as a unified diff\n"
+    "                     (line ends aside; a summary counts the line ends that\n"
+    "                     would become CR LF)\n"
+    "  --fail-on-clash    look at the whole batch first: when two different files\n"
+    "                     would be left with one bare name, change nothing\n"
+    "  --help             show this text\n"
+    "  --version          show the version\n"
     "\n"
-    "Exit status: 0 when every file was cleaned, 1 when any failed, 2 for a usage error.\n";
+    "Examples:\n"
+    "  tagclean-cli -r site                     clean every page below site\n"
+    "  tagclean-cli -r --diff site >site.diff   see first what would change\n"
+    "\n"
+    "Two different files whose paths would become one bare name are reported on\n"
+    "standard error with every page and line that names them.\n"
+    "\n"
+    "Exit status: 0 when every file was cleaned, 1 when any failed, 2 for a usage\n"
+    "error, 3 when --fail-on-clash found a clash.\n";
 
 namespace {
 
@@ -30,19 +52,42 @@ CliOptions UsageError(std::string message) {
     return options;
 }
 
+std::optional<unsigned> ParseJobs(std::string_view text) {
+    unsigned jobs = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (jobs == 0 || jobs > kMostJobs) return std::nullopt;
+    return jobs;
+}
+
+bool TakesValue(const std::string& option) {
+    return option == "--tag1" || option == "--tag2" || option == "--include" || option == "-j" ||
+           option == "--jobs";
+}
+
 }  // namespace
 
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     CliOptions options;
     std::optional<std::string> tag1;
     std::optional<std::string> tag2;
-    bool onlyFiles = false;
+    bool onlyPaths = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (onlyFiles || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.files.push_back(argument);
-        } else if (argument == "--") {
-            onlyFiles = true;
+        std::string argument = arguments[i];
+        if (onlyPaths || argument.empty() || argument[0] != '-' || argument == "-") {
+            options.paths.push_back(argument);
+            continue;
+        }
+        std::string value;
+        if (argument.starts_with("-j") && argument.size() > 2 && argument[2] != '-') {
+            value = argument.substr(2);  // -j4, as make takes it
+            argument = "-j";
+        } else if (TakesValue(argument)) {
+            if (i + 1 == arguments.size()) return UsageError(argument + " needs a value");
+            value = arguments[++i];
+        }
+        if (argument == "--") {
+            onlyPaths = true;
         } else if (argument == "--help" || argument == "-h") {
             options.action = CliOptions::Action::Help;
             return options;
@@ -51,14 +96,37 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             return options;
         } else if (argument == "--remove") {
             options.remove = true;
-        } else if (argument == "--tag1" || argument == "--tag2") {
-            if (i + 1 == arguments.size()) return UsageError(argument + " needs a value");
-            (argument == "--tag1" ? tag1 : tag2) = arguments[++i];
+        } else if (argument == "--tag1") {
+            tag1 = value;
+        } else if (argument == "--tag2") {
+            tag2 = value;
+        } else if (argument == "-r" || argument == "--recursive") {
+            options.recursive = true;
+        } else if (argument == "--include") {
+            if (value.empty()) return UsageError("--include needs a pattern");
+            options.includePatterns.push_back(value);
+        } else if (argument == "-j" || argument == "--jobs") {
+            const std::optional<unsigned> jobs = ParseJobs(value);
+            if (!jobs) {
+                return UsageError(argument + " takes a whole number from 1 to " +
+                                  std::to_string(kMostJobs));
+            }
+            options.jobs = *jobs;
+        } else if (argument == "-n" || argument == "--dry-run") {
+            options.dryRun = true;
+        } else if (argument == "--diff") {
+            options.diff = true;
+            options.dryRun = true;
+        } else if (argument == "--fail-on-clash") {
+            options.failOnClash = true;
         } else {
             return UsageError("unknown option " + argument);
         }
     }
-    if (options.files.empty()) return UsageError("no file given");
+    if (options.paths.empty()) return UsageError("no file given");
+    if (!options.includePatterns.empty() && !options.recursive) {
+        return UsageError("--include chooses files below folders: add -r");
+    }
     options.tag1 = tag1 ? CutAtTagEnd(*tag1) : std::string("<IMG");
     if (options.tag1.empty()) return UsageError("--tag1 must not be empty");
     if (tag2) {

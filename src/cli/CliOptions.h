@@ -12,14 +12,25 @@ struct CliOptions {
     std::string tag1;  // "<IMG" unless given
     std::string tag2;  // given, or what the window would put beside tag1
     bool remove = false;
-    std::vector<std::string> files;
-    std::string error;  // for UsageError
+    bool recursive = false;
+    std::vector<std::string> includePatterns;  // taken besides the window's filter
+    unsigned jobs = 0;                         // 0: one per core
+    bool dryRun = false;                       // also set by --diff
+    bool diff = false;
+    bool failOnClash = false;
+    std::vector<std::string> paths;  // files, and with `recursive` folders
+    std::string error;               // for UsageError
 };
+
+// The most files cleaned side by side: each holds a few files open, and the
+// usual limit of open files per process is 1024.
+inline constexpr unsigned kMostJobs = 256;
 
 // Reads `arguments` (without the program name). Tag1 is taken as the main
 // window takes a Tag1 that the user leaves; without --tag2, Tag2 follows from
 // Tag1 and the mode by the window's own table, and where the window would ask
-// for a Tag2, a missing --tag2 is a usage error.
+// for a Tag2, a missing --tag2 is a usage error. Whether a path is a folder is
+// not looked at here.
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kCliUsage;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/SystemError.h"
 
@@ -33,6 +34,26 @@ class OutputFile {
     // Closes the file, reporting what the close reports (a late write failure).
     virtual bool Close(SystemError& error) = 0;
 };
+
+// One entry of a folder, as it is itself: a symbolic link is a link, whatever
+// it leads to.
+struct FolderEntry {
+    enum class Kind { File, Folder, Link, Other };
+    std::string name;
+    Kind kind = Kind::Other;
+    bool hiddenMark = false;  // the Windows hidden attribute; POSIX has none
+    std::uint64_t size = 0;   // of a file
+};
+
+// What tells one file or folder apart from every other, whatever name leads to it.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+
+// The separator that joins a folder and a name on this platform.
+extern const char kFolderSeparator;
 
 // The thin file layer: each call is one system call or very nearly, and
 // decides nothing. Paths are byte strings in the system's ANSI code page.
@@ -88,6 +109,14 @@ class FileSystem {
     // or fsync of the folder).
     virtual bool ReplaceAtomically(const std::string& from, const std::string& to,
                                    SystemError& error) = 0;
+    // Lists the entries of `folder` but "." and "..", in no particular order; a
+    // symbolic link (on Windows any reparse point) is listed as a link, never
+    // followed. On failure returns false, fills `error` and leaves `entries`.
+    virtual bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                            SystemError& error) = 0;
+    // The identity of the file or folder that `path` leads to, through
+    // symbolic links. On failure returns false and fills `error`.
+    virtual bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) = 0;
 };
 
 // The real file system of the platform this was built for.

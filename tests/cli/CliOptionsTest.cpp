@@ -27,7 +27,7 @@ TEST_P(CliOptionsTable, Parses) {
     EXPECT_EQ(options.tag1, c.tag1);
     EXPECT_EQ(options.tag2, c.tag2);
     EXPECT_EQ(options.remove, c.remove);
-    EXPECT_EQ(options.files.back(), "f.htm");
+    EXPECT_EQ(options.paths.back(), "f.htm");
 }
 
 const CliCase kCliCases[] = {
@@ -57,8 +57,67 @@ const CliCase kCliCases[] = {
     {"UnknownOption", {"--fast", "f.htm"}, Action::UsageError, "", "", false},
     {"MissingValue", {"f.htm", "--tag1"}, Action::UsageError, "", "", false},
     {"EmptyTag1", {"--tag1", "", "f.htm"}, Action::UsageError, "", "", false},
+    {"JobsWithoutNumber", {"f.htm", "-j"}, Action::UsageError, "", "", false},
+    {"JobsZero", {"-j", "0", "f.htm"}, Action::UsageError, "", "", false},
+    {"JobsNotANumber", {"--jobs", "4x", "f.htm"}, Action::UsageError, "", "", false},
+    {"JobsNegative", {"-j", "-1", "f.htm"}, Action::UsageError, "", "", false},
+    {"JobsAboveTheMost", {"-j", "257", "f.htm"}, Action::UsageError, "", "", false},
+    {"JobsOverflowing", {"-j", "99999999999999999999", "f.htm"}, Action::UsageError, "", "", false},
+    {"IncludeWithoutRecursive", {"--include", "*.txt", "f.htm"}, Action::UsageError, "", "", false},
+    {"EmptyInclude", {"-r", "--include", "", "f.htm"}, Action::UsageError, "", "", false},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CliOptionsTable, ::testing::ValuesIn(kCliCases),
+                         testing::CaseName());
+
+// The options of a batch, which the table above leaves at their defaults.
+struct BatchCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool recursive;
+    std::vector<std::string> includePatterns;
+    unsigned jobs;
+    bool dryRun;
+    bool diff;
+    bool failOnClash;
+};
+
+class BatchOptionsTable : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchOptionsTable, Parses) {
+    const BatchCase& c = GetParam();
+    const CliOptions options = ParseCliOptions(c.arguments);
+    ASSERT_EQ(options.action, Action::Clean) << options.error;
+    EXPECT_EQ(options.recursive, c.recursive);
+    EXPECT_EQ(options.includePatterns, c.includePatterns);
+    EXPECT_EQ(options.jobs, c.jobs);
+    EXPECT_EQ(options.dryRun, c.dryRun);
+    EXPECT_EQ(options.diff, c.diff);
+    EXPECT_EQ(options.failOnClash, c.failOnClash);
+    EXPECT_EQ(options.paths, (std::vector<std::string>{"site", "f.htm"}));
+}
+
+const BatchCase kBatchCases[] = {
+    {"Defaults", {"site", "f.htm"}, false, {}, 0, false, false, false},
+    {"Recursive", {"-r", "site", "f.htm"}, true, {}, 0, false, false, false},
+    {"RecursiveLong", {"site", "--recursive", "f.htm"}, true, {}, 0, false, false, false},
+    {"Includes",
+     {"-r", "--include", "*.xhtml", "site", "--include", "*.shtml", "f.htm"},
+     true,
+     {"*.xhtml", "*.shtml"},
+     0,
+     false,
+     false,
+     false},
+    {"Jobs", {"-j", "8", "site", "f.htm"}, false, {}, 8, false, false, false},
+    {"JobsLong", {"--jobs", "256", "site", "f.htm"}, false, {}, 256, false, false, false},
+    {"JobsJoined", {"-j2", "site", "f.htm"}, false, {}, 2, false, false, false},
+    {"DryRun", {"-n", "site", "f.htm"}, false, {}, 0, true, false, false},
+    {"DryRunLong", {"--dry-run", "site", "f.htm"}, false, {}, 0, true, false, false},
+    {"DiffIsAPreview", {"--diff", "site", "f.htm"}, false, {}, 0, true, true, false},
+    {"FailOnClash", {"--fail-on-clash", "site", "f.htm"}, false, {}, 0, false, false, true},
+    {"OptionsAfterDashDashArePaths", {"site", "--", "f.htm"}, false, {}, 0, false, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Arguments, BatchOptionsTable, ::testing::ValuesIn(kBatchCases),
                          testing::CaseName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives tagclean-cli as a user would: cleans a page, keeps the first backup,
-# reports missing files and usage errors with the documented exit statuses.
+# reports missing files and usage errors with the documented exit statuses,
+# and cleans a site with -r in the same order whatever the number of jobs.
 # Usage: cli_test.sh FOLDER_STYLE CLI [EMULATOR...]
 #   FOLDER_STYLE is "posix" or "windows" (paths handed to the CLI as Z:\...).
 set -euo pipefail
@@ -62,5 +63,41 @@ status=0
 run || status=$?
 [ $status -eq 2 ] || fail "no file exit $status"
 grep -q "Usage: tagclean-cli" "$work/err" || fail "no usage text"
+
+# A site: nested folders, a hidden folder, an upper-case extension, a space
+# and a non-ASCII byte in names, a backup and a temporary file of earlier runs.
+site="$work/site"
+mkdir -p "$site/sub/deep" "$site/.hidden" "$site/pics"
+# Wine shows a name that is not UTF-8 under another name: that byte is for the native run.
+odd=$'caf\xe9.htm'
+[ "$style" = windows ] && odd="caf.htm"
+for page in "index.htm" "UPPER.HTM" "b page.html" "$odd" "sub/page.htm" "sub/deep/page.htm" \
+            ".hidden/secret.htm" "notes.txt" "index.htm.bak" "ParsedFile.tmp"; do
+  echo '<IMG SRC="pics/a.gif">' >"$site/$page"
+done
+# Wine shows a link as the folder it leads to: the loop too is for the native run.
+[ "$style" = posix ] && ln -s .. "$site/sub/loop"
+sep=/; [ "$style" = windows ] && sep='\'
+expected_lines=""
+for page in "UPPER.HTM" "b page.html" "$odd" "index.htm" "sub/deep/page.htm" "sub/page.htm"; do
+  expected_lines+="Completed parsing of file: $(as_arg "$site")$sep${page//\//$sep}"$'\n'
+done
+cp -r "$site" "$work/site-copy"
+
+run -r -j 1 "$(as_arg "$site")" || fail "site -j 1 exit $?"
+[ "$(cat "$work/out")"$'\n' = "$expected_lines" ] || fail "site -j 1 output: $(cat "$work/out")"
+[ "$(cat "$site/sub/deep/page.htm")" = $'<IMG SRC="a.gif">\r' ] || fail "site page not cleaned"
+for untouched in ".hidden/secret.htm" "notes.txt" "index.htm.bak" "ParsedFile.tmp"; do
+  cmp -s "$site/$untouched" "$work/site-copy/$untouched" || fail "$untouched was changed"
+done
+cp "$work/out" "$work/out-j1"
+rm -rf "$site" && mv "$work/site-copy" "$site"
+run -r -j 8 "$(as_arg "$site")" || fail "site -j 8 exit $?"
+cmp -s "$work/out" "$work/out-j1" || fail "-j 8 output differs from -j 1: $(cat "$work/out")"
+
+status=0
+run "$(as_arg "$site")" || status=$?
+[ $status -eq 2 ] || fail "folder without -r exit $status"
+grep -q "is a folder: add -r" "$work/err" || fail "folder without -r reason: $(cat "$work/err")"
 
 echo "cli: all checks passed"

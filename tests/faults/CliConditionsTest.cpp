@@ -1,7 +1,8 @@
 // tagclean-cli as a process, on a first run (no backup yet) and a later run
 // (backup present), against folders and names that users and systems produce:
-// it either cleans the file or refuses it with a reason and exit status 1,
-// and the user's file, the backup and everything outside the folder stay whole.
+// it either cleans the file or refuses it with a reason and exit status 1 (2
+// for a folder named without -r), and the user's file, the backup and
+// everything outside the folder stay whole.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ const std::vector<Condition>& Conditions() {
              fs::remove(site.source);
              fs::create_directory(site.source);
          },
-         1, "File not found.", SourceAfter::Folder, false},
+         2, "is a folder: add -r", SourceAfter::Folder, false},
         {"MissingFile", [](Site& site) { fs::remove(site.source); }, 1, "File not found.",
          SourceAfter::Missing, true},
         {"SourceIsANamedPipe",
@@ -186,8 +187,11 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
 
     ASSERT_EQ(run.signal, 0);
     EXPECT_EQ(run.exitStatus, condition.exitStatus);
-    EXPECT_EQ(run.out, std::string(condition.exitStatus == 0 ? "Completed" : "Failed") +
-                           " parsing of file: " + site.source + "\n");
+    const bool usageError = condition.exitStatus == 2;
+    EXPECT_EQ(run.out, usageError
+                           ? ""
+                           : std::string(condition.exitStatus == 0 ? "Completed" : "Failed") +
+                                 " parsing of file: " + site.source + "\n");
     if (condition.reason.empty()) {
         EXPECT_EQ(run.err, "");
     } else {

@@ -43,6 +43,13 @@ class FaultyFileSystem : public FileSystem {
                          SystemError& error) override;
     bool ReplaceAtomically(const std::string& from, const std::string& to,
                            SystemError& error) override;
+    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    SystemError& error) override {
+        return real_.ListFolder(folder, entries, error);
+    }
+    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
+        return real_.Identity(path, identity, error);
+    }
 
   private:
     FileSystem& real_;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "platform/posix/UniqueFd.h"
@@ -15,7 +16,20 @@ namespace {
 
 SystemError LastError() {
     const int code = errno;
-    return {code, std::strerror(code)};
+    // strerror may share one buffer among threads, and files are cleaned side by side.
+    char text[256] = {};
+    return {code, ::strerror_r(code, text, sizeof text)};
+}
+
+struct FolderCloser {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+FolderEntry::Kind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return FolderEntry::Kind::File;
+    if (S_ISDIR(mode)) return FolderEntry::Kind::Folder;
+    if (S_ISLNK(mode)) return FolderEntry::Kind::Link;
+    return FolderEntry::Kind::Other;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -232,9 +246,54 @@ class PosixFileSystem final : public FileSystem {
         }
         return SyncFolderOf(to, error);
     }
+
+    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    SystemError& error) override {
+        std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
+        if (!listing) {
+            error = LastError();
+            return false;
+        }
+        std::vector<FolderEntry> listed;
+        for (;;) {
+            errno = 0;
+            const dirent* found = ::readdir(listing.get());
+            if (found == nullptr) break;
+            const std::string_view name = found->d_name;
+            if (name == "." || name == "..") continue;
+            FolderEntry entry;
+            entry.name = name;
+            // d_type is DT_UNKNOWN on some file systems; the entry's own status never is.
+            struct stat info {};
+            if (::fstatat(::dirfd(listing.get()), found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+                entry.kind = KindOf(info.st_mode);
+                entry.size = static_cast<std::uint64_t>(info.st_size);
+            }
+            listed.push_back(std::move(entry));
+        }
+        if (errno != 0) {
+            error = LastError();
+            return false;
+        }
+        entries = std::move(listed);
+        return true;
+    }
+
+    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            error = LastError();
+            return false;
+        }
+        identity = {static_cast<std::uint64_t>(info.st_dev),
+                    static_cast<std::uint64_t>(info.st_ino)};
+        return true;
+    }
 };
 
 }  // namespace
+
+extern const char kFolderSeparator = '/';
 
 FileSystem& SystemFileSystem() {
     static PosixFileSystem files;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "platform/win32/Handles.h"
@@ -78,6 +79,13 @@ bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
         path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     return file && ::GetFileInformationByHandle(file.get(), &identity);
+}
+
+FolderEntry::Kind KindOf(DWORD attributes) {
+    // Symbolic links and junctions alike: a walk must not follow either.
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FolderEntry::Kind::Link;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FolderEntry::Kind::Folder;
+    return FolderEntry::Kind::File;
 }
 
 class Win32FileSystem final : public FileSystem {
@@ -176,9 +184,50 @@ class Win32FileSystem final : public FileSystem {
                    ? true
                    : Failed(error, false);
     }
+
+    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    SystemError& error) override {
+        std::string pattern = folder;
+        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+        pattern += '*';
+        WIN32_FIND_DATAA found{};
+        UniqueFindHandle search(::FindFirstFileA(pattern.c_str(), &found));
+        if (!search) {
+            // The root of an empty drive has not even "." to list.
+            if (::GetLastError() != ERROR_FILE_NOT_FOUND) return Failed(error, false);
+            entries.clear();
+            return true;
+        }
+        std::vector<FolderEntry> listed;
+        do {
+            const std::string_view name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            listed.push_back({std::string(name), KindOf(found.dwFileAttributes),
+                              (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0,
+                              (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow});
+        } while (::FindNextFileA(search.get(), &found));
+        if (::GetLastError() != ERROR_NO_MORE_FILES) return Failed(error, false);
+        entries = std::move(listed);
+        return true;
+    }
+
+    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
+        UniqueFileHandle file(
+            ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!file || !::GetFileInformationByHandle(file.get(), &information)) {
+            return Failed(error, false);
+        }
+        identity = {information.dwVolumeSerialNumber,
+                    (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+        return true;
+    }
 };
 
 }  // namespace
+
+extern const char kFolderSeparator = '\\';
 
 FileSystem& SystemFileSystem() {
     static Win32FileSystem files;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/StrippedValueSink.h"
+
+namespace tagclean {
+
+// One stripped value: where it leads (resolved from its page, normalised),
+// the bare name it became, and where it was written.
+struct StrippedValue {
+    std::string path;
+    std::string bareName;
+    std::string page;
+    std::uint64_t line = 0;
+};
+
+// Records the stripped values of one page. Each page of a batch has its own,
+// so that workers never share one.
+class ClashRecorder final : public StrippedValueSink {
+  public:
+    explicit ClashRecorder(std::string page) : page_(std::move(page)) {}
+
+    void OnStripped(std::string_view originalValue, std::string_view bareName,
+                    std::uint64_t lineNumber) override;
+
+    const std::vector<StrippedValue>& Values() const { return values_; }
+
+  private:
+    std::string page_;
+    std::vector<StrippedValue> values_;
+};
+
+// Two or more different files that would be left with one bare name; each
+// file with every place that names it, in the order they were recorded.
+struct NameClash {
+    std::string bareName;
+    std::vector<std::vector<StrippedValue>> files;
+};
+
+// Answers whether two paths lead to one file, where a lexical comparison
+// cannot tell (letter case on Windows, a linked folder).
+using SameFileCheck = std::function<bool(const std::string&, const std::string&)>;
+
+// The bare names (compared without regard to letter case) that come from two
+// or more different files, sorted by name. Two values are one file when their
+// paths are equal, or when `sameFile` says so.
+std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
+                                       const SameFileCheck& sameFile);
+
+// The report of `clashes` for standard error; empty when there are none.
+std::string NameClashReport(const std::vector<NameClash>& clashes);
+
+}  // namespace tagclean

@@ -1,0 +1,96 @@
+#include "cli/SiteWalk.h"
+
+#include <algorithm>
+
+#include "cli/FileNamePattern.h"
+#include "engine/ExistFile.h"
+
+namespace tagclean {
+namespace {
+
+constexpr std::string_view kWindowFilter[] = {"*.htm", "*.html"};
+// What the engine itself leaves beside a page; never pages of their own.
+constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    const char last = folder.back();
+    if (last == '/' || last == '\\' || last == ':') return folder + name;
+    return folder + kFolderSeparator + name;
+}
+
+bool IsHidden(const FolderEntry& entry) { return entry.hiddenMark || entry.name.starts_with('.'); }
+
+class Walker {
+  public:
+    Walker(FileSystem& files, const std::vector<std::string>& includePatterns, SiteWalk& walk)
+        : files_(files), includePatterns_(includePatterns), walk_(walk) {}
+
+    // Appends the pages below `folder`, sorted by path.
+    void WalkFolder(const std::string& folder) {
+        const std::size_t first = walk_.files.size();
+        Enter(folder);
+        std::sort(walk_.files.begin() + static_cast<std::ptrdiff_t>(first), walk_.files.end(),
+                  [](const WalkedFile& a, const WalkedFile& b) { return a.path < b.path; });
+    }
+
+  private:
+    void Enter(const std::string& folder) {
+        std::vector<FolderEntry> entries;
+        SystemError error;
+        if (!files_.ListFolder(folder, entries, error)) {
+            walk_.unreadable.push_back({folder, error});
+            return;
+        }
+        for (const FolderEntry& entry : entries) {
+            if (entry.kind == FolderEntry::Kind::Folder && !IsHidden(entry)) {
+                Enter(Join(folder, entry.name));
+            } else if (entry.kind == FolderEntry::Kind::File &&
+                       IsPageName(entry.name, includePatterns_)) {
+                walk_.files.push_back({Join(folder, entry.name), entry.size, true});
+            }
+        }
+    }
+
+    FileSystem& files_;
+    const std::vector<std::string>& includePatterns_;
+    SiteWalk& walk_;
+};
+
+std::uint64_t SizeOf(FileSystem& files, const std::string& path) {
+    SystemError ignored;  // Only the progress bar is the poorer for it.
+    std::uint64_t size = 0;
+    auto input = files.OpenForReading(path, ignored);
+    if (!input || !input->Size(size, ignored)) return 0;
+    return size;
+}
+
+}  // namespace
+
+bool IsPageName(std::string_view name, const std::vector<std::string>& includePatterns) {
+    const auto matches = [name](std::string_view pattern) { return MatchesPattern(name, pattern); };
+    if (std::ranges::any_of(kEngineFiles, matches)) return false;
+    return std::ranges::any_of(kWindowFilter, matches) ||
+           std::ranges::any_of(includePatterns, matches);
+}
+
+SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, bool recursive,
+                   const std::vector<std::string>& includePatterns) {
+    SiteWalk walk;
+    Walker walker(files, includePatterns, walk);
+    for (const std::string& path : paths) {
+        if (files.FolderExists(path)) {
+            if (!recursive) {
+                return SiteWalk{{}, {}, path + " is a folder: add -r to clean the files below it"};
+            }
+            walker.WalkFolder(path);
+        } else if (FileExists(files, path)) {
+            walk.files.push_back({path, SizeOf(files, path), true});
+        } else {
+            walk.files.push_back({path, 0, false});
+        }
+    }
+    return walk;
+}
+
+}  // namespace tagclean

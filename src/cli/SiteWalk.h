@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace tagclean {
+
+// A file that a run is to clean.
+struct WalkedFile {
+    std::string path;
+    std::uint64_t size = 0;  // for the progress of the batch
+    bool found = true;       // false for a named file that is not there
+};
+
+struct UnreadableFolder {
+    std::string path;
+    SystemError error;
+};
+
+// The files that the paths of a command line stand for.
+struct SiteWalk {
+    std::vector<WalkedFile> files;
+    std::vector<UnreadableFolder> unreadable;
+    std::string usageError;  // set when a folder is named without -r; nothing else is then
+};
+
+// True when a file of this name below a folder is cleaned: it matches
+// "*.htm", "*.html" or one of `includePatterns`, and is not one of the
+// engine's own backups ("*.bak") or temporary files ("*.tmp").
+bool IsPageName(std::string_view name, const std::vector<std::string>& includePatterns);
+
+// Expands `paths` in their order: a file stands for itself (whatever its
+// name; a missing one is listed as not found), a folder with `recursive` for
+// every page below it by IsPageName, sorted by path. Hidden folders (a
+// leading "." or the hidden mark) and symbolic links are neither entered nor
+// taken; a folder that cannot be listed is reported and the walk goes on.
+SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, bool recursive,
+                   const std::vector<std::string>& includePatterns);
+
+}  // namespace tagclean

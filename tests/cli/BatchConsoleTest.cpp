@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "cli/BatchConsole.h"
+#include "cli/BatchHost.h"
+#include "cli/TempStream.h"
+#include "support/CaseName.h"
+
+namespace tagclean {
+namespace {
+
+struct BarCase {
+    const char* name;
+    std::size_t filesDone, totalFiles;
+    std::uint64_t bytesDone, totalBytes;
+    const char* text;
+};
+
+class ProgressBarTable : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(ProgressBarTable, Shows) {
+    const BarCase& c = GetParam();
+    EXPECT_EQ(ProgressBarText(c.filesDone, c.totalFiles, c.bytesDone, c.totalBytes), c.text);
+}
+
+const BarCase kBarCases[] = {
+    {"Start", 0, 14, 0, 1000, "[                                        ]   0%  0/14 files"},
+    {"BytesMakeTheShare", 1, 14, 500, 1000,
+     "[####################                    ]  50%  1/14 files"},
+    {"Done", 14, 14, 1000, 1000, "[########################################] 100%  14/14 files"},
+    {"NoBytesToCount", 1, 4, 0, 0, "[##########                              ]  25%  1/4 files"},
+    {"NothingToDo", 0, 0, 0, 0, "[########################################] 100%  0/0 files"},
+    {"LargeBatch", 1, 3, 6'000'000'000ull, 9'000'000'000ull,
+     "[##########################              ]  66%  1/3 files"},
+};
+INSTANTIATE_TEST_SUITE_P(States, ProgressBarTable, ::testing::ValuesIn(kBarCases),
+                         testing::CaseName());
+
+// Built up by += : g++ 12 warns wrongly about "\r" + a temporary string.
+std::string Drawn(std::size_t files, std::uint64_t bytes) {
+    std::string text = "\r";
+    text += ProgressBarText(files, 2, bytes, 100);
+    return text;
+}
+
+std::string Cleared() {
+    std::string text = "\r";
+    text.append(Drawn(0, 0).size() - 1, ' ');
+    text += '\r';
+    return text;
+}
+
+// On a terminal the bar shares standard error with the reasons: it is cleared
+// before a report is written and drawn again after it.
+TEST(BatchConsole, ClearsTheBarForEachReportAndDrawsItAgain) {
+    const testing::TempStream out;
+    const testing::TempStream err;
+    BatchConsole console(out.get(), err.get(), err.get(), 2, 100);
+    BatchFileHost host({"<IMG", "SRC="}, console, 60);
+    host.ShowProgress(50);
+    host.ShowProgress(50);  // nothing new to draw
+    FileReport report;
+    ReportMessages messages(report);
+    messages.ShowMessage("Error 5:\rAccess denied", MessageIcon::Error, MessageButtons::Ok, "");
+    report.Add(FileReport::Stream::Out, "Failed parsing of file: a.htm\n");
+    host.Done();
+    console.Tell(report);
+    console.Finish();
+
+    EXPECT_EQ(out.Contents(), "Failed parsing of file: a.htm\n");
+    EXPECT_EQ(err.Contents(), Drawn(0, 30) + Drawn(1, 60) + Cleared() +
+                                  "Error 5:\nAccess denied\n" + Drawn(1, 60) + Cleared());
+}
+
+TEST(BatchConsole, WithoutABarOnlyTheReportsAreWritten) {
+    const testing::TempStream out;
+    const testing::TempStream err;
+    BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
+    BatchFileHost host({"<IMG", "SRC="}, console, 10);
+    host.ShowProgress(40);
+    host.Done();
+    FileReport report;
+    report.Add(FileReport::Stream::Out, "Failed parsing of file: m.htm\n");
+    report.Add(FileReport::Stream::Err, "m.htm: File not found.\n");
+    console.Tell(report);
+    console.Finish();
+    EXPECT_EQ(out.Contents(), "Failed parsing of file: m.htm\n");
+    EXPECT_EQ(err.Contents(), "m.htm: File not found.\n");
+}
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "cli/SiteFixture.h"
+#include "cli/SiteWalk.h"
+#include "support/CaseName.h"
+
+namespace tagclean {
+namespace {
+
+using testing::SiteFixture;
+
+struct NameCase {
+    const char* name;
+    const char* file;
+    std::vector<std::string> includes;
+    bool page;
+};
+
+class PageNameTable : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PageNameTable, Decides) {
+    const NameCase& c = GetParam();
+    EXPECT_EQ(IsPageName(c.file, c.includes), c.page);
+}
+
+const NameCase kNameCases[] = {
+    {"Htm", "a.htm", {}, true},
+    {"Html", "a.html", {}, true},
+    {"UpperCase", "A.HTM", {}, true},
+    {"MixedCase", "a.HtMl", {}, true},
+    {"OtherFile", "a.txt", {}, false},
+    {"Included", "a.xhtml", {"*.xhtml"}, true},
+    {"IncludedAmongOthers", "a.shtml", {"*.xhtml", "*.SHTML"}, true},
+    {"BackupEvenIfIncluded", "a.htm.bak", {"*"}, false},
+    {"BackupInUpperCase", "A.HTM.BAK", {"*"}, false},
+    {"TemporaryEvenIfIncluded", "a.tmp", {"*.tmp"}, false},
+    {"LoneTemporary", "ParsedFile.tmp", {"*"}, false},
+    {"NameOfAPageTemporary", "page.htm.tmp", {"*"}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Names, PageNameTable, ::testing::ValuesIn(kNameCases),
+                         testing::CaseName());
+
+std::vector<std::string> PathsOf(const SiteWalk& walk) {
+    std::vector<std::string> paths;
+    for (const WalkedFile& file : walk.files) paths.push_back(file.path);
+    return paths;
+}
+
+TEST(SiteWalk, TakesThePagesBelowAFolderInPathOrder) {
+    SiteFixture site;
+    const SiteWalk walk = WalkPaths(SystemFileSystem(), {site.Root()}, true, {});
+    EXPECT_EQ(walk.usageError, "");
+    EXPECT_TRUE(walk.unreadable.empty());
+    EXPECT_EQ(PathsOf(walk), site.Pages());
+    for (const WalkedFile& file : walk.files) {
+        EXPECT_TRUE(file.found);
+        EXPECT_EQ(file.size, std::string(SiteFixture::kPage).size()) << file.path;
+    }
+}
+
+TEST(SiteWalk, IncludedFilesJoinInPathOrder) {
+    SiteFixture site;
+    const SiteWalk walk = WalkPaths(SystemFileSystem(), {site.Root()}, true, {"*.XHTML"});
+    std::vector<std::string> expected = site.Pages();
+    expected.insert(expected.begin() + 3, site.Root() + "/export.xhtml");
+    EXPECT_EQ(PathsOf(walk), expected);
+}
+
+TEST(SiteWalk, PathsKeepTheirOrderAndFilesStandForThemselves) {
+    SiteFixture site;
+    const std::string notes = site.Root() + "/notes.txt";
+    const std::string missing = site.Root() + "/missing.htm";
+    const SiteWalk walk =
+        WalkPaths(SystemFileSystem(), {notes, site.Root() + "/sub/", missing, site.Root() + "/sub"},
+                  true, {});
+    const std::vector<std::string> expected = {
+        notes,   site.Root() + "/sub/deep/page.htm", site.Root() + "/sub/page.htm",
+        missing, site.Root() + "/sub/deep/page.htm", site.Root() + "/sub/page.htm"};
+    EXPECT_EQ(PathsOf(walk), expected);
+    EXPECT_TRUE(walk.files[0].found);
+    EXPECT_FALSE(walk.files[3].found);
+}
+
+TEST(SiteWalk, AFolderWithoutRecursiveIsAUsageErrorAndTakesNothing) {
+    SiteFixture site;
+    const SiteWalk walk =
+        WalkPaths(SystemFileSystem(), {site.Root() + "/index.htm", site.Root()}, false, {});
+    EXPECT_EQ(walk.usageError, site.Root() + " is a folder: add -r to clean the files below it");
+    EXPECT_TRUE(walk.files.empty());
+}
+
+TEST(SiteWalk, ALinkNamedAsTheFolderIsEntered) {
+    SiteFixture site;
+    const std::string link = site.Root() + "/sub/loop";
+    const SiteWalk walk = WalkPaths(SystemFileSystem(), {link}, true, {});
+    ASSERT_EQ(walk.files.size(), site.Pages().size());
+    EXPECT_EQ(walk.files.front().path, link + "/Caf\xe9.htm");
+}
+
+}  // namespace
+}  // namespace tagclean
