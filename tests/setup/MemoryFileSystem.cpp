@@ -120,4 +120,13 @@ bool MemoryFileSystem::ReplaceAtomically(const std::string&, const std::string&,
     return Refused(error, kErrorNotSupported, false);
 }
 
+bool MemoryFileSystem::ListFolder(const std::string&, std::vector<FolderEntry>&,
+                                  SystemError& error) {
+    return Refused(error, kErrorNotSupported, false);
+}
+
+bool MemoryFileSystem::Identity(const std::string&, FileIdentity&, SystemError& error) {
+    return Refused(error, kErrorNotSupported, false);
+}
+
 }  // namespace tagclean::setup::testing

@@ -45,6 +45,9 @@ class MemoryFileSystem final : public FileSystem {
                          SystemError& error) override;
     bool ReplaceAtomically(const std::string& from, const std::string& to,
                            SystemError& error) override;
+    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                    SystemError& error) override;
+    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
 
   private:
     std::set<std::string> folders_;
