@@ -12,9 +12,8 @@
 namespace tagclean {
 namespace {
 
-void ShowFailure(const CleaningContext& context, const SystemError& error) {
-    context.messages.ShowMessage(FailureMessage(error), MessageIcon::Error, MessageButtons::Ok,
-                                 kAppTitle);
+void ShowError(const CleaningContext& context, const std::string& text) {
+    context.messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
 }
 
 // Makes sure the source may be cleaned and that its first backup exists.
@@ -27,15 +26,15 @@ bool CheckAndBackUp(const std::string& source, const std::string& temporary,
     SystemError error;
     std::string refusal;
     if (!CheckCleanable(source, files, refusal, error)) {
-        ShowFailure(context, error);
+        ShowError(context, FailureMessage(error));
         return false;
     }
     if (!refusal.empty()) {
-        context.messages.ShowMessage(refusal, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+        ShowError(context, refusal);
         return false;
     }
     if (!EnsureBackup(files, source, BackupPathFor(source), temporary, error)) {
-        ShowFailure(context, error);
+        ShowError(context, FailureMessage(error));
         return false;
     }
     return true;
@@ -91,7 +90,7 @@ bool CleanFile(const std::string& source, const CleaningContext& context) {
     SystemError ignored;  // The first failure is the one to report.
     context.files.Delete(temporary, ignored);
     host.SetCommandsEnabled(true);
-    ShowFailure(context, error);
+    ShowError(context, FailureMessage(error));
     return false;
 }
 
