@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/CleaningRun.h"
@@ -115,27 +116,28 @@ TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
 // written yet that would need it cleared.
 struct RefusalCase {
     const char* name;
-    std::string bytes;
+    std::optional<std::string> bytes;  // none: there is no source
     bool readOnly;
     int failAt;           // the file call that fails, 0 for none
     const char* message;  // a part of the one message shown, "" for none
 };
+
+const std::string kUtf16LittleEndian("\xFF\xFE<\0I\0\n\0", 8);
+const std::string kUtf16BigEndian("\xFE\xFF\0<\0I\0\n", 8);
 
 class RefusedRun : public CleanFileTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedRun, TouchesNothing) {
     const RefusalCase& c = GetParam();
     WriteBytes(temporary, "a stale file of the user's");
-    if (c.name != std::string("Missing")) WriteBytes(source, c.bytes);
+    if (c.bytes) WriteBytes(source, *c.bytes);
     if (c.readOnly) {
         std::filesystem::permissions(
             source, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     }
     FaultyFileSystem files(c.failAt);
     EXPECT_FALSE(Clean(files));
-    if (c.name != std::string("Missing")) {
-        EXPECT_EQ(ReadBytes(source), c.bytes);
-    }
+    EXPECT_EQ(Exists(source) ? std::optional(ReadBytes(source)) : std::nullopt, c.bytes);
     EXPECT_FALSE(Exists(backup));
     EXPECT_EQ(ReadBytes(temporary), "a stale file of the user's");
     if (*c.message == '\0') {
@@ -149,17 +151,13 @@ TEST_P(RefusedRun, TouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RefusedRun,
-    ::testing::Values(RefusalCase{"Missing", "", false, 0, ""},
-                      RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
-                      RefusalCase{"Utf16LittleEndian",
-                                  std::string("\xFF\xFE"
-                                              "a\0\n\0",
-                                              6),
-                                  false, 0, "The file is UTF-16 text."},
-                      RefusalCase{"Utf16BigEndian", std::string("\xFE\xFF\0a\0\n", 6), false, 0,
-                                  "The file is UTF-16 text."},
-                      RefusalCase{"Unreadable", kPage, false, 1,
-                                  "Error 9999: Injected failure of OpenForReading"}),
+    ::testing::Values(
+        RefusalCase{"Missing", std::nullopt, false, 0, ""},
+        RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
+        RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, "The file is UTF-16 text."},
+        RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, "The file is UTF-16 text."},
+        RefusalCase{"Unreadable", kPage, false, 1,
+                    "Error 9999: Injected failure of OpenForReading"}),
     testing::CaseName());
 
 TEST_F(CleanFileTest, StaleTemporaryFileIsReplaced) {
