@@ -77,5 +77,32 @@ TEST(ErrorLogFile, IsCreatedBesideTheProgramAndAppendedTo) {
     ::DeleteFileA(path.c_str());
 }
 
+std::string CurrentFolder() {
+    char folder[MAX_PATH] = {};
+    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, folder);
+    return std::string(folder, length);
+}
+
+// A program folder that is gone: the log makes it again by its full name and
+// the process stays in its own current folder.
+TEST(ErrorLogFile, MakesAMissingFolderWithoutMovingTheProcess) {
+    char temp[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathA(MAX_PATH, temp), 0u);
+    const std::string folder = std::string(temp) + "tagclean-log-folder";
+    const std::string path = folder + "\\TAGCLEAN.log";
+    ::DeleteFileA(path.c_str());
+    ::RemoveDirectoryA(folder.c_str());
+    const std::string before = CurrentFolder();
+
+    Win32Clock clock;
+    ErrorLogFile log(SystemFileSystem(), clock, "Tag Cleaner", {folder, "tagclean"});
+    log.LogError("Call SaveRegValue", "message", 0, "");
+
+    EXPECT_EQ(CurrentFolder(), before);
+    EXPECT_NE(ReadAll(path).find("[ message ]\r\n"), std::string::npos);
+    ::DeleteFileA(path.c_str());
+    ::RemoveDirectoryA(folder.c_str());
+}
+
 }  // namespace
 }  // namespace tagclean::setup
