@@ -20,10 +20,9 @@ bin=build/windows/bin
 # Incremental: quick when nothing changed, and never a stale program.
 echo "Building the Windows program..."
 cmake --preset windows >/dev/null
+# The build puts the manifest beside the program, as it ships: start-up then
+# needs no administrator to register the control, which Wine cannot provide.
 cmake --build --preset windows --target tagclean flatbtn -j "$(nproc)" >/dev/null
-# With its manifest beside it, the program needs no administrator to register
-# its control, which Wine cannot provide.
-cp resources/tagclean.exe.manifest "$bin/"
 
 tagclean_start_wine
 trap tagclean_stop_wine EXIT

@@ -1,10 +1,33 @@
 #include "setup/ProgramFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tagclean::setup {
+namespace {
+
+constexpr std::string_view kExeExtension = ".exe";
+
+bool EndsWithExe(std::string_view name) {
+    if (name.size() < kExeExtension.size()) return false;
+    const std::string_view end = name.substr(name.size() - kExeExtension.size());
+    return std::equal(end.begin(), end.end(), kExeExtension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+}  // namespace
 
 std::string WithBackslash(std::string folder) {
     if (folder.empty() || folder.back() != '\\') folder += '\\';
     return folder;
+}
+
+std::string ProgramBaseName(std::string_view path) {
+    const std::size_t separator = path.find_last_of('\\');
+    std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    if (EndsWithExe(name)) name.remove_suffix(kExeExtension.size());
+    return std::string(name);
 }
 
 }  // namespace tagclean::setup

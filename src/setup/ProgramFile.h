@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tagclean::setup {
 
@@ -14,5 +15,9 @@ struct ProgramFile {
 
 // `folder` with a "\" at its end.
 std::string WithBackslash(std::string folder);
+
+// The file name of the executable at `path` (its last "\" part) without a
+// final ".exe" in any case; another extension stays.
+std::string ProgramBaseName(std::string_view path);
 
 }  // namespace tagclean::setup

@@ -2,7 +2,6 @@
 
 #include "engine/AppTitle.h"
 #include "shell/CommandLine.h"
-#include "shell/ComponentGate.h"
 #include "shell/ResultTexts.h"
 
 namespace tagclean {
@@ -31,7 +30,7 @@ bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& she
     values.AppPath = AppPathFrom(inputs.exeFolder);
     values.AppTitle = kAppTitle;
     values.CopyrightYears = kCopyrightYears;
-    if (!PassComponentGate()) return false;
+    if (!shell.PassComponentGate(values)) return false;
 
     if (!shell.ShowMainWindow()) return false;
     shell.ProcessPendingEvents();

@@ -12,6 +12,10 @@ namespace tagclean {
 class ShellServices {
   public:
     virtual ~ShellServices() = default;
+    // Makes sure the flat-button control can be used, from the program's
+    // folder and title in `values`. On false the program is to end at once:
+    // no window has been shown, and the gate has shown its own message.
+    virtual bool PassComponentGate(const ProgramValues& values) = 0;
     // Shows the main window, not modal. On false no window could be made and
     // the reason was shown.
     virtual bool ShowMainWindow() = 0;

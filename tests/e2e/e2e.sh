@@ -201,6 +201,19 @@ e2e_main_text() {
     e2e_texts | awk -F'\t' '$1 == "W" && $2 == "TagCleaner.fIcon" { print $3; exit }'
 }
 
+# Start-up's refusal: a message box showing `text` and no main window; OK
+# ends the program with exit code 1.
+e2e_expect_ending_message() {
+    local text=$1 box
+    e2e_expect_text "$text"
+    box=$(e2e_wait_window "Tag Cleaner")
+    e2e_shot message "$box" >/dev/null
+    e2e_main_window >/dev/null && e2e_fail "a main window was shown"
+    e2e_keys "$box" Return
+    e2e_wait_exit 10
+    [ "$E2E_EXIT_CODE" -eq 1 ] || e2e_fail "exit code $E2E_EXIT_CODE"
+}
+
 # Waits for the program to end by itself; fails after `seconds`.
 e2e_wait_exit() {
     local seconds=${1:-10}

@@ -17,7 +17,14 @@ class ScriptedShell final : public ShellServices {
     std::deque<std::string> choices;  // the dialog's answers; "" cancels
     std::vector<std::string> log;
     bool windowCanBeMade = true;
+    bool gatePasses = true;
+    // The program-wide values as the gate saw them, once per call.
+    std::vector<ProgramValues> gateSaw;
 
+    bool PassComponentGate(const ProgramValues& values) override {
+        gateSaw.push_back(values);
+        return gatePasses;
+    }
     bool ShowMainWindow() override {
         log.push_back("show");
         return windowCanBeMade;
@@ -79,6 +86,24 @@ TEST_F(StartupTest, WithoutACommandLineTheWindowWaitsWithItsTitle) {
     const std::vector<std::string> expected = {"show", "events", "title Tag Cleaner"};
     EXPECT_EQ(shell.log, expected);
     EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(StartupTest, TheGateRunsOnceWithTheProgramsFolderAndTitle) {
+    EXPECT_TRUE(Start(""));
+    ASSERT_EQ(shell.gateSaw.size(), 1u);
+    EXPECT_EQ(shell.gateSaw[0].AppPath, "C:\\Tools\\");
+    EXPECT_EQ(shell.gateSaw[0].AppTitle, "Tag Cleaner");
+    EXPECT_EQ(shell.gateSaw[0].CopyrightYears, "2026, 2026");
+}
+
+TEST_F(StartupTest, ARefusingGateEndsTheProgramBeforeAnyWindow) {
+    shell.existing = {"A.htm"};
+    shell.gatePasses = false;
+    EXPECT_FALSE(Start("A.htm"));
+    EXPECT_EQ(shell.gateSaw.size(), 1u);
+    EXPECT_TRUE(shell.log.empty()) << shell.log.front();
+    EXPECT_TRUE(messages.texts.empty()) << "start-up shows no message of its own";
+    EXPECT_EQ(values.CurrentFile, "");
 }
 
 TEST_F(StartupTest, WithoutItsWindowTheProgramEndsBeforeTheCommandLine) {

@@ -1,6 +1,7 @@
 #include "shell/win32/Program.h"
 
 #include "engine/CleaningRun.h"
+#include "setup/win32/Win32SetupGate.h"
 #include "shell/ResultTexts.h"
 #include "shell/win32/PendingEvents.h"
 #include "shell/win32/Win32LongNames.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr const char* kFlatButtonFile = "FLATBTN.OCX";
 
 }  // namespace
+
+bool Program::PassComponentGate(const ProgramValues& values) {
+    return setup::PassWin32ComponentGate(values.AppPath, values.AppTitle, messages_);
+}
 
 bool Program::ShowMainWindow() {
     const std::string control = values_.AppPath + kFlatButtonFile;

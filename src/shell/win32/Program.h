@@ -24,6 +24,7 @@ class Program final : public ShellServices, public IconCommands {
 
     HWND Window() const { return window_ ? window_->Handle() : nullptr; }
 
+    bool PassComponentGate(const ProgramValues& values) override;
     bool ShowMainWindow() override;
     void ProcessPendingEvents() override;
     void SetMainWindowText(const std::string& text) override;
