@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window has no title bar: a left drag on its background moves it,
 # Ctrl with a left click minimises it, and so does ucMin. Other presses do
-# nothing (the About window of the right button comes later).
+# nothing (the right button's About window: about.sh).
 source "$(dirname "$0")/e2e.sh"
 e2e_init gestures "$@"
 
