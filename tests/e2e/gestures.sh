@@ -16,12 +16,14 @@ restart() {
 e2e_start
 e2e_wait_main_window
 start=$(position)
-xdotool mousemove --window "$E2E_MAIN" 253 48 click 3 click 2
+xdotool mousemove --window "$E2E_MAIN" 253 48 click 2
 xdotool mousemove --window "$E2E_MAIN" 253 48 keydown shift click 1 keyup shift
 xdotool mousemove --window "$E2E_MAIN" 253 48 keydown alt click 1 keyup alt
+xdotool mousemove --window "$E2E_MAIN" 253 48 keydown ctrl click 3 keyup ctrl
 sleep 0.5
 [ "$(position)" = "$start" ] || e2e_fail "a press without a gesture moved the window"
 [ "$(e2e_main_state)" = "shown" ] || e2e_fail "a press without a gesture minimised the window"
+e2e_gone About || e2e_fail "a press without a gesture opened the About window"
 
 # The drag: press on the background, move, release.
 # The move loop starts when the window handles the press: move only after it.
