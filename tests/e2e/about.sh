@@ -40,8 +40,25 @@ check_picture() {
 is_shown() { [ "$(e2e_main_state)" = "shown" ]; }
 is_iconic() { [ "$(e2e_main_state)" = "iconic" ]; }
 
+position() { xdotool getwindowgeometry "$E2E_MAIN" | awk '/Position/ { print $2 }'; }
+
 e2e_start
 e2e_wait_main_window
+# The About window, centred on the screen, would cover the main window
+# wholly: a left drag on the background moves it below, where a click can
+# reach it.
+start=$(position)
+xdotool mousemove --window "$E2E_MAIN" 253 48 mousedown 1
+sleep 0.5
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove_relative 0 25
+    sleep 0.1
+done
+xdotool mousemove_relative 0 1
+sleep 0.2
+xdotool mouseup 1
+moved() { [ "$(position)" != "$start" ]; }
+e2e_wait_until 5 moved || e2e_fail "the drag did not move the main window"
 
 # The window icon, drawn over the window colour (white).
 convert "$ABOUT_ARTWORK/app.ico[0]" -background white -flatten "$E2E_WORK/icon.png"
@@ -49,6 +66,10 @@ for way in Return Escape ok closebox; do
     about_open 250 45
     check_loaded
     if [ $way = Return ]; then
+        read -r _ about_y < <(xdotool getwindowgeometry "$ABOUT" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
+        read -r _ main_y < <(position | tr ',' ' ')
+        [ "$main_y" -gt $((about_y + ABOUT_CLIENT_HEIGHT + ABOUT_TOP)) ] ||
+            e2e_fail "the About window covers the main window's buttons"
         # Looked at once: the layout at 96 DPI, the links over lines 8 and 9.
         shot=$(about_shot window)
         echo "screenshot: $shot"
