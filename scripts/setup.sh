@@ -2,9 +2,12 @@
 # Installs what is missing from Debian's packages and prepares Wine.
 
 TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# fonts-liberation: Wine has no Arial of its own and draws "Arial" with
+# Liberation Sans, whose letters are as wide; the About window's blank runs
+# are sized for them.
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
-                   wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils perl python3
-                   patch)
+                   wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
+                   perl python3 patch)
 
 tagclean_install_packages() {
     local missing=()

@@ -21,4 +21,17 @@ PixelRect AboutPixelRect(const AboutPlace& place, std::int32_t dpi) {
     return rect;
 }
 
+std::vector<AboutTextLine> AboutTextLines(std::string_view text, std::int32_t dpi) {
+    const std::int32_t labelHeight = AboutPlaceOf(AboutControl::lblAbout).height;
+    std::vector<AboutTextLine> lines;
+    // Each top from the whole distance, so that rounding does not add up.
+    for (std::int32_t offset = 0; offset < labelHeight; offset += kAboutLinePitch) {
+        const std::size_t end = text.find('\r');
+        lines.push_back({std::string(text.substr(0, end)), TwipsToPixels(offset, dpi)});
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 }  // namespace tagclean

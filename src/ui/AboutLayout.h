@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/ProgressSurface.h"
 #include "ui/Twips.h"
@@ -72,5 +75,18 @@ struct PixelRect {
 // the frame is placed from the frame's converted corner, as it would be as
 // the frame's child, so it keeps its pixel offset from the frame.
 PixelRect AboutPixelRect(const AboutPlace& place, std::int32_t dpi);
+
+struct AboutTextLine {
+    std::string text;
+    std::int32_t top = 0;  // pixels below the text label's top
+};
+
+// The text label's lines, split at each CR, every one kAboutLinePitch below
+// the one before it at `dpi`. A font's own line height is rarely exactly
+// that pitch (Arial 9.75 pt gives 15 pixels at 96 DPI, not 16), so the label
+// is drawn line by line at these tops: only so the links lie over the 8th
+// and 9th lines whatever font the system has. Lines that would start below
+// the label are left out: it never shows them.
+std::vector<AboutTextLine> AboutTextLines(std::string_view text, std::int32_t dpi);
 
 }  // namespace tagclean

@@ -81,7 +81,8 @@ void IconPresenter::OnExitClicked() {
 void IconPresenter::OnMinimiseClicked() { view_.Minimise(); }
 
 void IconPresenter::OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place) {
-    switch (GestureFor(button, keys, place)) {
+    const GestureAction action = GestureFor(button, keys, place);
+    switch (action) {
         case GestureAction::DragWindow:
             view_.DragWindow();
             break;
@@ -90,7 +91,8 @@ void IconPresenter::OnMouseDown(MouseButton button, ModifierKeys keys, GesturePl
             break;
         case GestureAction::ShowAboutWithOwner:
         case GestureAction::ShowAboutAlone:
-            // The About window is not part of the program yet.
+            view_.ShowAbout(*AboutRequestFor(action, view_.WindowIcon()));
+            break;
         case GestureAction::None:
             break;
     }

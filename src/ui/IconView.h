@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/AboutRequest.h"
+
 namespace tagclean {
 
 enum class TagBox { Tag1, Tag2 };
@@ -38,6 +40,12 @@ class IconView {
     virtual void Minimise() = 0;
     // Closes the window; its close handler runs, and nothing refuses it.
     virtual void Close() = 0;
+
+    // The window's icon, which the About window shows when asked from the
+    // window's background.
+    virtual PictureHandle WindowIcon() = 0;
+    // Shows the About window; a modal one returns only once it has closed.
+    virtual void ShowAbout(const AboutRequest& request) = 0;
 };
 
 }  // namespace tagclean

@@ -1,7 +1,8 @@
 // Lists the visible top-level windows with their class and text, and the
 // texts of their child windows, for the window tests: xdotool cannot read a
 // message box's text, nor a window text that changes while its program is
-// busy. CR and LF are written as \r and \n; one line per window:
+// busy. Texts are written in UTF-8, CR and LF as \r and \n; one line per
+// window:
 //   W <tab> class <tab> text <tab> state   a top-level window; state "iconic"
 //                                          when minimised, else "shown"
 //   C <tab> class <tab> text <tab> rect     one of its children; rect is
@@ -17,9 +18,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
+
+// Read as UTF-16 and written as UTF-8: every character comes through,
+// whatever either program's ANSI code page.
+std::string Utf8(const wchar_t* text) {
+    char utf8[4 * 4096] = {};
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    return utf8;
+}
 
 std::string Escaped(const char* text) {
     std::string out;
@@ -38,16 +48,16 @@ std::string Escaped(const char* text) {
 void Print(const char* kind, HWND window, bool ask) {
     char className[256] = {};
     ::GetClassNameA(window, className, sizeof className);
-    char text[4096] = {};
+    wchar_t text[4096] = {};
     DWORD_PTR copied = 0;
     // A child's text (an edit box's) is only had by asking its window; a
     // busy program does not answer, so its top-level text is read directly.
     if (!ask ||
-        ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+        ::SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
                               SMTO_ABORTIFHUNG, 1000, &copied) == 0) {
-        ::GetWindowTextA(window, text, sizeof text);
+        ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
     }
-    std::printf("%s\t%s\t%s", kind, className, Escaped(text).c_str());
+    std::printf("%s\t%s\t%s", kind, className, Escaped(Utf8(text).c_str()).c_str());
     if (ask) {
         RECT rect{};
         ::GetWindowRect(window, &rect);

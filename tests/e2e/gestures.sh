@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window has no title bar: a left drag on its background moves it,
 # Ctrl with a left click minimises it, and so does ucMin. Other presses do
-# nothing (the About window of the right button comes later).
+# nothing (the right button's About window: about.sh).
 source "$(dirname "$0")/e2e.sh"
 e2e_init gestures "$@"
 
@@ -16,12 +16,14 @@ restart() {
 e2e_start
 e2e_wait_main_window
 start=$(position)
-xdotool mousemove --window "$E2E_MAIN" 253 48 click 3 click 2
+xdotool mousemove --window "$E2E_MAIN" 253 48 click 2
 xdotool mousemove --window "$E2E_MAIN" 253 48 keydown shift click 1 keyup shift
 xdotool mousemove --window "$E2E_MAIN" 253 48 keydown alt click 1 keyup alt
+xdotool mousemove --window "$E2E_MAIN" 253 48 keydown ctrl click 3 keyup ctrl
 sleep 0.5
 [ "$(position)" = "$start" ] || e2e_fail "a press without a gesture moved the window"
 [ "$(e2e_main_state)" = "shown" ] || e2e_fail "a press without a gesture minimised the window"
+e2e_gone About || e2e_fail "a press without a gesture opened the About window"
 
 # The drag: press on the background, move, release.
 # The move loop starts when the window handles the press: move only after it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/CaseName.h"
 #include "ui/AboutLayout.h"
@@ -70,6 +71,57 @@ TEST(AboutLayout, TheLinksLieOverTheTextsEighthAndNinthLinesAtItsLeftEdge) {
     EXPECT_EQ(web.left, text.left);
     EXPECT_TRUE(mail.inFrame && web.inFrame && text.inFrame);
 }
+
+struct LinesCase {
+    std::string name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class AboutLines : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(AboutLines, SplitAtEveryCrOnePitchApart) {
+    const LinesCase& c = GetParam();
+    const std::vector<AboutTextLine> lines = AboutTextLines(c.text, 96);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, c.lines[i]) << "line " << i + 1;
+        // 240 twips are 16 pixels at 96 DPI.
+        EXPECT_EQ(lines[i].top, static_cast<std::int32_t>(16 * i)) << "line " << i + 1;
+    }
+}
+
+const LinesCase kLines[] = {
+    {"OneLine", "Tag Cleaner", {"Tag Cleaner"}},
+    {"EmptyLinesKeepTheirPlace", "\rtitle\r\rcity", {"", "title", "", "city"}},
+    {"ATrailingCrStartsAnEmptyLine", "a\r", {"a", ""}},
+    {"NoText", "", {""}},
+    // The label is 2220 twips high: its tenth line starts at 2160, inside it.
+    {"LinesBelowTheLabelAreLeftOut",
+     std::string(12, '\r'),
+     {"", "", "", "", "", "", "", "", "", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, AboutLines, ::testing::ValuesIn(kLines), testing::CaseName());
+
+class AboutLinesAtDpi : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(AboutLinesAtDpi, TheEighthAndNinthLinesStartWhereTheLinksDo) {
+    const std::int32_t dpi = GetParam();
+    const std::int32_t textTop = AboutPixelRect(AboutPlaceOf(AboutControl::lblAbout), dpi).top;
+    const std::vector<AboutTextLine> lines = AboutTextLines(std::string(8, '\r'), dpi);
+    ASSERT_EQ(lines.size(), 9u);
+    // The links' own tops lie 15 twips lower: a pixel at 96 DPI, less than
+    // two at 200.
+    for (const auto& [link, line] : {std::pair{AboutControl::lblmailto, kMailLinkLine},
+                                     std::pair{AboutControl::lblweb, kWebLinkLine}}) {
+        const std::int32_t linkTop = AboutPixelRect(AboutPlaceOf(link), dpi).top;
+        const std::int32_t lineTop = textTop + lines[static_cast<std::size_t>(line - 1)].top;
+        EXPECT_GE(linkTop - lineTop, 0) << "line " << line;
+        EXPECT_LE(linkTop - lineTop, TwipsToPixels(15, dpi) + 1) << "line " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, AboutLinesAtDpi, ::testing::Values(96, 110, 120, 144, 200));
 
 }  // namespace
 }  // namespace tagclean

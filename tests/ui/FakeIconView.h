@@ -20,8 +20,10 @@ class FakeIconView final : public IconView {
     // "txtTag1", "txtTag2" or "txtFile"; the caret counts only in a tag box.
     std::string focus;
     int beeps = 0;
-    // enable, disable, busy, idle, repaint, title:<text>, drag, minimise, close
+    // enable, disable, busy, idle, repaint, title:<text>, drag, minimise, close,
+    // about:<request> (see ShowAbout)
     std::vector<std::string> calls;
+    static constexpr PictureHandle kWindowIcon = 0x1C0;
 
     std::string TagText(TagBox box) override { return Text(box); }
     void SetTagText(TagBox box, const std::string& text) override { Text(box) = text; }
@@ -45,6 +47,16 @@ class FakeIconView final : public IconView {
     void DragWindow() override { calls.push_back("drag"); }
     void Minimise() override { calls.push_back("minimise"); }
     void Close() override { calls.push_back("close"); }
+    PictureHandle WindowIcon() override { return kWindowIcon; }
+    // "about:" + the comment in quotes, the resource, modal or modeless, and
+    // "icon" or the picture's number.
+    void ShowAbout(const AboutRequest& request) override {
+        const std::string picture =
+            request.picture == kWindowIcon ? "icon" : std::to_string(request.picture);
+        calls.push_back("about:\"" + request.comment + "\" " +
+                        std::to_string(request.pictureResource) + " " +
+                        (request.modeless ? "modeless " : "modal ") + picture);
+    }
 
   private:
     std::string& Text(TagBox box) { return box == TagBox::Tag1 ? tag1 : tag2; }

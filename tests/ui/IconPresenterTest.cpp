@@ -263,7 +263,22 @@ const PressCase kPresses[] = {
      GesturePlace::Background,
      {"minimise"}},
     {"ShiftLeftDoesNothing", MouseButton::Left, {true, false, false}, GesturePlace::Background, {}},
-    {"RightDoesNothingYet", MouseButton::Right, {}, GesturePlace::NoteStrip, {}},
+    {"RightOnTheBackgroundShowsAboutWithTheWindowIcon",
+     MouseButton::Right,
+     {},
+     GesturePlace::Background,
+     {"about:\"\" 0 modal icon"}},
+    {"RightOnTheNoteStripShowsAboutWithItsOwnPicture",
+     MouseButton::Right,
+     {},
+     GesturePlace::NoteStrip,
+     {"about:\"\" 0 modal 0"}},
+    {"CtrlRightDoesNothing",
+     MouseButton::Right,
+     {false, true, false},
+     GesturePlace::Background,
+     {}},
+    {"MiddleDoesNothing", MouseButton::Middle, {}, GesturePlace::NoteStrip, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Presses, MousePress, ::testing::ValuesIn(kPresses), testing::CaseName());
 

@@ -7,6 +7,7 @@
 
 #include "flatbtn/FlatButton.h"
 #include "resource.h"
+#include "ui/ProgramAbout.h"
 
 namespace tagclean {
 namespace {
@@ -76,7 +77,10 @@ std::unique_ptr<IconWindow> IconWindow::Create(HINSTANCE instance, EngineState& 
 }
 
 IconWindow::IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands)
-    : instance_(instance), presenter_(*this, state, commands), host_(*this, nullptr) {
+    : instance_(instance),
+      presenter_(*this, state, commands),
+      host_(*this, nullptr),
+      about_(instance, linkShell_, ProgramAboutFacts()) {
     const WindowDc screen(nullptr);
     dpi_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
@@ -455,5 +459,11 @@ void IconWindow::DragWindow() {
 void IconWindow::Minimise() { ::ShowWindow(Handle(), SW_MINIMIZE); }
 
 void IconWindow::Close() { ::DestroyWindow(Handle()); }
+
+PictureHandle IconWindow::WindowIcon() {
+    return static_cast<PictureHandle>(::GetClassLongPtrA(Handle(), GCLP_HICON));
+}
+
+void IconWindow::ShowAbout(const AboutRequest& request) { about_.Rules().ShowAbout(request); }
 
 }  // namespace tagclean

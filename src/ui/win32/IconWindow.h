@@ -14,7 +14,9 @@
 #include "ui/IconPresenter.h"
 #include "ui/MouseGestures.h"
 #include "ui/ProgressLine.h"
+#include "ui/win32/AboutWindow.h"
 #include "ui/win32/GdiProgressSurface.h"
+#include "ui/win32/Win32LinkShell.h"
 
 namespace tagclean {
 
@@ -51,6 +53,8 @@ class IconWindow final : public IconView, private WindowBase {
     void DragWindow() override;
     void Minimise() override;
     void Close() override;
+    PictureHandle WindowIcon() override;
+    void ShowAbout(const AboutRequest& request) override;
 
   private:
     IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands);
@@ -95,6 +99,9 @@ class IconWindow final : public IconView, private WindowBase {
     UniqueBitmap openPicture_;
     UniqueBitmap exitPicture_;
     UniqueBitmap minimisePicture_;
+
+    Win32LinkShell linkShell_;
+    AboutWindow about_;
 };
 
 }  // namespace tagclean

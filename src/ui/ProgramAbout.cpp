@@ -1,0 +1,16 @@
+#include "ui/ProgramAbout.h"
+
+#include "Version.h"
+#include "engine/AppTitle.h"
+#include "shell/ProgramValues.h"
+
+namespace tagclean {
+
+AboutFacts ProgramAboutFacts() {
+    // The same numbers as the program's version record: both come from Version.h.
+    const ProgramVersion version{TAGCLEAN_VERSION_MAJOR, TAGCLEAN_VERSION_MINOR,
+                                 TAGCLEAN_VERSION_REVISION};
+    return {kAppTitle, version, kCopyrightYears, ProgramMaker()};
+}
+
+}  // namespace tagclean
