@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The benchmark behind bench/run.sh; see bench/README.md.
 
-Times tagclean-cli cleaning a copy of each page (both passes, flushed to disk
-by the tool itself) against the one-liners a user would reach for, each
-followed by an fsync of its output, and `cat` as the floor. Runs go round
-robin, after one warm-up round, so that the machine's drift spreads over all
-tools. Peak memory is the maximum resident set size that GNU time reports;
+Times tagclean-cli cleaning a copy of each page (flushed to disk by the tool
+itself) against the one-liners a user would reach for, each followed by an
+fsync of its output, and against a durable copy of the same bytes (`dd
+conv=fsync`), the floor of any safe rewrite. Runs go round robin, after one
+warm-up round, so that the machine's drift spreads over all tools. Peak memory is the maximum resident set size that GNU time reports;
 CPU time is the user and system time that wait4 reports for the whole run.
 """
 import argparse
@@ -55,6 +55,10 @@ def tools(cli, page, work):
             if os.path.exists(leftover):
                 os.remove(leftover)
         shutil.copyfile(page, copy)
+        # On the disk before the timed run, which would otherwise share the
+        # disk with the kernel writing the copy back.
+        with open(copy, "rb") as written:
+            os.fsync(written.fileno())
 
     def piped(*argv):
         return lambda: run(list(argv), stdin=page, stdout=out, fsync_path=out)
@@ -69,6 +73,8 @@ def tools(cli, page, work):
         ("sed -E", None, piped("sed", "-E", SED)),
         ("python re.sub", None, piped(sys.executable, os.path.join(HERE, "strip_paths.py"))),
         ("cat", None, piped("cat")),
+        ("dd conv=fsync", None,
+         lambda: run(["dd", f"if={page}", f"of={out}", "bs=1M", "conv=fsync", "status=none"])),
         # Progress on and off, both under a terminal so that only the drawing differs.
         ("cli, progress drawn", fresh_copy, under_pty(f"'{cli}' '{copy}'")),
         ("cli, no progress", fresh_copy, under_pty(f"'{cli}' '{copy}' 2>/dev/null")),
@@ -113,7 +119,17 @@ def report(label, times, cpu, peaks):
     work = 100 * (median(cpu[drawn]) - median(cpu[quiet])) / median(cpu[quiet])
     print(f"  progress costs {wall:+.1f}% of the wall time, {work:+.1f}% of the CPU time "
           "(medians, drawn vs not)")
-    return base, median(times["perl -pe"]), peaks["tagclean-cli"]
+
+
+def goals(label, times, cpu):
+    """The speed goals of one page, as ratios of medians beside their limits."""
+    median = statistics.median
+    cli, perl, durable = (median(times[name]) for name in ("tagclean-cli", "perl -pe",
+                                                            "dd conv=fsync"))
+    cli_cpu, perl_cpu = median(cpu["tagclean-cli"]), median(cpu["perl -pe"])
+    return [f"{label}: wall {cli / durable:.2f}x the durable copy (goal at most 1.5), "
+            f"{cli / perl:.2f}x perl (goal at most 0.5); "
+            f"CPU {cli_cpu / perl_cpu:.2f}x perl's (goal at most 0.3)"]
 
 
 def main():
@@ -135,19 +151,17 @@ def main():
                 subprocess.run([sys.executable, os.path.join(HERE, "make_page.py"), size, ends, page],
                                check=True)
             times, cpu, peaks = measure(args.cli, page, args.work, args.runs)
-            label = f"{size} MB page, {ends.upper()} line ends, {args.runs} runs each"
-            cli, perl, peak = report(label, times, cpu, peaks)
+            report(f"{size} MB page, {ends.upper()} line ends, {args.runs} runs each",
+                   times, cpu, peaks)
             if args.progress_cost:
                 # The same price measured in process, away from the terminal's noise.
                 priced = subprocess.run([args.progress_cost, page, str(args.runs)], check=True,
                                         capture_output=True, text=True)
                 print("  progress " + priced.stdout.strip())
-            peak_by_size.setdefault(ends, []).append((size, peak))
-            if size == "20":
-                verdicts.append(f"{ends.upper()}: tagclean-cli takes {cli / perl:.2f} of perl's time "
-                                f"(goal: at most 0.50)")
+            peak_by_size.setdefault(ends, []).append((size, peaks["tagclean-cli"]))
+            verdicts += goals(f"{size} MB {ends.upper()}", times, cpu)
 
-    print("\nGoals")
+    print("\nGoals (medians)")
     for line in verdicts:
         print("  " + line)
     for ends, sizes in peak_by_size.items():

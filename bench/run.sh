@@ -8,7 +8,8 @@
 # deterministic gallery pages (CR LF and LF line ends) into the work folder
 # (default build/bench), and times, side by side and round robin,
 # tagclean-cli cleaning a copy of each page against a perl -pe one-liner, a
-# sed -E one-liner, a Python re.sub script and cat. It prints each tool's
+# sed -E one-liner, a Python re.sub script, cat and a durable copy (dd
+# conv=fsync). It prints each tool's
 # median, min and max, its ratio to tagclean-cli, its peak memory, and the
 # cost of the progress bar (under a terminal, drawn vs not, and in process
 # with bench/progress_cost.cpp). Not a test: it

@@ -1,21 +1,56 @@
 #include "engine/CleaningRun.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/AppTitle.h"
-#include "engine/BufferedWriter.h"
+#include "engine/ExistFile.h"
 #include "engine/FileSwap.h"
-#include "engine/LineEndNormaliser.h"
-#include "engine/LineReader.h"
+#include "engine/OnePass.h"
 #include "engine/RunTexts.h"
-#include "engine/TagRewriter.h"
+#include "engine/SourceCheck.h"
 
 namespace tagclean {
 namespace {
 
+void ShowError(const CleaningContext& context, const std::string& text) {
+    context.messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+}
+
+// Makes sure the source may be cleaned and that its first backup exists.
+// On false the reason was shown, except for a source that is no file; the
+// source is untouched, and a refused one leaves even the temporary name alone.
+bool CheckAndBackUp(const std::string& source, const std::string& temporary,
+                    const CleaningContext& context) {
+    FileSystem& files = context.files;
+    if (!FileExists(files, source)) return false;
+    SystemError error;
+    std::string refusal;
+    if (!CheckCleanable(source, files, refusal, error)) {
+        ShowError(context, FailureMessage(error));
+        return false;
+    }
+    if (!refusal.empty()) {
+        ShowError(context, refusal);
+        return false;
+    }
+    if (!EnsureBackup(files, source, BackupPathFor(source), temporary, error)) {
+        ShowError(context, FailureMessage(error));
+        return false;
+    }
+    return true;
+}
+
+void LoadChangedTags(const CleaningContext& context) {
+    EngineState& state = context.state;
+    if (!state.TagsChanged) return;
+    TagTexts texts = context.host.GetTagTexts();
+    state.ActiveTag1 = std::move(texts.Tag1);
+    state.ActiveTag2 = std::move(texts.Tag2);
+    state.TagsChanged = false;
+}
+
 // The cleaned file is complete on disk at `temporary` when this returns true.
-bool RewriteLines(const std::string& source, const std::string& temporary,
+bool WriteCleaned(const std::string& source, const std::string& temporary,
                   const CleaningContext& context, SystemError& error) {
     auto input = context.files.OpenForReading(source, error);
     if (!input) return false;
@@ -23,32 +58,9 @@ bool RewriteLines(const std::string& source, const std::string& temporary,
     if (!output) return false;
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
-
-    EngineState& state = context.state;
-    if (state.TagsChanged) {
-        TagTexts texts = context.host.GetTagTexts();
-        state.ActiveTag1 = std::move(texts.Tag1);
-        state.ActiveTag2 = std::move(texts.Tag2);
-        state.TagsChanged = false;
-    }
-
-    LineReader reader(*input);
-    BufferedWriter writer(*output);
-    std::string line;
-    std::uint64_t byteCount = 0;
-    LineReader::Result read;
-    while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
-        // Each line counts its CR LF, which a lone CR does not hold: hence the cap.
-        byteCount += line.size() + 2;
-        const double percent =
-            static_cast<double>(byteCount) * 100.0 / static_cast<double>(sourceSize);
-        context.host.ShowProgress(static_cast<float>(std::min(percent, 100.0)));
-        if (!writer.Write(RewriteLine(state, line), error) || !writer.Write("\r\n", error)) {
-            return false;
-        }
-    }
-    if (read == LineReader::Result::Failed) return false;
-    return writer.FlushToDisk(error) && output->Close(error);
+    LoadChangedTags(context);
+    return RewriteInOnePass(*input, sourceSize, *output, context.state, context.host, error) &&
+           output->Close(error);
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ bool CleanFile(const std::string& source, const CleaningContext& context) {
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    if (!NormaliseLineEnds(source, temporary, context.files, context.messages)) {
+    if (!CheckAndBackUp(source, temporary, context)) {
         host.SetCommandsEnabled(true);
         host.SetBusy(false);
         return false;
@@ -68,18 +80,17 @@ bool CleanFile(const std::string& source, const CleaningContext& context) {
     host.SetBusy(false);
 
     SystemError error;
-    const bool rewritten = RewriteLines(source, temporary, context, error);
+    const bool written = WriteCleaned(source, temporary, context, error);
     host.EndProgress();
-    // The normaliser made the backup: what is left is one atomic replace.
-    if (rewritten && context.files.ReplaceAtomically(temporary, source, error)) {
+    // The backup is made: one atomic replace puts the cleaned file in place.
+    if (written && context.files.ReplaceAtomically(temporary, source, error)) {
         host.SetCommandsEnabled(true);
         return true;
     }
     SystemError ignored;  // The first failure is the one to report.
     context.files.Delete(temporary, ignored);
     host.SetCommandsEnabled(true);
-    context.messages.ShowMessage(FailureMessage(error), MessageIcon::Error, MessageButtons::Ok,
-                                 kAppTitle);
+    ShowError(context, FailureMessage(error));
     return false;
 }
 

@@ -17,14 +17,17 @@ struct CleaningContext {
     Messages& messages;
 };
 
-// Cleans the file at `source` in place: normalises its line ends, rewrites
-// every line by the active tags, keeps the first backup as `source` + ".bak"
-// and puts the cleaned file in the source's place in one atomic step.
+// Cleans the file at `source` in place, in one read of it: normalises its
+// line ends and rewrites every line by the active tags into a temporary file
+// beside it, keeps the first backup as `source` + ".bak" and puts the cleaned
+// file in the source's place in one atomic step. The first backup is never
+// replaced. A read-only source and UTF-16 text are refused, untouched.
 //
 // Returns true when the cleaned file is in place. On false the source path
-// still holds a whole file (the old content, or at most its normalised form),
-// the backup the original bytes, and no temporary file is left; the failure
-// was reported with a message, except for a source that does not exist.
+// holds its old content, the backup (if made) the original bytes, and the
+// run's temporary file is gone; a refused run leaves whatever lies at the
+// temporary name alone. The failure was reported with a message, except for a source that
+// does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
 }  // namespace tagclean

@@ -5,18 +5,13 @@
 namespace tagclean {
 namespace {
 
-// The active tags of one call, with what follows from Tag1.
+// The active tags of one call.
 class TagPair {
   public:
-    TagPair(std::string_view tag1, std::string_view tag2)
-        : tag1_(tag1), tag2_(tag2), closeTag_(MakeCloseTag(tag1)) {}
+    TagPair(std::string_view tag1, std::string_view tag2) : tag1_(tag1), tag2_(tag2) {}
 
     std::string_view Tag1() const { return tag1_; }
     std::string_view Tag2() const { return tag2_; }
-
-    // "<A" and "<FRAME" close with "</A>" and "</FRAME>"; "<IMG" and a Tag1
-    // that is no tag at all do not.
-    bool HasCloseTag() const { return !closeTag_.empty(); }
 
     std::size_t FindTag1(std::string_view text, std::size_t start) const {
         return FindName(text, tag1_, start, NameEdge::End);
@@ -30,24 +25,10 @@ class TagPair {
     NameSearch Tag2Search(std::string_view text) const {
         return NameSearch(text, tag2_, NameEdge::Start);
     }
-    NameSearch CloseTagSearch(std::string_view text) const {
-        return NameSearch(text, closeTag_, NameEdge::End);
-    }
 
   private:
-    static std::string MakeCloseTag(std::string_view tag1) {
-        const bool isTag = !tag1.empty() && tag1.front() == '<';
-        const bool isImage = tag1.size() == 4 && FindIgnoringCase(tag1, "<IMG", 0) == 0;
-        if (!isTag || isImage) return {};
-        std::string close = "</";
-        close.append(tag1.substr(1));
-        close.push_back('>');
-        return close;
-    }
-
     std::string_view tag1_;
     std::string_view tag2_;
-    std::string closeTag_;
 };
 
 void ApplyDefaults(EngineState& state) {
@@ -69,49 +50,77 @@ std::string_view WithoutFolders(std::string_view value) {
     return value.substr(nameStart);
 }
 
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the quote that opens a value beginning at `valueStart` stands, or
+// kNotFound for a value without quotes. After "=" blanks may come first
+// (`ALT = "x"`).
+std::size_t OpeningQuote(std::string_view text, std::size_t valueStart) {
+    std::size_t at = valueStart;
+    if (at > 0 && text[at - 1] == '=') {
+        while (at < text.size() && IsBlank(text[at])) ++at;
+    }
+    return at < text.size() && IsQuote(text[at]) ? at : kNotFound;
+}
+
 // The ">" that ends a tag, from `start` on. A ">" inside a quoted attribute
-// value (a quote right after "=") does not end it, so `ALT="a>b"` keeps the
-// SRC= after it inside the tag. kNotFound when the tag goes on past the line.
+// value does not end it, so `ALT="a>b"` keeps the SRC= after it inside the
+// tag. kNotFound when the tag goes on past the line.
 std::size_t FindTagEnd(std::string_view text, std::size_t start) {
     for (std::size_t at = start; at < text.size(); ++at) {
         if (text[at] == '>') return at;
-        const bool quoteFollows = text[at] == '=' && at + 1 < text.size() &&
-                                  (text[at + 1] == '"' || text[at + 1] == '\'');
-        if (quoteFollows) {
-            at = text.find(text[at + 1], at + 2);
-            if (at == std::string_view::npos) return kNotFound;
-        }
+        if (text[at] != '=') continue;
+        const std::size_t quote = OpeningQuote(text, at + 1);
+        if (quote == kNotFound) continue;
+        at = text.find(text[quote], quote + 1);
+        if (at == std::string_view::npos) return kNotFound;
     }
     return kNotFound;
 }
 
+// Where the value that begins at `valueStart` ends: an unquoted one at a
+// space, a double quote or ">"; a quoted one at its own closing quote only,
+// so a ">" or a space inside it is part of the path. Without that quote on
+// the line, at ">" all the same: what follows a stray quote is no path to cut.
+std::size_t ValueEnd(std::string_view text, std::size_t valueStart, char quote) {
+    if (quote != 0) {
+        const std::size_t closing = text.find(quote, valueStart);
+        if (closing != std::string_view::npos) return closing;
+    }
+    // A plain loop: find_first_of calls memchr over its set for every byte.
+    std::size_t at = valueStart;
+    while (at < text.size() && text[at] != '>' &&
+           (quote != 0 || (text[at] != ' ' && text[at] != '"'))) {
+        ++at;
+    }
+    return at;
+}
+
 // Appends the line from its start through the Tag2 at `tag2At` and the
 // stripped value after it to `out`, and answers the rest of the line, which
-// begins with the character that ended the value.
+// begins with the character that ended the value (a closing quote stays).
 std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
                               std::string& out) {
     std::size_t valueStart = tag2At + tag2Size;
-    // An unquoted value ends at a space or a double quote; a quoted one at its
-    // own quote, which stays (a single-quoted value too). Every value ends at ">".
     char quote = 0;
-    if (valueStart < rest.size() && (rest[valueStart] == '"' || rest[valueStart] == '\'')) {
-        quote = rest[valueStart];
-        ++valueStart;
+    const std::size_t quoteAt = OpeningQuote(rest, valueStart);
+    if (quoteAt != kNotFound) {
+        quote = rest[quoteAt];
+        valueStart = quoteAt + 1;
     }
-    const auto endsValue = [quote](char c) {
-        return c == '>' || (quote != 0 ? c == quote : c == ' ' || c == '"');
-    };
-    std::size_t valueEnd = valueStart;
-    while (valueEnd < rest.size() && !endsValue(rest[valueEnd])) ++valueEnd;
+    const std::size_t valueEnd = ValueEnd(rest, valueStart, quote);
     out.append(rest.substr(0, valueStart));
     out.append(WithoutFolders(rest.substr(valueStart, valueEnd - valueStart)));
     return rest.substr(valueEnd);
 }
 
-// Path mode for a Tag1 without a closing tag ("<IMG"): Tag2 counts only inside
-// the tag, before the ">" that ends it; a tag stays open over the next lines
-// only while no ">" has ended it.
-std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
+// Path mode: Tag2 counts only inside a tag that begins with Tag1, before the
+// ">" that ends it; a tag stays open over the next lines only while no ">"
+// has ended it. This holds for tags that have a closing tag as well: an
+// element's content is no part of its opening tag.
+std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
     std::string out;
     std::string_view rest = line;
     if (scan.InsideTag) {
@@ -140,52 +149,6 @@ std::string StripPathsInOpenTags(TagScanState& scan, const TagPair& tags, std::s
         } else {
             tag1At = tags.FindTag1(rest, tagEnd + 1);
         }
-    }
-    out.append(rest);
-    return out;
-}
-
-// Path mode for a Tag1 with a closing tag ("<A", "<FRAME"): an element that
-// opens without Tag2 on its line is followed until the line that closes it,
-// and the first Tag2 of each line in between is stripped.
-std::string StripPathsInElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
-    std::string out;
-    std::string_view rest = line;
-    // Tag1 and the closing tag count by what follows them, so they are found
-    // in the rest of the line just as in the whole line: one forward search
-    // each serves every rest.
-    NameSearch tag1s = tags.Tag1Search(line);
-    NameSearch closes = tags.CloseTagSearch(line);
-    const auto inRest = [&](NameSearch& search) {
-        const std::size_t restStart = line.size() - rest.size();
-        const std::size_t found = search.From(restStart);
-        return found == kNotFound ? kNotFound : found - restStart;
-    };
-    for (;;) {
-        const bool continuation = scan.InsideTag;
-        const std::size_t tag1At = inRest(tag1s);
-        const std::size_t closeAt = inRest(closes);
-        std::size_t tag2At = kNotFound;
-        if (continuation) {
-            tag2At = tags.FindTag2(rest, 0);
-        } else if (tag1At == kNotFound) {
-            break;
-        } else {
-            tag2At = tags.FindTag2(rest, tag1At + 1);
-        }
-        if (tag2At == kNotFound) {
-            const bool closesBeforeTag1 =
-                closeAt != kNotFound && (tag1At == kNotFound || closeAt < tag1At);
-            if (tag1At != kNotFound) {
-                scan.InsideTag = !(closeAt != kNotFound && tag1At < closeAt);
-            } else if (continuation && closesBeforeTag1) {
-                scan.InsideTag = false;
-            }
-            break;
-        }
-        if (continuation && closeAt != kNotFound && closeAt >= tag2At) scan.InsideTag = false;
-        rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
-        if (inRest(tag1s) == kNotFound) break;
     }
     out.append(rest);
     return out;
@@ -255,8 +218,7 @@ std::string RewriteLine(EngineState& state, std::string_view line) {
     const TagPair tags(state.ActiveTag1, state.ActiveTag2);
     TagScanState& scan = state.Scan;
     if (!state.RemoveTags) {
-        return tags.HasCloseTag() ? StripPathsInElements(scan, tags, line)
-                                  : StripPathsInOpenTags(scan, tags, line);
+        return StripPathsInTags(scan, tags, line);
     }
     if (tags.Tag2().starts_with(">")) return RemoveWholeTags(scan, tags, line);
     if (tags.Tag2().starts_with("</")) return UnwrapElements(scan, tags, line);

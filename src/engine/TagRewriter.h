@@ -11,9 +11,11 @@ namespace tagclean {
 // and mode of `state`, and carries `state.Scan` on to the next line.
 //
 // Path mode: in every tag that begins with Tag1, the value of the first Tag2
-// inside it loses its folder path. Remove mode: tags that begin with Tag1 go,
-// through the closing text Tag2 (">" ends one tag; a closing tag such as
-// "</A>" unwraps the element and keeps its content). Every other byte stays.
+// inside it (before the ">" that ends the tag, which may come lines later)
+// loses its folder path; a quoted value ends at its own closing quote.
+// Remove mode: tags that begin with Tag1 go, through the closing text Tag2
+// (">" ends one tag; a closing tag such as "</A>" unwraps the element and
+// keeps its content). Every other byte stays.
 //
 // When both active tags are empty they become "<IMG" and "SRC="; an empty
 // Tag2 alone becomes a single space. Never fails.

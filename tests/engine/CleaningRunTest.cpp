@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/CleaningRun.h"
 #include "engine/FileSwap.h"
+#include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
 #include "support/NoHardLinks.h"
 #include "support/Recorders.h"
@@ -85,10 +87,10 @@ TEST_F(CleanFileTest, EmptySourceAndEmptiedLines) {
     EXPECT_EQ(ReadBytes(source), "a\r\n\r\nb\r\n");
 }
 
-TEST_F(CleanFileTest, ProgressRisesToAtMostAHundred) {
-    WriteBytes(source, "ab\rcd\ref\r");  // lone CRs count 2 each: 12 of 9 bytes
+TEST_F(CleanFileTest, ProgressIsTheShareOfTheSourceRead) {
+    WriteBytes(source, "ab\rcd\nef\r\n");  // 3, 3 and 4 bytes of 10
     ASSERT_TRUE(Clean());
-    EXPECT_EQ(host.progress, (std::vector<float>{400.0f / 9, 800.0f / 9, 100.0f}));
+    EXPECT_EQ(host.progress, (std::vector<float>{30.0f, 60.0f, 100.0f}));
 }
 
 TEST_F(CleanFileTest, ChangedTagsAreLoadedOnce) {
@@ -109,16 +111,71 @@ TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
     EXPECT_EQ(ReadBytes(source), "<SCRIPT SRC=\"js/x.js\">\r\n");
 }
 
-TEST_F(CleanFileTest, ReadOnlySourceIsRefusedUntouched) {
+// A source that is refused, or that cannot even be looked at, is left as it
+// is, and so is whatever lies at the temporary name: nothing has been
+// written yet that would need it cleared.
+struct RefusalCase {
+    const char* name;
+    std::optional<std::string> bytes;  // none: there is no source
+    bool readOnly;
+    int failAt;           // the file call that fails, 0 for none
+    const char* message;  // a part of the one message shown, "" for none
+};
+
+const std::string kUtf16LittleEndian("\xFF\xFE<\0I\0\n\0", 8);
+const std::string kUtf16BigEndian("\xFE\xFF\0<\0I\0\n", 8);
+
+class RefusedRun : public CleanFileTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedRun, TouchesNothing) {
+    const RefusalCase& c = GetParam();
+    WriteBytes(temporary, "a stale file of the user's");
+    if (c.bytes) WriteBytes(source, *c.bytes);
+    if (c.readOnly) {
+        std::filesystem::permissions(
+            source, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    }
+    FaultyFileSystem files(c.failAt);
+    EXPECT_FALSE(Clean(files));
+    EXPECT_EQ(Exists(source) ? std::optional(ReadBytes(source)) : std::nullopt, c.bytes);
+    EXPECT_FALSE(Exists(backup));
+    EXPECT_EQ(ReadBytes(temporary), "a stale file of the user's");
+    if (*c.message == '\0') {
+        EXPECT_TRUE(messages.texts.empty());
+    } else {
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_NE(messages.texts[0].find(c.message), std::string::npos) << messages.texts[0];
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "enable", "idle"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RefusedRun,
+    ::testing::Values(
+        RefusalCase{"Missing", std::nullopt, false, 0, ""},
+        RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
+        RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, "The file is UTF-16 text."},
+        RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, "The file is UTF-16 text."},
+        RefusalCase{"Unreadable", kPage, false, 1,
+                    "Error 9999: Injected failure of OpenForReading"}),
+    testing::CaseName());
+
+TEST_F(CleanFileTest, StaleTemporaryFileIsReplaced) {
     WriteBytes(source, kPage);
-    std::filesystem::permissions(
-        source, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    WriteBytes(temporary, "stale bytes, longer than the page would be when cleaned");
+    ASSERT_TRUE(Clean());
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_FALSE(Exists(temporary));
+}
+
+TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {
+    WriteBytes(source, kPage);
+    std::filesystem::create_directory(backup);
     EXPECT_FALSE(Clean());
     EXPECT_EQ(ReadBytes(source), kPage);
-    EXPECT_FALSE(Exists(backup));
+    EXPECT_FALSE(Exists(temporary));
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("read-only"), std::string::npos);
-    EXPECT_EQ(host.calls.back(), "idle");
+    EXPECT_EQ(messages.texts[0].rfind("Error ", 0), 0u);
 }
 
 TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
@@ -181,7 +238,8 @@ TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
 }
 
 // Every file operation of a run fails in turn: whatever fails, the source
-// path holds a whole file, the backup the original, and nothing is left over.
+// path holds the old page or the cleaned one, the backup the original, and
+// nothing is left over.
 TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
     for (const bool backupPresent : {false, true}) {
         WriteBytes(source, kPage);
@@ -202,10 +260,7 @@ TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
             FaultyFileSystem faults(failAt);
             const bool ok = Clean(faults);
             const std::string now = ReadBytes(source);
-            const std::string normalised =
-                "<HTML>\r\n<IMG SRC=\"images/a.gif\"> <img src='/abs/b.png'>\r\n"
-                "<IMG ALT=x\r\nSRC=C:\\pics\\c.jpg>\r\n<IMG SRC=\"d.gif\">";
-            EXPECT_TRUE(now == kPage || now == normalised || now == kCleaned);
+            EXPECT_TRUE(now == kPage || now == kCleaned);
             EXPECT_EQ(ok, now == kCleaned);
             if (!ok) {
                 ASSERT_EQ(messages.texts.size(), 1u);

@@ -10,17 +10,6 @@
 namespace tagclean {
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& bytes, std::size_t piece) {
-    const std::vector<std::size_t> pieces{piece};
-    testing::PiecewiseFile input(bytes, pieces);
-    LineReader reader(input);
-    std::vector<std::string> lines;
-    std::string line;
-    SystemError error;
-    while (reader.Next(line, error) == LineReader::Result::Line) lines.push_back(line);
-    return lines;
-}
-
 struct LinesCase {
     const char* name;
     std::string bytes;
@@ -29,43 +18,53 @@ struct LinesCase {
 
 class LineReaderTable : public ::testing::TestWithParam<LinesCase> {};
 
+// Each line, followed by the line end the reader took off (LF, CR LF, a lone
+// CR, or none at the end of the file), is the next part of the file, and the
+// reader counts exactly those bytes as taken.
 TEST_P(LineReaderTable, SplitsLinesWhereverTheReadsEnd) {
-    for (std::size_t piece : {1u, 2u, 3u, 7u, 1u << 20}) {
-        EXPECT_EQ(ReadLines(GetParam().bytes, piece), GetParam().lines) << "piece " << piece;
+    const std::string& bytes = GetParam().bytes;
+    for (const std::size_t piece : {1u, 2u, 3u, 7u, 1u << 20}) {
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        const std::vector<std::size_t> pieces{piece};
+        testing::PiecewiseFile input(bytes, pieces);
+        LineReader reader(input);
+        std::vector<std::string> lines;
+        std::string line;
+        SystemError error;
+        std::uint64_t taken = 0;
+        while (reader.Next(line, error) == LineReader::Result::Line) {
+            lines.push_back(line);
+            const std::string part(bytes.substr(taken, reader.Consumed() - taken));
+            const bool last = reader.Consumed() == bytes.size();
+            EXPECT_TRUE(part == line + "\r\n" || part == line + "\n" || part == line + "\r" ||
+                        (last && part == line))
+                << "line " << lines.size() << " takes " << part.size() << " bytes";
+            taken = reader.Consumed();
+        }
+        EXPECT_EQ(lines, GetParam().lines);
+        EXPECT_EQ(reader.Consumed(), bytes.size());
     }
 }
 
 const LinesCase kLineCases[] = {
     {"Empty", "", {}},
     {"CrLf", "a\r\nb\r\n", {"a", "b"}},
+    {"BareLf", "a\nb\n", {"a", "b"}},
     {"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
     {"LoneCrEndsALine", "a\rb\r", {"a", "b"}},
-    {"LoneLfIsAByte", "a\nb\r\n", {"a\nb"}},
-    {"EmptyLinesKept", "\r\n\r\nx\r\n", {"", "", "x"}},
+    {"MixedEnds", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
     {"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+    {"LfCr", "\n\r", {"", ""}},
+    {"TwoLf", "\n\n", {"", ""}},
+    {"FirstByteLf", "\nx", {"", "x"}},
+    {"EmptyLinesKept", "\r\n\r\nx\r\n", {"", "", "x"}},
     {"NulBytesPass", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+    {"CrLfAcrossTheBuffer", std::string(65535, 'x') + "\r\ny", {std::string(65535, 'x'), "y"}},
+    {"LoneCrEndsTheBuffer", std::string(65535, 'x') + "\ry", {std::string(65535, 'x'), "y"}},
+    {"LoneCrsThenLf", "a\rb\rc\r\n", {"a", "b", "c"}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, LineReaderTable, ::testing::ValuesIn(kLineCases),
                          testing::CaseName());
-
-class FailingInput final : public InputFile {
-  public:
-    bool Read(char*, std::size_t, std::size_t& count, SystemError& error) override {
-        count = 0;
-        error = {5, "Input/output error"};
-        return false;
-    }
-    bool Size(std::uint64_t&, SystemError&) override { return false; }
-};
-
-TEST(LineReaderFailure, ReportsTheFilesError) {
-    FailingInput input;
-    LineReader reader(input);
-    std::string line;
-    SystemError error;
-    EXPECT_EQ(reader.Next(line, error), LineReader::Result::Failed);
-    EXPECT_EQ(error.code, 5);
-}
 
 }  // namespace
 }  // namespace tagclean

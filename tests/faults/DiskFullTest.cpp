@@ -1,6 +1,6 @@
 // The disk fills up during a run: a small tmpfs of its own is filled to the
 // last byte at a chosen moment, so that the kernel's own "no space" hits the
-// normaliser or the line phase.
+// backup or the cleaned copy.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -69,7 +69,7 @@ class SmallDisk {
     std::string refusal_;
 };
 
-enum class FillAt { StartOfNormaliser, StartOfLinePhase, HalfwayThroughLines };
+enum class FillAt { BeforeTheBackup, BeforeTheLines, HalfwayThroughLines };
 
 // A host that fills the disk at one moment of the run.
 class DiskFillingHost final : public CleaningHost {
@@ -78,8 +78,8 @@ class DiskFillingHost final : public CleaningHost {
 
     void SetCommandsEnabled(bool) override {}
     void SetBusy(bool busy) override {
-        if (busy && when_ == FillAt::StartOfNormaliser) Fill();
-        if (!busy && when_ == FillAt::StartOfLinePhase) Fill();
+        if (busy && when_ == FillAt::BeforeTheBackup) Fill();
+        if (!busy && when_ == FillAt::BeforeTheLines) Fill();
     }
     TagTexts GetTagTexts() override { return {}; }
     void ShowProgress(float percent) override {
@@ -103,7 +103,7 @@ struct FullDiskCase {
     FillAt when;
     bool hardLinks;
     bool backupPresent;
-    bool normalisedInPlace;  // the failure comes after the normaliser's swap
+    bool backupMade;  // on a first run the failure comes after the backup
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
@@ -139,11 +139,10 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
     EXPECT_FALSE(CleanFile(source, CleaningContext{state, host, *files, messages}));
 
     EXPECT_EQ(messages.texts, std::vector<std::string>{kNoSpace});
-    EXPECT_TRUE(ReadBytes(source) == (c.normalisedInPlace ? testing::Normalised(old) : old))
-        << "the page is neither its old nor its normalised form";
+    EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
     if (c.backupPresent) {
         EXPECT_EQ(ReadBytes(backup), earlierBackup);
-    } else if (Exists(backup) || c.normalisedInPlace) {
+    } else if (Exists(backup) || c.backupMade) {
         EXPECT_TRUE(ReadBytes(backup) == old) << "the backup is not the old page";
     }
     EXPECT_FALSE(Exists(disk.File("page.tmp")));
@@ -157,16 +156,17 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, DiskFull,
     ::testing::Values(
-        FullDiskCase{"NormaliserFirstRun", FillAt::StartOfNormaliser, true, false, false},
-        FullDiskCase{"NormaliserLaterRun", FillAt::StartOfNormaliser, true, true, false},
-        FullDiskCase{"NormaliserCopyingTheBackup", FillAt::StartOfNormaliser, false, false, false},
-        FullDiskCase{"LinePhaseStartFirstRun", FillAt::StartOfLinePhase, true, false, true},
-        FullDiskCase{"LinePhaseStartLaterRun", FillAt::StartOfLinePhase, true, true, true},
-        FullDiskCase{"LinePhaseHalfwayFirstRun", FillAt::HalfwayThroughLines, true, false, true},
-        FullDiskCase{"LinePhaseHalfwayLaterRun", FillAt::HalfwayThroughLines, true, true, true}),
+        FullDiskCase{"BeforeTheBackupFirstRun", FillAt::BeforeTheBackup, true, false, false},
+        FullDiskCase{"BeforeTheBackupLaterRun", FillAt::BeforeTheBackup, true, true, false},
+        FullDiskCase{"CopyingTheBackup", FillAt::BeforeTheBackup, false, false, false},
+        FullDiskCase{"BeforeTheLinesFirstRun", FillAt::BeforeTheLines, true, false, true},
+        FullDiskCase{"BeforeTheLinesLaterRun", FillAt::BeforeTheLines, true, true, false},
+        FullDiskCase{"HalfwayThroughLinesFirstRun", FillAt::HalfwayThroughLines, true, false, true},
+        FullDiskCase{"HalfwayThroughLinesLaterRun", FillAt::HalfwayThroughLines, true, true,
+                     false}),
     testing::CaseName{});
 
-// The same through tagclean-cli, on a disk too small for the normalised copy.
+// The same through tagclean-cli, on a disk too small for the cleaned copy.
 TEST(DiskFullCli, TooSmallForTheCopyReportsAndExitsWithOne) {
     TempFolder folder;
     SmallDisk disk(folder.Path() / "disk", "640k");

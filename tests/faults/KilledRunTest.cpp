@@ -1,9 +1,8 @@
 // tagclean-cli is killed with SIGKILL at random moments of runs over a large
 // page. A killed run cannot clean up, so a temporary file may stay; what must
 // hold after every kill is:
-//   - the user's path holds one whole file, byte for byte: the old page, its
-//     normalised form (the normaliser's swap is done, the line phase is not),
-//     or the cleaned page;
+//   - the user's path holds one whole file, byte for byte: the old page or
+//     the cleaned page, nothing between;
 //   - the backup is absent or holds the old page on a first run, and is the
 //     earlier backup untouched on a later run;
 //   - a rerun succeeds, leaves the cleaned page, the right backup and no
@@ -46,7 +45,6 @@ TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
     const std::string backup = source + ".bak";
     const std::string temporary = folder.File("page.tmp");
     const std::string old = testing::MakePage(kPageSize);
-    const std::string normalised = testing::Normalised(old);
     const std::string earlierBackup = "the page before its first cleaning\n";
 
     WriteNewFile(source, old);
@@ -54,7 +52,7 @@ TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
     ASSERT_EQ(testing::RunCli({source}).exitStatus, 0);
     const auto runTime = std::chrono::steady_clock::now() - start;
     const std::string cleaned = ReadBytes(source);
-    ASSERT_NE(cleaned, normalised);
+    ASSERT_NE(cleaned, old);
 
     std::mt19937 random(kSeed);
     const auto runMicroseconds =
@@ -77,7 +75,7 @@ TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
         process.Kill();
         const bool finished = process.Wait() == 0;
 
-        const std::string state = testing::WhichState(ReadBytes(source), old, normalised, cleaned);
+        const std::string state = testing::WhichState(ReadBytes(source), old, cleaned);
         ++found[finished ? "finished before the kill" : state];
         EXPECT_NE(state.rfind("torn", 0), 0u) << state;
         if (backupPresent) {

@@ -85,11 +85,10 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
     const Outcome reference = Clean(0, none);
     ASSERT_TRUE(reference.ok);
     const std::string cleaned = ReadBytes(source);
-    const std::string normalised = testing::Normalised(old);
     const std::string expectedBackup = GetParam().backupPresent ? earlierBackup : old;
-    ASSERT_NE(cleaned, normalised);
+    ASSERT_NE(cleaned, old);
     const int calls = static_cast<int>(reference.calls.size());
-    ASSERT_GT(calls, 20) << "the page should take several reads and writes per phase";
+    ASSERT_GT(calls, 10) << "the page should take several reads and writes";
 
     for (int failAt = 1; failAt <= calls; ++failAt) {
         SCOPED_TRACE("call " + std::to_string(failAt) + " of " + std::to_string(calls) + ": " +
@@ -98,13 +97,7 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
         RecordingMessages messages;
         const bool ok = Clean(failAt, messages).ok;
         const std::string now = ReadBytes(source);
-        const std::string found = testing::WhichState(now, old, normalised, cleaned);
-        if (ok) {
-            EXPECT_EQ(found, "cleaned");
-        } else {
-            // After the normaliser's swap, a failure leaves the normalised form.
-            EXPECT_TRUE(found == "old" || found == "normalised") << found;
-        }
+        EXPECT_EQ(testing::WhichState(now, old, cleaned), ok ? "cleaned" : "old");
         if (!ok) {
             ASSERT_EQ(messages.texts.size(), 1u);
             EXPECT_EQ(messages.texts[0].rfind("Error 9999: Injected failure of ", 0), 0u)

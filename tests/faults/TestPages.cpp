@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/CleaningRun.h"
-#include "engine/LineEndNormaliser.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -21,13 +20,6 @@ std::string MakePage(std::size_t size) {
         if (row % 7 == 0) page += "<IMG ALT=\"split\"\nSRC='C:\\site\\x" + n + ".jpg'>\n";
     }
     return page + "</BODY></HTML>\n";
-}
-
-std::string Normalised(const std::string& bytes) {
-    std::string out;
-    bool previousWasCr = false;
-    NormaliseChunk(bytes, previousWasCr, out);
-    return out;
 }
 
 std::string CleanedByEngine(const std::string& bytes) {
@@ -47,9 +39,8 @@ void WriteNewFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string WhichState(const std::string& bytes, const std::string& old,
-                       const std::string& normalised, const std::string& cleaned) {
+                       const std::string& cleaned) {
     if (bytes == old) return "old";
-    if (bytes == normalised) return "normalised";
     if (bytes == cleaned) return "cleaned";
     return "torn (" + std::to_string(bytes.size()) + " bytes)";
 }

@@ -10,9 +10,6 @@ namespace tagclean::testing {
 // over two lines, between lines of plain text.
 std::string MakePage(std::size_t size);
 
-// `bytes` as the normaliser leaves them: a CR before every LF without one.
-std::string Normalised(const std::string& bytes);
-
 // What a cleaning run in the default mode makes of `bytes`, cleaned in
 // process in a scratch folder.
 std::string CleanedByEngine(const std::string& bytes);
@@ -21,9 +18,10 @@ std::string CleanedByEngine(const std::string& bytes);
 // every hard link of the old file, and a run leaves the backup as one.
 void WriteNewFile(const std::string& path, const std::string& bytes);
 
-// A short name for which of the three whole states `bytes` is, or "torn"
-// for anything else, so that a failed check says what was found.
+// A short name for which of the two whole states `bytes` is, "old" or
+// "cleaned", or "torn" for anything else, so that a failed check says what
+// was found.
 std::string WhichState(const std::string& bytes, const std::string& old,
-                       const std::string& normalised, const std::string& cleaned);
+                       const std::string& cleaned);
 
 }  // namespace tagclean::testing

@@ -1,9 +1,8 @@
 // The tag rewriter in both modes, over arbitrary tags and lines, with its
 // scan state carried from line to line as in a run.
 //
-// Input: one flag byte, then text split at LF (lines of a normalised file
-// never hold one). Flag bit 0 picks remove mode; bits 1-3 pick Tag1 and bits
-// 4-6 Tag2 from the tables below, where "custom" takes the next piece of text.
+// Input: one flag byte that picks the tags and mode (FuzzTags.h), then text
+// split at LF (lines never hold one).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,24 +11,13 @@
 #include "engine/TagRewriter.h"
 #include "engine/TagSearch.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzTags.h"
 
 namespace tagclean {
 namespace {
 
 using fuzzing::Check;
-
-constexpr std::string_view kCustom = "custom";
-constexpr std::string_view kTag1s[8] = {"<IMG", "<A",    "<FRAME",  "<img",
-                                        "",     kCustom, "<SCRIPT", "IMG"};
-constexpr std::string_view kTag2s[8] = {"SRC=", "HREF=", ">",        "</A>",
-                                        "",     kCustom, "</FRAME>", "src="};
-
-std::string_view NextPiece(std::string_view& text) {
-    const std::size_t end = text.find('\n');
-    const std::string_view piece = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    return piece;
-}
+using fuzzing::NextPiece;
 
 bool IsSubsequence(std::string_view part, std::string_view whole) {
     std::size_t at = 0;
@@ -79,15 +67,8 @@ void CheckSearches(std::string_view line, std::string_view needle) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tagclean;
     if (size == 0) return 0;
-    const std::uint8_t flags = data[0];
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-
-    EngineState state;
-    state.RemoveTags = (flags & 1) != 0;
-    const std::string_view tag1 = kTag1s[(flags >> 1) & 7];
-    const std::string_view tag2 = kTag2s[(flags >> 4) & 7];
-    state.ActiveTag1 = tag1 == kCustom ? NextPiece(text) : tag1;
-    state.ActiveTag2 = tag2 == kCustom ? NextPiece(text) : tag2;
+    EngineState state = fuzzing::StateFor(data[0], text);
 
     while (!text.empty()) {
         const std::string_view line = NextPiece(text);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Feeding the engine's byte-level stages in pieces of chosen sizes, so that
-// line ends fall on every seam a real file's reads could make.
+// Feeding the engine's reads in pieces of chosen sizes, so that line ends
+// fall on every seam a real file's reads could make.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/LineEndNormaliser.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean::testing {
@@ -39,20 +38,5 @@ class PiecewiseFile final : public InputFile {
     std::size_t at_ = 0;
     std::size_t reads_ = 0;
 };
-
-inline std::string NormaliseInPieces(std::string_view bytes,
-                                     const std::vector<std::size_t>& sizes) {
-    std::string out;
-    bool previousWasCr = false;
-    std::size_t piece = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++piece) {
-        const std::size_t size = sizes.empty() ? bytes.size() : sizes[piece % sizes.size()];
-        if (size == 0) NormaliseChunk({}, previousWasCr, out);  // an empty read
-        const std::size_t taken = std::max<std::size_t>(size, 1);
-        NormaliseChunk(bytes.substr(at, taken), previousWasCr, out);
-        at += taken;
-    }
-    return out;
-}
 
 }  // namespace tagclean::testing

@@ -1,0 +1,35 @@
+#include "engine/OnePass.h"
+
+#include <string>
+
+#include "engine/BufferedWriter.h"
+#include "engine/LineReader.h"
+#include "engine/TagRewriter.h"
+
+namespace tagclean {
+namespace {
+
+float ShareDone(std::uint64_t consumed, std::uint64_t size) {
+    // A file that grew while it was read would pass 100, or divide by 0.
+    if (consumed >= size) return 100.0f;
+    return static_cast<float>(static_cast<double>(consumed) * 100.0 / static_cast<double>(size));
+}
+
+}  // namespace
+
+bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
+                      EngineState& state, CleaningHost& host, SystemError& error) {
+    LineReader reader(input);
+    BufferedWriter writer(output);
+    std::string line;
+    LineReader::Result read;
+    while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
+        host.ShowProgress(ShareDone(reader.Consumed(), inputSize));
+        if (!writer.Write(RewriteLine(state, line), error) || !writer.Write("\r\n", error)) {
+            return false;
+        }
+    }
+    return read == LineReader::Result::End && writer.FlushToDisk(error);
+}
+
+}  // namespace tagclean

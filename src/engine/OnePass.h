@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/CleaningHost.h"
+#include "engine/EngineState.h"
+#include "platform/FileSystem.h"
+
+namespace tagclean {
+
+// Cleans `input` into `output` in one read: line ends are normalised as the
+// bytes stream in, each line is rewritten by `state` and written with CR LF,
+// and the output is forced to the disk at the end. Before each line `host`
+// shows the share of `inputSize` read so far, that line included; 100 at the
+// end of a file that kept its size.
+//
+// On failure returns false with `error` from the file that failed; the output
+// then holds a part of the cleaned bytes.
+bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
+                      EngineState& state, CleaningHost& host, SystemError& error);
+
+}  // namespace tagclean

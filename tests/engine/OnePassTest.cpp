@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/OnePass.h"
+#include "support/MemoryFiles.h"
+#include "support/Piecewise.h"
+#include "support/Recorders.h"
+#include "support/TwoPasses.h"
+
+namespace tagclean {
+namespace {
+
+using testing::MemoryOutput;
+using testing::PiecewiseFile;
+using testing::RecordingHost;
+
+struct Cleaned {
+    bool ok;
+    std::string bytes;
+    bool flushed;
+    std::vector<float> progress;
+};
+
+Cleaned CleanInOnePass(const std::string& bytes, const std::vector<std::size_t>& reads,
+                       EngineState state) {
+    PiecewiseFile input(bytes, reads);
+    MemoryOutput output;
+    RecordingHost host;
+    SystemError error;
+    const bool ok = RewriteInOnePass(input, bytes.size(), output, state, host, error);
+    return {ok, output.bytes, output.flushed, host.progress};
+}
+
+// Pages made of the pieces that matter to line ends and tags, in any order.
+std::string RandomPage(std::mt19937& random) {
+    static const std::vector<std::string> pieces = {
+        "<IMG", "<img ", "<A",   "<FRAME", " SRC=", "HREF=", "=",  " ",    "\"",   "'",     "/",
+        "\\",   ">",     "</A>", "x",      "a/b",   "\r",    "\n", "\r\n", "\n\r", "\r\r\n"};
+    std::uniform_int_distribution<std::size_t> count(0, 80);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::string page;
+    for (std::size_t n = count(random); n > 0; --n) page += pieces[pick(random)];
+    return page;
+}
+
+struct TagsCase {
+    const char* tag1;
+    const char* tag2;
+    bool remove;
+};
+
+const TagsCase kTags[] = {
+    {"<IMG", "SRC=", false}, {"<A", "HREF=", false}, {"<FRAME", "", false},
+    {"", "", false},         {"<IMG", ">", true},    {"<A", "</A>", true},
+};
+
+// Whatever the reads, one pass gives what normalising the whole file first
+// and rewriting its lines second gave; the progress rises with the bytes read
+// and ends at 100, the same for any reads.
+TEST(OnePass, EqualsNormalisingFirstAndRewritingSecond) {
+    const std::vector<std::vector<std::size_t>> readPatterns = {{},     {1}, {2},
+                                                                {3, 1}, {7}, {5, 1, 2, 64}};
+    std::mt19937 random(20261213);
+    for (int page = 0; page < 300; ++page) {
+        const std::string bytes = RandomPage(random);
+        for (const TagsCase& tags : kTags) {
+            EngineState state;
+            state.ActiveTag1 = tags.tag1;
+            state.ActiveTag2 = tags.tag2;
+            state.RemoveTags = tags.remove;
+            const std::string expected = testing::CleanedInTwoPasses(bytes, state);
+            const Cleaned first = CleanInOnePass(bytes, readPatterns[0], state);
+            for (const auto& reads : readPatterns) {
+                const Cleaned cleaned = CleanInOnePass(bytes, reads, state);
+                ASSERT_TRUE(cleaned.ok);
+                ASSERT_EQ(cleaned.bytes, expected)
+                    << "page " << page << " tags " << tags.tag1 << " " << tags.tag2
+                    << (tags.remove ? " remove" : "");
+                EXPECT_TRUE(cleaned.flushed);
+                ASSERT_EQ(cleaned.progress, first.progress);
+            }
+            for (std::size_t k = 1; k < first.progress.size(); ++k) {
+                ASSERT_LE(first.progress[k - 1], first.progress[k]);
+            }
+            if (!bytes.empty()) {
+                ASSERT_EQ(first.progress.back(), 100.0f);
+            }
+        }
+    }
+}
+
+TEST(OnePass, ProgressIsTheShareOfTheBytesReadThroughEachLine) {
+    const Cleaned cleaned = CleanInOnePass("ab\r\ncd\nef", {1}, EngineState{});
+    EXPECT_EQ(cleaned.progress, (std::vector<float>{400.0f / 9, 700.0f / 9, 100.0f}));
+}
+
+TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
+    testing::FailingInput input;
+    MemoryOutput output;
+    RecordingHost host;
+    EngineState state;
+    SystemError error;
+    EXPECT_FALSE(RewriteInOnePass(input, 10, output, state, host, error));
+    EXPECT_EQ(error.code, testing::FailingInput::kCode);
+    EXPECT_FALSE(output.flushed);
+}
+
+}  // namespace
+}  // namespace tagclean
