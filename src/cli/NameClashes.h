@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/StrippedValueSink.h"
+#include "engine/StrippedValueSink.h"
 
 namespace tagclean {
 
