@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "cli/BatchConsole.h"
@@ -101,8 +102,10 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
 bool TellClashes(const std::vector<StrippedValue>& stripped, FileSystem& files,
                  const CliStreams& streams) {
     const std::string report =
-        NameClashReport(FindNameClashes(stripped, [&](const std::string& a, const std::string& b) {
-            return files.SameFile(a, b);
+        NameClashReport(FindNameClashes(stripped, [&](const std::string& path) {
+            FileIdentity identity;
+            SystemError ignored;  // A picture that is not there is no file to share.
+            return files.Identity(path, identity, ignored) ? std::optional(identity) : std::nullopt;
         }));
     std::fputs(report.c_str(), streams.err);
     return !report.empty();
