@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "cli/BatchConsole.h"
 #include "cli/BatchHost.h"
 #include "cli/BatchPlan.h"
 #include "cli/BatchRunner.h"
+#include "cli/NameClashes.h"
+#include "cli/PagePreview.h"
 #include "cli/SiteWalk.h"
 #include "engine/CleaningRun.h"
 #include "engine/RunTexts.h"
@@ -16,20 +19,11 @@ namespace tagclean {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kClashFound = 3;
 
 int UsageError(const std::string& message, const CliStreams& streams) {
     std::fprintf(streams.err, "tagclean-cli: %s\n%s", message.c_str(), kCliUsage);
     return kUsageError;
-}
-
-// The preview and the clash check need the engine to report each line and
-// each stripped value, which it does not do yet: refuse them rather than
-// clean files that the user only meant to look at.
-const char* NotYetAvailable(const CliOptions& options) {
-    if (options.diff) return "--diff";
-    if (options.dryRun) return "--dry-run";
-    if (options.failOnClash) return "--fail-on-clash";
-    return nullptr;
 }
 
 unsigned Workers(const CliOptions& options) {
@@ -37,32 +31,89 @@ unsigned Workers(const CliOptions& options) {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
 }
 
-FileReport CleanPage(const WalkedFile& file, const CliOptions& options, BatchConsole& console,
-                     FileSystem& files) {
+// What a pass does with one page: clean it, preview it, or only look for
+// the values it would strip.
+enum class Pass { Clean, Preview, ClashCheck };
+
+// Runs the pass over one page, its messages captured in `report`.
+bool RunPass(Pass pass, const WalkedFile& file, const CliOptions& options,
+             const CleaningContext& context, FileReport& report) {
+    if (pass == Pass::Clean) return CleanFile(file.path, context);
+    PagePreview preview(options.diff);
+    if (!PreviewFile(file.path, context, preview)) return false;
+    if (pass == Pass::ClashCheck) return true;
+    report.Add(FileReport::Stream::Out,
+               options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
+    return true;
+}
+
+FileReport PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& options,
+                        BatchConsole& console, FileSystem& files) {
     FileReport report;
     BatchFileHost host({options.tag1, options.tag2}, console, file.size);
     if (file.found) {
         ReportMessages messages(report);
+        ClashRecorder recorder(file.path);
         // A fresh state for every page: one page's unfinished tag never reaches another.
         EngineState state;
         state.RemoveTags = options.remove;
         state.TagsChanged = true;
-        report.ok = CleanFile(file.path, {state, host, files, messages});
+        report.ok = RunPass(pass, file, options, {state, host, files, messages, &recorder}, report);
+        report.stripped = recorder.Values();
     }
     host.Done();
-    report.Add(FileReport::Stream::Out,
-               std::string(ParseResultLead(report.ok)) + " " + file.path + "\n");
+    if (pass == Pass::Clean) {
+        report.Add(FileReport::Stream::Out,
+                   std::string(ParseResultLead(report.ok)) + " " + file.path + "\n");
+    }
     if (!file.found) report.Add(FileReport::Stream::Err, file.path + ": File not found.\n");
     return report;
+}
+
+struct PassResult {
+    bool allDone = true;
+    std::vector<StrippedValue> stripped;  // in the order of the batch
+};
+
+PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& options,
+                            FileSystem& files, const CliStreams& streams) {
+    const std::uint64_t totalBytes =
+        std::accumulate(walk.files.begin(), walk.files.end(), std::uint64_t{0},
+                        [](std::uint64_t sum, const WalkedFile& file) { return sum + file.size; });
+    BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(), totalBytes);
+    PassResult result;
+    RunBatch(
+        PlanUnits(files, walk.files), Workers(options),
+        [&](std::size_t index) {
+            return PassOverPage(pass, walk.files[index], options, console, files);
+        },
+        [&](std::size_t, const FileReport& report) {
+            // The clash check only looks: its reasons are told by the pass that follows.
+            if (pass != Pass::ClashCheck) console.Tell(report);
+            result.allDone = result.allDone && report.ok;
+            result.stripped.insert(result.stripped.end(), report.stripped.begin(),
+                                   report.stripped.end());
+        });
+    console.Finish();
+    return result;
+}
+
+// Tells the clashes among `stripped` on standard error; true when there was one.
+bool TellClashes(const std::vector<StrippedValue>& stripped, FileSystem& files,
+                 const CliStreams& streams) {
+    const std::string report =
+        NameClashReport(FindNameClashes(stripped, [&](const std::string& path) {
+            FileIdentity identity;
+            SystemError ignored;  // A picture that is not there is no file to share.
+            return files.Identity(path, identity, ignored) ? std::optional(identity) : std::nullopt;
+        }));
+    std::fputs(report.c_str(), streams.err);
+    return !report.empty();
 }
 
 }  // namespace
 
 int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& streams) {
-    if (const char* option = NotYetAvailable(options)) {
-        return UsageError(std::string(option) + " is not available yet; nothing was changed",
-                          streams);
-    }
     const SiteWalk walk =
         WalkPaths(files, options.paths, options.recursive, options.includePatterns);
     if (!walk.usageError.empty()) return UsageError(walk.usageError, streams);
@@ -70,21 +121,19 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
         std::fprintf(streams.err, "%s: %s\n", folder.path.c_str(),
                      FailureMessage(folder.error).c_str());
     }
+    const bool allListed = walk.unreadable.empty();
 
-    const std::uint64_t totalBytes =
-        std::accumulate(walk.files.begin(), walk.files.end(), std::uint64_t{0},
-                        [](std::uint64_t sum, const WalkedFile& file) { return sum + file.size; });
-    BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(), totalBytes);
-    bool allCleaned = walk.unreadable.empty();
-    RunBatch(
-        PlanUnits(files, walk.files), Workers(options),
-        [&](std::size_t index) { return CleanPage(walk.files[index], options, console, files); },
-        [&](std::size_t, const FileReport& report) {
-            console.Tell(report);
-            allCleaned = allCleaned && report.ok;
-        });
-    console.Finish();
-    return allCleaned ? 0 : 1;
+    if (options.failOnClash && !options.dryRun) {
+        const PassResult check = RunPassOverBatch(Pass::ClashCheck, walk, options, files, streams);
+        if (TellClashes(check.stripped, files, streams)) return kClashFound;
+    }
+    const PassResult pass = RunPassOverBatch(options.dryRun ? Pass::Preview : Pass::Clean, walk,
+                                             options, files, streams);
+    // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
+    if (TellClashes(pass.stripped, files, streams) && options.failOnClash && options.dryRun) {
+        return kClashFound;
+    }
+    return allListed && pass.allDone ? 0 : 1;
 }
 
 }  // namespace tagclean

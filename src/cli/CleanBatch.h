@@ -15,9 +15,12 @@ struct CliStreams {
 
 // Cleans the files that `options` names, side by side by its jobs, and
 // writes one result line per file on `out` (reasons on `err`) in the order of
-// the batch. Answers the exit status: 0 when every file was cleaned, 1 when
-// any failed or a folder could not be listed, 2 for a usage error (nothing
-// is then changed).
+// the batch; a preview (-n, --diff) writes what each file would become
+// instead and changes nothing. After the batch the name clashes among the
+// stripped values are told on `err`. Answers the exit status: 0 when every
+// file was cleaned (or previewed), 1 when any failed or a folder could not be
+// listed, 2 for a usage error, 3 when --fail-on-clash found a clash (nothing
+// is changed in either of the last two).
 int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& streams);
 
 }  // namespace tagclean

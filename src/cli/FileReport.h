@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/NameClashes.h"
+
 namespace tagclean {
 
 // What a batch says about one file, held back until every file before it has
@@ -15,7 +17,8 @@ struct FileReport {
         std::string text;
     };
     bool ok = false;
-    std::vector<Piece> pieces;  // in the order they are to be written
+    std::vector<Piece> pieces;            // in the order they are to be written
+    std::vector<StrippedValue> stripped;  // the values that lost their folder path
 
     void Add(Stream stream, std::string text) { pieces.push_back({stream, std::move(text)}); }
 };

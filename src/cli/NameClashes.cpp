@@ -14,20 +14,25 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-// Sorts the values of one bare name into the files they lead to.
+// Sorts the values of one bare name into the files they lead to, by path
+// and by identity: a site names one picture from many pages, so pairs of
+// paths are never compared.
 std::vector<std::vector<StrippedValue>> ByFile(const std::vector<const StrippedValue*>& values,
-                                               const SameFileCheck& sameFile) {
+                                               const IdentityOf& identityOf) {
     std::vector<std::vector<StrippedValue>> files;
+    std::map<std::string, std::size_t> fileOfPath;
+    std::map<FileIdentity, std::size_t> fileOfIdentity;
     for (const StrippedValue* value : values) {
-        std::vector<StrippedValue>* file = nullptr;
-        for (auto& known : files) {
-            if (known.front().path == value->path) file = &known;
+        auto known = fileOfPath.find(value->path);
+        if (known == fileOfPath.end()) {
+            std::size_t file = files.size();
+            if (const std::optional<FileIdentity> identity = identityOf(value->path)) {
+                file = fileOfIdentity.emplace(*identity, file).first->second;
+            }
+            if (file == files.size()) files.emplace_back();
+            known = fileOfPath.emplace(value->path, file).first;
         }
-        for (auto& known : files) {
-            if (file == nullptr && sameFile(known.front().path, value->path)) file = &known;
-        }
-        if (file == nullptr) file = &files.emplace_back();
-        file->push_back(*value);
+        files[known->second].push_back(*value);
     }
     return files;
 }
@@ -41,12 +46,12 @@ void ClashRecorder::OnStripped(std::string_view originalValue, std::string_view 
 }
 
 std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
-                                       const SameFileCheck& sameFile) {
+                                       const IdentityOf& identityOf) {
     std::map<std::string, std::vector<const StrippedValue*>> byName;
     for (const StrippedValue& value : values) byName[LowerCase(value.bareName)].push_back(&value);
     std::vector<NameClash> clashes;
     for (const auto& [name, named] : byName) {
-        auto files = ByFile(named, sameFile);
+        auto files = ByFile(named, identityOf);
         if (files.size() >= 2) clashes.push_back({named.front()->bareName, std::move(files)});
     }
     return clashes;

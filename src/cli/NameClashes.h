@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/StrippedValueSink.h"
+#include "engine/StrippedValueSink.h"
+#include "platform/FileSystem.h"
 
 namespace tagclean {
 
@@ -42,15 +44,17 @@ struct NameClash {
     std::vector<std::vector<StrippedValue>> files;
 };
 
-// Answers whether two paths lead to one file, where a lexical comparison
-// cannot tell (letter case on Windows, a linked folder).
-using SameFileCheck = std::function<bool(const std::string&, const std::string&)>;
+// The identity of the file a path leads to, where a lexical comparison
+// cannot tell two paths of one file apart (letter case on Windows, a linked
+// folder); none for a path that leads to no file.
+using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)>;
 
 // The bare names (compared without regard to letter case) that come from two
 // or more different files, sorted by name. Two values are one file when their
-// paths are equal, or when `sameFile` says so.
+// paths are equal, or when `identityOf` gives both one identity. Each path is
+// looked up once.
 std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
-                                       const SameFileCheck& sameFile);
+                                       const IdentityOf& identityOf);
 
 // The report of `clashes` for standard error; empty when there are none.
 std::string NameClashReport(const std::vector<NameClash>& clashes);

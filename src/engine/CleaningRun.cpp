@@ -5,9 +5,11 @@
 #include "engine/AppTitle.h"
 #include "engine/ExistFile.h"
 #include "engine/FileSwap.h"
+#include "engine/LineReader.h"
 #include "engine/OnePass.h"
 #include "engine/RunTexts.h"
 #include "engine/SourceCheck.h"
+#include "engine/TagRewriter.h"
 
 namespace tagclean {
 namespace {
@@ -16,11 +18,9 @@ void ShowError(const CleaningContext& context, const std::string& text) {
     context.messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
 }
 
-// Makes sure the source may be cleaned and that its first backup exists.
-// On false the reason was shown, except for a source that is no file; the
-// source is untouched, and a refused one leaves even the temporary name alone.
-bool CheckAndBackUp(const std::string& source, const std::string& temporary,
-                    const CleaningContext& context) {
+// Makes sure the source may be cleaned. On false the reason was shown,
+// except for a source that is no file.
+bool CheckCleanable(const std::string& source, const CleaningContext& context) {
     FileSystem& files = context.files;
     if (!FileExists(files, source)) return false;
     SystemError error;
@@ -33,7 +33,17 @@ bool CheckAndBackUp(const std::string& source, const std::string& temporary,
         ShowError(context, refusal);
         return false;
     }
-    if (!EnsureBackup(files, source, BackupPathFor(source), temporary, error)) {
+    return true;
+}
+
+// Makes sure the source may be cleaned and that its first backup exists.
+// On false the reason was shown, except for a source that is no file; the
+// source is untouched, and a refused one leaves even the temporary name alone.
+bool CheckAndBackUp(const std::string& source, const std::string& temporary,
+                    const CleaningContext& context) {
+    if (!CheckCleanable(source, context)) return false;
+    SystemError error;
+    if (!EnsureBackup(context.files, source, BackupPathFor(source), temporary, error)) {
         ShowError(context, FailureMessage(error));
         return false;
     }
@@ -59,11 +69,38 @@ bool WriteCleaned(const std::string& source, const std::string& temporary,
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
     LoadChangedTags(context);
-    return RewriteInOnePass(*input, sourceSize, *output, context.state, context.host, error) &&
+    return RewriteInOnePass(*input, sourceSize, *output, context.state, context.host, error,
+                            context.strippedValues) &&
            output->Close(error);
 }
 
+bool ReadRewritten(const std::string& source, const CleaningContext& context, PreviewLines& lines,
+                   SystemError& error) {
+    auto input = context.files.OpenForReading(source, error);
+    if (!input) return false;
+    LoadChangedTags(context);
+    LineReader reader(*input);
+    std::string line;
+    std::uint64_t lineNumber = 0;
+    LineReader::Result read;
+    while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
+        ++lineNumber;
+        lines.OnLine(line, reader.LastLineEnd(),
+                     RewriteLine(context.state, line, context.strippedValues, lineNumber));
+    }
+    return read == LineReader::Result::End;
+}
+
 }  // namespace
+
+bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines) {
+    context.state.Scan = {};
+    if (!CheckCleanable(source, context)) return false;
+    SystemError error;
+    if (ReadRewritten(source, context, lines, error)) return true;
+    ShowError(context, FailureMessage(error));
+    return false;
+}
 
 bool CleanFile(const std::string& source, const CleaningContext& context) {
     CleaningHost& host = context.host;

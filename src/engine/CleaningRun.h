@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
+#include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -15,6 +17,8 @@ struct CleaningContext {
     CleaningHost& host;
     FileSystem& files;
     Messages& messages;
+    // Told of every value whose folder path goes, when given.
+    StrippedValueSink* strippedValues = nullptr;
 };
 
 // Cleans the file at `source` in place, in one read of it: normalises its
@@ -29,5 +33,20 @@ struct CleaningContext {
 // temporary name alone. The failure was reported with a message, except for a source that
 // does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
+
+// Told each line of a page that a preview reads: its text and line end as
+// the page has them, and the text a cleaning run would give it.
+class PreviewLines {
+  public:
+    virtual ~PreviewLines() = default;
+    virtual void OnLine(std::string_view oldText, std::string_view oldEnd,
+                        std::string_view newText) = 0;
+};
+
+// Reads and rewrites the file at `source` as CleanFile would, line by line
+// into `lines`, and changes nothing: no temporary file, no backup, no swap.
+// The refusals and failures are those of CleanFile, reported the same way.
+// Returns true when the whole file was read.
+bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines);
 
 }  // namespace tagclean

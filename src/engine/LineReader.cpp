@@ -28,6 +28,7 @@ LineReader::Result LineReader::Next(std::string& line, SystemError& error) {
     for (;;) {
         if (position_ == end_) {
             if (!Refill(error)) return Result::Failed;
+            lastEnd_ = "";
             if (end_ == 0) return consumedAny ? Result::Line : Result::End;
         }
         consumedAny = true;
@@ -48,10 +49,15 @@ LineReader::Result LineReader::Next(std::string& line, SystemError& error) {
             continue;
         }
         position_ = lineEnd + 1;
+        lastEnd_ = "\n";
         if (cr != nullptr) {
+            lastEnd_ = "\r";
             // A CR that ends the buffer may have its LF in the next read.
             if (position_ == end_ && !Refill(error)) return Result::Failed;
-            if (position_ < end_ && buffer_[position_] == '\n') ++position_;
+            if (position_ < end_ && buffer_[position_] == '\n') {
+                ++position_;
+                lastEnd_ = "\r\n";
+            }
         }
         return Result::Line;
     }

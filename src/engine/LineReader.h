@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -23,6 +24,10 @@ class LineReader {
     // says why.
     Result Next(std::string& line, SystemError& error);
 
+    // The line end of the line read last as the file has it: "\r\n", "\n",
+    // "\r", or "" for a last line without one.
+    std::string_view LastLineEnd() const { return lastEnd_; }
+
     // The bytes of the file taken so far: every line read, with its line end.
     std::uint64_t Consumed() const { return bufferStart_ + position_; }
 
@@ -40,6 +45,7 @@ class LineReader {
     std::size_t nextLf_ = 0;
     bool lfKnown_ = false;
     bool atEnd_ = false;
+    std::string_view lastEnd_;
 };
 
 }  // namespace tagclean

@@ -18,14 +18,18 @@ float ShareDone(std::uint64_t consumed, std::uint64_t size) {
 }  // namespace
 
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      EngineState& state, CleaningHost& host, SystemError& error) {
+                      EngineState& state, CleaningHost& host, SystemError& error,
+                      StrippedValueSink* stripped) {
     LineReader reader(input);
     BufferedWriter writer(output);
     std::string line;
     LineReader::Result read;
+    std::uint64_t lineNumber = 0;
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
         host.ShowProgress(ShareDone(reader.Consumed(), inputSize));
-        if (!writer.Write(RewriteLine(state, line), error) || !writer.Write("\r\n", error)) {
+        ++lineNumber;
+        if (!writer.Write(RewriteLine(state, line, stripped, lineNumber), error) ||
+            !writer.Write("\r\n", error)) {
             return false;
         }
     }

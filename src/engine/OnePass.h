@@ -4,6 +4,7 @@
 
 #include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
+#include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -14,9 +15,12 @@ namespace tagclean {
 // shows the share of `inputSize` read so far, that line included; 100 at the
 // end of a file that kept its size.
 //
+// When `stripped` is given, it is told of every value whose folder path goes.
+//
 // On failure returns false with `error` from the file that failed; the output
 // then holds a part of the cleaned bytes.
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      EngineState& state, CleaningHost& host, SystemError& error);
+                      EngineState& state, CleaningHost& host, SystemError& error,
+                      StrippedValueSink* stripped = nullptr);
 
 }  // namespace tagclean

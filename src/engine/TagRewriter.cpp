@@ -98,11 +98,17 @@ std::size_t ValueEnd(std::string_view text, std::size_t valueStart, char quote) 
     return at;
 }
 
+// Who is told of the values that lose their folder path; nobody when null.
+struct StripWitness {
+    StrippedValueSink* sink = nullptr;
+    std::uint64_t lineNumber = 0;
+};
+
 // Appends the line from its start through the Tag2 at `tag2At` and the
 // stripped value after it to `out`, and answers the rest of the line, which
 // begins with the character that ended the value (a closing quote stays).
 std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
-                              std::string& out) {
+                              const StripWitness& witness, std::string& out) {
     std::size_t valueStart = tag2At + tag2Size;
     char quote = 0;
     const std::size_t quoteAt = OpeningQuote(rest, valueStart);
@@ -111,8 +117,13 @@ std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::si
         valueStart = quoteAt + 1;
     }
     const std::size_t valueEnd = ValueEnd(rest, valueStart, quote);
+    const std::string_view value = rest.substr(valueStart, valueEnd - valueStart);
+    const std::string_view bareName = WithoutFolders(value);
+    if (witness.sink != nullptr && bareName.size() != value.size()) {
+        witness.sink->OnStripped(value, bareName, witness.lineNumber);
+    }
     out.append(rest.substr(0, valueStart));
-    out.append(WithoutFolders(rest.substr(valueStart, valueEnd - valueStart)));
+    out.append(bareName);
     return rest.substr(valueEnd);
 }
 
@@ -120,7 +131,8 @@ std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::si
 // ">" that ends it; a tag stays open over the next lines only while no ">"
 // has ended it. This holds for tags that have a closing tag as well: an
 // element's content is no part of its opening tag.
-std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
+std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line,
+                             const StripWitness& witness) {
     std::string out;
     std::string_view rest = line;
     if (scan.InsideTag) {
@@ -129,7 +141,7 @@ std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::strin
         if (tag2At == kNotFound && tagEnd == kNotFound) return std::string(line);
         scan.InsideTag = false;
         if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
-            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
+            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), witness, out);
         }
     }
     std::size_t tag1At = tags.FindTag1(rest, 0);
@@ -141,7 +153,7 @@ std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::strin
             tagEnd == kNotFound ? rest : rest.substr(0, tagEnd + tags.Tag2().size());
         const std::size_t tag2At = tags.FindTag2(inTag, tag1At + 1);
         if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
-            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), out);
+            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), witness, out);
             tag1At = tags.FindTag1(rest, 0);
         } else if (tagEnd == kNotFound) {
             scan.InsideTag = true;
@@ -211,18 +223,27 @@ std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_
     return out;
 }
 
-}  // namespace
-
-std::string RewriteLine(EngineState& state, std::string_view line) {
+std::string Rewrite(EngineState& state, std::string_view line, const StripWitness& witness) {
     ApplyDefaults(state);
     const TagPair tags(state.ActiveTag1, state.ActiveTag2);
     TagScanState& scan = state.Scan;
     if (!state.RemoveTags) {
-        return StripPathsInTags(scan, tags, line);
+        return StripPathsInTags(scan, tags, line, witness);
     }
     if (tags.Tag2().starts_with(">")) return RemoveWholeTags(scan, tags, line);
     if (tags.Tag2().starts_with("</")) return UnwrapElements(scan, tags, line);
     return std::string(line);
+}
+
+}  // namespace
+
+std::string RewriteLine(EngineState& state, std::string_view line) {
+    return Rewrite(state, line, {});
+}
+
+std::string RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
+                        std::uint64_t lineNumber) {
+    return Rewrite(state, line, {sink, lineNumber});
 }
 
 }  // namespace tagclean

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/EngineState.h"
+#include "engine/StrippedValueSink.h"
 
 namespace tagclean {
 
@@ -20,5 +22,10 @@ namespace tagclean {
 // When both active tags are empty they become "<IMG" and "SRC="; an empty
 // Tag2 alone becomes a single space. Never fails.
 std::string RewriteLine(EngineState& state, std::string_view line);
+
+// RewriteLine, telling `sink` (when not null) of every value whose folder
+// path it strips in path mode, as found on the page's line `lineNumber`.
+std::string RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
+                        std::uint64_t lineNumber);
 
 }  // namespace tagclean

@@ -147,22 +147,5 @@ TEST(CleanBatch, AFolderWithoutRecursiveChangesNothing) {
     EXPECT_EQ(Differences(before, site.Snapshot()), "");
 }
 
-// Until the engine reports its lines and stripped values, a preview must not
-// fall back to cleaning.
-class PreviewBatch : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(PreviewBatch, IsRefusedAndChangesNothing) {
-    SiteFixture site;
-    const auto before = site.Snapshot();
-    const Batch batch = RunBatchOf({"-r", GetParam(), site.Root()});
-    EXPECT_EQ(batch.status, 2);
-    EXPECT_EQ(batch.out, "");
-    EXPECT_NE(batch.err.find("nothing was changed"), std::string::npos) << batch.err;
-    EXPECT_EQ(Differences(before, site.Snapshot()), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Options, PreviewBatch,
-                         ::testing::Values("-n", "--dry-run", "--diff", "--fail-on-clash"));
-
 }  // namespace
 }  // namespace tagclean

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +35,13 @@ std::vector<StrippedValue> Record(const std::vector<Stripped>& stripped) {
     return values;
 }
 
-bool NeverTheSame(const std::string&, const std::string&) { return false; }
+std::optional<FileIdentity> NoFile(const std::string&) { return std::nullopt; }
 
 class NameClashTable : public ::testing::TestWithParam<ClashCase> {};
 
 TEST_P(NameClashTable, Reports) {
     const ClashCase& c = GetParam();
-    EXPECT_EQ(NameClashReport(FindNameClashes(Record(c.stripped), NeverTheSame)), c.report);
+    EXPECT_EQ(NameClashReport(FindNameClashes(Record(c.stripped), NoFile)), c.report);
 }
 
 const ClashCase kClashCases[] = {
@@ -104,19 +106,24 @@ INSTANTIATE_TEST_SUITE_P(Batches, NameClashTable, ::testing::ValuesIn(kClashCase
 // folder's letter case on Windows, a linked folder) are one file.
 TEST(NameClashes, PathsThatTheFileSystemCallsOneFileAreNoClash) {
     const auto values = Record({{"site/a.htm", "Images/x.png", "x.png", 1},
+                                {"site/d.htm", "Images/x.png", "x.png", 4},
                                 {"site/b.htm", "images/x.png", "x.png", 2},
                                 {"site/c.htm", "other/x.png", "x.png", 3}});
-    std::vector<std::pair<std::string, std::string>> asked;
-    const auto sameIgnoringCase = [&](const std::string& a, const std::string& b) {
-        asked.emplace_back(a, b);
-        return a == "site/Images/x.png" && b == "site/images/x.png";
+    std::map<std::string, int> asked;
+    const auto identityIgnoringCase = [&](const std::string& path) {
+        ++asked[path];
+        const bool images = path == "site/Images/x.png" || path == "site/images/x.png";
+        return FileIdentity{1, images ? 7u : 9u};
     };
-    const auto clashes = FindNameClashes(values, sameIgnoringCase);
+    const auto clashes = FindNameClashes(values, identityIgnoringCase);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
-    EXPECT_EQ(clashes[0].files[0].size(), 2u);
+    EXPECT_EQ(clashes[0].files[0].size(), 3u);
     EXPECT_EQ(clashes[0].files[1].front().path, "site/other/x.png");
-    EXPECT_FALSE(asked.empty());
+    // Each path once: a site names one picture from many pages.
+    EXPECT_EQ(asked,
+              (std::map<std::string, int>{
+                  {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
 }
 
 }  // namespace

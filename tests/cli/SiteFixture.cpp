@@ -4,7 +4,8 @@ namespace tagclean::testing {
 
 namespace fs = std::filesystem;
 
-const char* const SiteFixture::kPage = "<IMG SRC=\"pics/a.gif\">\n";
+// One picture for every page, wherever it lies: the site has no name clash.
+const char* const SiteFixture::kPage = "<IMG SRC=\"/pics/a.gif\">\n";
 const char* const SiteFixture::kCleanedPage = "<IMG SRC=\"a.gif\">\r\n";
 
 namespace {

@@ -18,9 +18,9 @@ struct LinesCase {
 
 class LineReaderTable : public ::testing::TestWithParam<LinesCase> {};
 
-// Each line, followed by the line end the reader took off (LF, CR LF, a lone
-// CR, or none at the end of the file), is the next part of the file, and the
-// reader counts exactly those bytes as taken.
+// Each line, followed by the line end the reader says it took off (LF, CR LF,
+// a lone CR, or none at the end of the file only), is the next part of the
+// file, and the reader counts exactly those bytes as taken.
 TEST_P(LineReaderTable, SplitsLinesWhereverTheReadsEnd) {
     const std::string& bytes = GetParam().bytes;
     for (const std::size_t piece : {1u, 2u, 3u, 7u, 1u << 20}) {
@@ -35,10 +35,9 @@ TEST_P(LineReaderTable, SplitsLinesWhereverTheReadsEnd) {
         while (reader.Next(line, error) == LineReader::Result::Line) {
             lines.push_back(line);
             const std::string part(bytes.substr(taken, reader.Consumed() - taken));
+            EXPECT_EQ(part, line + std::string(reader.LastLineEnd())) << "line " << lines.size();
             const bool last = reader.Consumed() == bytes.size();
-            EXPECT_TRUE(part == line + "\r\n" || part == line + "\n" || part == line + "\r" ||
-                        (last && part == line))
-                << "line " << lines.size() << " takes " << part.size() << " bytes";
+            EXPECT_TRUE(last || !reader.LastLineEnd().empty()) << "line " << lines.size();
             taken = reader.Consumed();
         }
         EXPECT_EQ(lines, GetParam().lines);

@@ -347,5 +347,53 @@ TEST(RewriteLineLimits, EmptyTag1EndsOnEveryLine) {
     }
 }
 
+// What a sink was told, one "line: value -> name" per stripped value.
+class ToldValues final : public StrippedValueSink {
+  public:
+    void OnStripped(std::string_view value, std::string_view bareName,
+                    std::uint64_t lineNumber) override {
+        told.push_back(std::to_string(lineNumber) + ": " + std::string(value) + " -> " +
+                       std::string(bareName));
+    }
+    std::vector<std::string> told;
+};
+
+struct StrippedCase {
+    const char* name;
+    bool remove;
+    std::vector<std::string> lines;
+    std::vector<std::string> told;
+};
+
+class StrippedTable : public ::testing::TestWithParam<StrippedCase> {};
+
+// The sink hears of exactly the values that lose a folder, as the page had
+// them, with the line they stand on; a value without a folder is no news.
+TEST_P(StrippedTable, TellsEachStrippedValueWithItsLine) {
+    const StrippedCase& c = GetParam();
+    EngineState state;
+    state.RemoveTags = c.remove;
+    ToldValues sink;
+    std::uint64_t lineNumber = 0;
+    for (const std::string& line : c.lines) RewriteLine(state, line, &sink, ++lineNumber);
+    EXPECT_EQ(sink.told, c.told);
+}
+
+const StrippedCase kStrippedCases[] = {
+    {"QuotedAndBare",
+     false,
+     {"<IMG SRC=\"a/b.gif\"> <IMG SRC=c\\d.png>"},
+     {"1: a/b.gif -> b.gif", "1: c\\d.png -> d.png"}},
+    {"NoFolderIsNotTold", false, {"<IMG SRC=\"b.gif\">"}, {}},
+    {"ValueOnTheTagsNextLine",
+     false,
+     {"<p>", "<IMG ALT=\"x\"", "  SRC=\"../up/pic.gif\">"},
+     {"3: ../up/pic.gif -> pic.gif"}},
+    {"QuoteKeepsTheGreaterThan", false, {"<IMG SRC=\"a/b>c/d.gif\">"}, {"1: a/b>c/d.gif -> d.gif"}},
+    {"RemoveModeTellsNothing", true, {"<IMG SRC=\"a/b.gif\">"}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(PathMode, StrippedTable, ::testing::ValuesIn(kStrippedCases),
+                         testing::CaseName());
+
 }  // namespace
 }  // namespace tagclean

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,27 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteNewFile;
+
+// Standard error without the name clash report: the test page names pictures
+// of one name in many folders, which every cleaning of it reports.
+std::string WithoutClashReport(const std::string& err) {
+    std::string rest;
+    std::size_t at = 0;
+    bool inReport = false;
+    while (at < err.size()) {
+        const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+        const std::string line = err.substr(at, end - at);
+        at = end;
+        if (line.starts_with("tagclean-cli: ") &&
+            line.find(" different files would be named ") != std::string::npos) {
+            inReport = true;
+        } else if (!(inReport && line.starts_with("  "))) {
+            inReport = false;
+            rest += line;
+        }
+    }
+    return rest;
+}
 
 // The folder of the user's page, and a folder outside it that a run must never write.
 struct Site {
@@ -193,7 +215,7 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
                            : std::string(condition.exitStatus == 0 ? "Completed" : "Failed") +
                                  " parsing of file: " + site.source + "\n");
     if (condition.reason.empty()) {
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(WithoutClashReport(run.err), "");
     } else {
         EXPECT_NE(run.err.find(condition.reason), std::string::npos) << run.err;
     }

@@ -1,0 +1,34 @@
+#include "cli/PagePreview.h"
+
+namespace tagclean {
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void PagePreview::OnLine(std::string_view oldText, std::string_view oldEnd,
+                         std::string_view newText) {
+    if (oldText != newText) ++changedLines_;
+    if (oldEnd != "\r\n") ++lineEndsToCrLf_;
+    if (!keepLines_) return;
+    oldLines_.push_back({std::string(oldText), std::string(oldEnd)});
+    newLines_.emplace_back(newText);
+}
+
+std::string PagePreview::Summary(std::string_view path) const {
+    std::string summary =
+        std::string(path) + ": " + Counted(changedLines_, "line", "lines") + " would change";
+    if (lineEndsToCrLf_ > 0) {
+        summary += ", " + Counted(lineEndsToCrLf_, "line end", "line ends") + " become CR LF";
+    }
+    return summary + "\n";
+}
+
+PageDiff PagePreview::Diff(std::string_view path) const {
+    return UnifiedDiff(path, oldLines_, newLines_);
+}
+
+}  // namespace tagclean
