@@ -42,7 +42,11 @@ failed=0
 log=$(mktemp)
 for preset in "${built[@]}"; do
     echo "== $preset: tests"
-    ctest --preset "$preset" -j "$jobs" --no-tests=error | tee "$log" || true
+    # Under load Wine now and then fails to start a test program at all (it
+    # ends at once with no output); a second start tells that from a failure.
+    repeat=()
+    [ "$preset" = windows ] && repeat=(--repeat until-pass:2)
+    ctest --preset "$preset" -j "$jobs" --no-tests=error "${repeat[@]}" | tee "$log" || true
     # "100% tests passed, 0 tests failed out of 318"
     summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
     if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then

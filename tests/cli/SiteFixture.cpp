@@ -19,8 +19,8 @@ const char* const kPages[] = {
     "index.html",
     "sub/deep/page.htm",
     "sub/page.htm",
-    "\xc3\xbc"
-    "ber.html",
+    // u-umlaut in UTF-8, in octal: a hex escape would swallow the "be" after it.
+    "\303\274ber.html",
 };
 
 const char* const kOthers[] = {
