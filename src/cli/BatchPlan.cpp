@@ -1,7 +1,7 @@
 #include "cli/BatchPlan.h"
 
 #include <cctype>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/FileSwap.h"
 
@@ -17,11 +17,8 @@ std::string LowerCase(std::string text) {
 // file give one key: the identity of its folder and its name in lower case.
 std::string TemporaryFileKey(FileSystem& files, const std::string& page) {
     const std::string temporary = TemporaryPathBeside(files, page);
-    const std::size_t separator = temporary.find_last_of("/\\");
-    const std::string folder =
-        separator == std::string::npos ? "." : temporary.substr(0, separator + 1);
-    const std::string name =
-        LowerCase(separator == std::string::npos ? temporary : temporary.substr(separator + 1));
+    const std::string folder = FolderOf(temporary);
+    const std::string name = LowerCase(temporary.substr(temporary.find_last_of("/\\") + 1));
     FileIdentity identity;
     SystemError ignored;  // A folder that is not there fails the run anyway.
     if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;
@@ -31,22 +28,39 @@ std::string TemporaryFileKey(FileSystem& files, const std::string& page) {
 
 }  // namespace
 
-std::vector<BatchUnit> GroupByKey(const std::vector<std::string>& keys) {
-    std::vector<BatchUnit> units;
-    std::unordered_map<std::string, std::size_t> unitOfKey;
+std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
+                                        const std::vector<std::uint64_t>& sizes,
+                                        GroupLimits limits) {
+    std::vector<BatchGroup> groups;
+    std::unordered_set<std::string> keysInGroup;
+    std::uint64_t bytesInGroup = 0;
     for (std::size_t index = 0; index < keys.size(); ++index) {
-        const auto [found, added] = unitOfKey.try_emplace(keys[index], units.size());
-        if (added) units.emplace_back();
-        units[found->second].push_back(index);
+        const bool full = !groups.empty() && (groups.back().count >= limits.files ||
+                                              bytesInGroup + sizes[index] > limits.bytes ||
+                                              keysInGroup.contains(keys[index]));
+        if (groups.empty() || full) {
+            groups.push_back({index, 0});
+            keysInGroup.clear();
+            bytesInGroup = 0;
+        }
+        ++groups.back().count;
+        keysInGroup.insert(keys[index]);
+        bytesInGroup += sizes[index];
     }
-    return units;
+    return groups;
 }
 
-std::vector<BatchUnit> PlanUnits(FileSystem& files, const std::vector<WalkedFile>& batch) {
+std::vector<BatchGroup> PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch,
+                                   GroupLimits limits) {
     std::vector<std::string> keys;
+    std::vector<std::uint64_t> sizes;
     keys.reserve(batch.size());
-    for (const WalkedFile& file : batch) keys.push_back(TemporaryFileKey(files, file.path));
-    return GroupByKey(keys);
+    sizes.reserve(batch.size());
+    for (const WalkedFile& file : batch) {
+        keys.push_back(TemporaryFileKey(files, file.path));
+        sizes.push_back(file.size);
+    }
+    return SplitIntoGroups(keys, sizes, limits);
 }
 
 }  // namespace tagclean

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,36 @@
 
 namespace tagclean {
 
-// Files that one worker cleans one after the other, by their index in the batch.
-using BatchUnit = std::vector<std::size_t>;
+// Consecutive files of a batch, by index, that are cleaned side by side and
+// made durable together.
+struct BatchGroup {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool operator==(const BatchGroup&) const = default;
+};
 
-// Groups the indices of `keys` by equal key: each group in index order, the
-// groups in the order of their first index.
-std::vector<BatchUnit> GroupByKey(const std::vector<std::string>& keys);
+// How much one group may hold, so that open files, memory and the work a
+// crash can undo stay bounded however large the batch.
+struct GroupLimits {
+    std::size_t files = 0;
+    std::uint64_t bytes = 0;
+};
 
-// The units of a batch: pages whose runs would use one and the same temporary
+inline constexpr GroupLimits kGroupLimits{512, 128u << 20};
+
+// Splits files with these keys and sizes into groups, in order. A group ends
+// before a file whose key it holds already, and before one that would take it
+// past `limits`; a file larger than the byte limit is a group on its own.
+std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
+                                        const std::vector<std::uint64_t>& sizes,
+                                        GroupLimits limits);
+
+// The groups of a batch: pages whose runs would use one and the same temporary
 // file (page.htm and page.html both use page.tmp; a folder may be reached by
-// two names) land in one unit, so that they are never cleaned side by side.
-// Names are compared without regard to letter case, as Windows compares them.
-std::vector<BatchUnit> PlanUnits(FileSystem& files, const std::vector<WalkedFile>& batch);
+// two names) never share a group, so they are never cleaned side by side and
+// one never overwrites the other's staged content. Names are compared without
+// regard to letter case, as Windows compares them.
+std::vector<BatchGroup> PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch,
+                                   GroupLimits limits);
 
 }  // namespace tagclean

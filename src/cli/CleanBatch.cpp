@@ -12,7 +12,9 @@
 #include "cli/NameClashes.h"
 #include "cli/PagePreview.h"
 #include "cli/SiteWalk.h"
+#include "engine/AppTitle.h"
 #include "engine/CleaningRun.h"
+#include "engine/DurableGroup.h"
 #include "engine/RunTexts.h"
 
 namespace tagclean {
@@ -35,39 +37,79 @@ unsigned Workers(const CliOptions& options) {
 // the values it would strip.
 enum class Pass { Clean, Preview, ClashCheck };
 
-// Runs the pass over one page, its messages captured in `report`.
+// One page's part in a pass: what is to be told of it, and for a cleaning its
+// staged content until the group's swaps.
+struct PageRun {
+    FileReport report;
+    std::optional<StagedPage> staged;
+};
+
+// Runs the pass over one page, its messages captured in `run.report`.
 bool RunPass(Pass pass, const WalkedFile& file, const CliOptions& options,
-             const CleaningContext& context, FileReport& report) {
-    if (pass == Pass::Clean) return CleanFile(file.path, context);
+             const CleaningContext& context, WhenDurable durable, PageRun& run) {
+    if (pass == Pass::Clean) {
+        run.staged = StageCleaning(file.path, context, durable);
+        return run.staged.has_value();
+    }
     PagePreview preview(options.diff);
     if (!PreviewFile(file.path, context, preview)) return false;
     if (pass == Pass::ClashCheck) return true;
-    report.Add(FileReport::Stream::Out,
-               options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
+    run.report.Add(FileReport::Stream::Out,
+                   options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
     return true;
 }
 
-FileReport PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& options,
-                        BatchConsole& console, FileSystem& files) {
-    FileReport report;
+PageRun PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& options,
+                     WhenDurable durable, BatchConsole& console, FileSystem& files) {
+    PageRun run;
     BatchFileHost host({options.tag1, options.tag2}, console, file.size);
     if (file.found) {
-        ReportMessages messages(report);
+        ReportMessages messages(run.report);
         ClashRecorder recorder(file.path);
         // A fresh state for every page: one page's unfinished tag never reaches another.
         EngineState state;
         state.RemoveTags = options.remove;
         state.TagsChanged = true;
-        report.ok = RunPass(pass, file, options, {state, host, files, messages, &recorder}, report);
-        report.stripped = recorder.Values();
+        run.report.ok =
+            RunPass(pass, file, options, {state, host, files, messages, &recorder}, durable, run);
+        run.report.stripped = recorder.Values();
     }
     host.Done();
+    return run;
+}
+
+// Puts the staged pages of one group in their places once the group's
+// volumes are flushed, then flushes each folder once. A page counts as
+// cleaned only when its swap is on the disk.
+void SwapGroup(DurableGroup& group, std::vector<PageRun>& runs, FileSystem& files) {
+    SystemError flushError;
+    const bool flushed = group.FlushVolumes(flushError);
+    for (PageRun& run : runs) {
+        if (!run.staged) continue;
+        ReportMessages messages(run.report);
+        if (!flushed) {
+            AbandonStaged(*run.staged, files, messages, flushError);
+            run.report.ok = false;
+            continue;
+        }
+        run.report.ok = SwapStaged(*run.staged, files, messages, group.Durability());
+    }
+    for (PageRun& run : runs) {
+        SystemError error;
+        if (!run.report.ok || group.FlushFolderOf(run.staged->source, error)) continue;
+        run.report.ok = false;
+        ReportMessages(run.report)
+            .ShowMessage(FailureMessage(error), MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+    }
+}
+
+// Adds what is told of a page once its fate is known.
+void EndReport(Pass pass, const WalkedFile& file, FileReport& report) {
     if (pass == Pass::Clean) {
         report.Add(FileReport::Stream::Out,
                    std::string(ParseResultLead(report.ok)) + " " + file.path + "\n");
     }
     if (!file.found) report.Add(FileReport::Stream::Err, file.path + ": File not found.\n");
-    return report;
 }
 
 struct PassResult {
@@ -82,18 +124,32 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
                         [](std::uint64_t sum, const WalkedFile& file) { return sum + file.size; });
     BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(), totalBytes);
     PassResult result;
-    RunBatch(
-        PlanUnits(files, walk.files), Workers(options),
-        [&](std::size_t index) {
-            return PassOverPage(pass, walk.files[index], options, console, files);
-        },
-        [&](std::size_t, const FileReport& report) {
+    for (const BatchGroup& group : PlanGroups(files, walk.files, kGroupLimits)) {
+        std::vector<std::string> pages;
+        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
+            if (walk.files[i].found) pages.push_back(walk.files[i].path);
+        }
+        std::optional<DurableGroup> durable;
+        if (pass == Pass::Clean) durable.emplace(files, pages);
+        const WhenDurable durability = durable ? durable->Durability() : WhenDurable::Now;
+
+        std::vector<PageRun> runs(group.count);
+        RunSideBySide(group, Workers(options), [&](std::size_t index) {
+            runs[index - group.first] =
+                PassOverPage(pass, walk.files[index], options, durability, console, files);
+        });
+        if (durable) SwapGroup(*durable, runs, files);
+
+        for (std::size_t i = 0; i < group.count; ++i) {
+            FileReport& report = runs[i].report;
+            EndReport(pass, walk.files[group.first + i], report);
             // The clash check only looks: its reasons are told by the pass that follows.
             if (pass != Pass::ClashCheck) console.Tell(report);
             result.allDone = result.allDone && report.ok;
             result.stripped.insert(result.stripped.end(), report.stripped.begin(),
                                    report.stripped.end());
-        });
+        }
+    }
     console.Finish();
     return result;
 }

@@ -20,6 +20,12 @@ bool BufferedWriter::Write(std::string_view bytes, SystemError& error) {
     return true;
 }
 
-bool BufferedWriter::FlushToDisk(SystemError& error) { return Drain(error) && file_.Flush(error); }
+bool BufferedWriter::Finish(WhenDurable durable, SystemError& error) {
+    return Drain(error) && SendToDisk(file_, durable, error);
+}
+
+bool SendToDisk(OutputFile& file, WhenDurable durable, SystemError& error) {
+    return durable == WhenDurable::Now ? file.Flush(error) : file.StartWriteOut(error);
+}
 
 }  // namespace tagclean

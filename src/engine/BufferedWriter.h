@@ -7,16 +7,20 @@
 
 namespace tagclean {
 
+// Sends what was written to `file` on to the disk: forced there now, or
+// written out without waiting, for a later flush of its volume.
+bool SendToDisk(OutputFile& file, WhenDurable durable, SystemError& error);
+
 // Collects small writes into large ones. Nothing reaches the file before
-// FlushToDisk or a full buffer. After a failed write what was buffered is
+// Finish or a full buffer. After a failed write what was buffered is
 // dropped: the caller gives up on the file.
 class BufferedWriter {
   public:
     explicit BufferedWriter(OutputFile& file);
 
     bool Write(std::string_view bytes, SystemError& error);
-    // Writes what is buffered and forces it to the disk.
-    bool FlushToDisk(SystemError& error);
+    // Writes what is buffered and sends the file to the disk.
+    bool Finish(WhenDurable durable, SystemError& error);
 
   private:
     bool Drain(SystemError& error);

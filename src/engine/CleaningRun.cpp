@@ -14,8 +14,12 @@
 namespace tagclean {
 namespace {
 
+void ShowError(Messages& messages, const std::string& text) {
+    messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+}
+
 void ShowError(const CleaningContext& context, const std::string& text) {
-    context.messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+    ShowError(context.messages, text);
 }
 
 // Makes sure the source may be cleaned. On false the reason was shown,
@@ -40,10 +44,10 @@ bool CheckCleanable(const std::string& source, const CleaningContext& context) {
 // On false the reason was shown, except for a source that is no file; the
 // source is untouched, and a refused one leaves even the temporary name alone.
 bool CheckAndBackUp(const std::string& source, const std::string& temporary,
-                    const CleaningContext& context) {
+                    const CleaningContext& context, WhenDurable durable) {
     if (!CheckCleanable(source, context)) return false;
     SystemError error;
-    if (!EnsureBackup(context.files, source, BackupPathFor(source), temporary, error)) {
+    if (!EnsureBackup(context.files, source, BackupPathFor(source), temporary, durable, error)) {
         ShowError(context, FailureMessage(error));
         return false;
     }
@@ -59,9 +63,10 @@ void LoadChangedTags(const CleaningContext& context) {
     state.TagsChanged = false;
 }
 
-// The cleaned file is complete on disk at `temporary` when this returns true.
+// The cleaned file is complete at `temporary` when this returns true, and on
+// the disk as `durable` asks.
 bool WriteCleaned(const std::string& source, const std::string& temporary,
-                  const CleaningContext& context, SystemError& error) {
+                  const CleaningContext& context, WhenDurable durable, SystemError& error) {
     auto input = context.files.OpenForReading(source, error);
     if (!input) return false;
     auto output = CreateReplacing(context.files, temporary, source, error);
@@ -69,8 +74,8 @@ bool WriteCleaned(const std::string& source, const std::string& temporary,
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
     LoadChangedTags(context);
-    return RewriteInOnePass(*input, sourceSize, *output, context.state, context.host, error,
-                            context.strippedValues) &&
+    return RewriteInOnePass(*input, sourceSize, *output, durable, context.state, context.host,
+                            error, context.strippedValues) &&
            output->Close(error);
 }
 
@@ -102,33 +107,50 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
     return false;
 }
 
-bool CleanFile(const std::string& source, const CleaningContext& context) {
+std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
+                                        WhenDurable durable) {
     CleaningHost& host = context.host;
-    host.SetCommandsEnabled(false);
-    const std::string temporary = TemporaryPathBeside(context.files, source);
+    StagedPage page{source, TemporaryPathBeside(context.files, source)};
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    if (!CheckAndBackUp(source, temporary, context)) {
-        host.SetCommandsEnabled(true);
+    if (!CheckAndBackUp(source, page.temporary, context, durable)) {
         host.SetBusy(false);
-        return false;
+        return std::nullopt;
     }
     host.SetBusy(false);
 
     SystemError error;
-    const bool written = WriteCleaned(source, temporary, context, error);
+    const bool written = WriteCleaned(source, page.temporary, context, durable, error);
     host.EndProgress();
+    if (written) return page;
+    AbandonStaged(page, context.files, context.messages, error);
+    return std::nullopt;
+}
+
+bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
+                WhenDurable durable) {
+    SystemError error;
     // The backup is made: one atomic replace puts the cleaned file in place.
-    if (written && context.files.ReplaceAtomically(temporary, source, error)) {
-        host.SetCommandsEnabled(true);
-        return true;
-    }
-    SystemError ignored;  // The first failure is the one to report.
-    context.files.Delete(temporary, ignored);
-    host.SetCommandsEnabled(true);
-    ShowError(context, FailureMessage(error));
+    if (files.ReplaceAtomically(page.temporary, page.source, durable, error)) return true;
+    AbandonStaged(page, files, messages, error);
     return false;
+}
+
+void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
+                   const SystemError& error) {
+    SystemError ignored;  // The first failure is the one to report.
+    files.Delete(page.temporary, ignored);
+    ShowError(messages, FailureMessage(error));
+}
+
+bool CleanFile(const std::string& source, const CleaningContext& context) {
+    context.host.SetCommandsEnabled(false);
+    const std::optional<StagedPage> page = StageCleaning(source, context, WhenDurable::Now);
+    const bool swapped =
+        page && SwapStaged(*page, context.files, context.messages, WhenDurable::Now);
+    context.host.SetCommandsEnabled(true);
+    return swapped;
 }
 
 }  // namespace tagclean

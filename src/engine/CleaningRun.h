@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,31 @@ struct CleaningContext {
 // temporary name alone. The failure was reported with a message, except for a source that
 // does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
+
+// A page whose cleaned content waits at `temporary` for its swap.
+struct StagedPage {
+    std::string source;
+    std::string temporary;
+};
+
+// The first half of CleanFile, for runs over many pages that make them
+// durable together: the checks, the first backup and the cleaned content at
+// the temporary name, nothing swapped yet. With WhenDurable::Deferred neither
+// the backup nor the cleaned bytes are waited for; their volume must be
+// flushed before SwapStaged. Fails as CleanFile does, reported the same way.
+std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
+                                        WhenDurable durable);
+
+// The second half: puts a staged page in its source's place in one atomic
+// step. With WhenDurable::Deferred the swap is on the disk only once the
+// source's folder is flushed. On failure the source holds its old content, the
+// temporary file is gone, and the failure was shown through `messages`.
+bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
+
+// Gives up a staged page for `error` (its volume could not be flushed): the
+// temporary file goes, the source stays as it was, and the failure is shown.
+void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
+                   const SystemError& error);
 
 // Told each line of a page that a preview reads: its text and line end as
 // the page has them, and the text a cleaning run would give it.

@@ -21,6 +21,12 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
     return temporary;
 }
 
+std::string FolderOf(std::string_view path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator == std::string_view::npos) return ".";
+    return std::string(path.substr(0, separator + 1));
+}
+
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }
 
 std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
@@ -32,8 +38,8 @@ std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string
 
 namespace {
 
-bool CopyFlushed(FileSystem& files, const std::string& from, const std::string& to,
-                 SystemError& error) {
+bool CopyToDisk(FileSystem& files, const std::string& from, const std::string& to,
+                WhenDurable durable, SystemError& error) {
     auto input = files.OpenForReading(from, error);
     if (!input) return false;
     auto output = CreateReplacing(files, to, from, error);
@@ -45,17 +51,17 @@ bool CopyFlushed(FileSystem& files, const std::string& from, const std::string& 
         if (count == 0) break;
         if (!output->Write(chunk.data(), count, error)) return false;
     }
-    return output->Flush(error) && output->Close(error);
+    return SendToDisk(*output, durable, error) && output->Close(error);
 }
 
 }  // namespace
 
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                  const std::string& staging, SystemError& error) {
+                  const std::string& staging, WhenDurable durable, SystemError& error) {
     if (files.NormalFileExists(backup)) return true;
-    if (files.HardLink(source, backup, error)) return true;
-    if (CopyFlushed(files, source, staging, error) &&
-        files.RenameNoReplace(staging, backup, error)) {
+    if (files.HardLink(source, backup, durable, error)) return true;
+    if (CopyToDisk(files, source, staging, durable, error) &&
+        files.RenameNoReplace(staging, backup, durable, error)) {
         return true;
     }
     SystemError ignored;  // The first failure is the one to report.

@@ -19,6 +19,10 @@ std::string TemporaryPathFor(std::string_view source);
 // ".tmp" appended, so that clearing the temporary name never deletes the page.
 std::string TemporaryPathBeside(FileSystem& files, const std::string& source);
 
+// The folder that holds `path`: its path up to and with the last separator,
+// or "." for a bare name.
+std::string FolderOf(std::string_view path);
+
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);
 
@@ -31,9 +35,11 @@ std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string
 // Makes sure `backup` holds the source as it is now, unless a backup exists
 // already: the first backup is never replaced. The backup appears only whole
 // and the source path never goes missing: a hard link of the source, or, on a
-// volume without links, a flushed copy written under `staging` and renamed to
-// `backup` without replacing anything. On failure nothing is left at `staging`.
+// volume without links, a copy written under `staging` and renamed to
+// `backup` without replacing anything. The backup is on the disk when this
+// returns, or with WhenDurable::Deferred after the next flush of its volume.
+// On failure nothing is left at `staging`.
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                  const std::string& staging, SystemError& error);
+                  const std::string& staging, WhenDurable durable, SystemError& error);
 
 }  // namespace tagclean

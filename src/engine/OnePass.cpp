@@ -18,8 +18,8 @@ float ShareDone(std::uint64_t consumed, std::uint64_t size) {
 }  // namespace
 
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      EngineState& state, CleaningHost& host, SystemError& error,
-                      StrippedValueSink* stripped) {
+                      WhenDurable durable, EngineState& state, CleaningHost& host,
+                      SystemError& error, StrippedValueSink* stripped) {
     LineReader reader(input);
     BufferedWriter writer(output);
     std::string line;
@@ -33,7 +33,7 @@ bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& out
             return false;
         }
     }
-    return read == LineReader::Result::End && writer.FlushToDisk(error);
+    return read == LineReader::Result::End && writer.Finish(durable, error);
 }
 
 }  // namespace tagclean

@@ -11,7 +11,7 @@ namespace tagclean {
 
 // Cleans `input` into `output` in one read: line ends are normalised as the
 // bytes stream in, each line is rewritten by `state` and written with CR LF,
-// and the output is forced to the disk at the end. Before each line `host`
+// and the output is sent to the disk at the end, as `durable` asks. Before each line `host`
 // shows the share of `inputSize` read so far, that line included; 100 at the
 // end of a file that kept its size.
 //
@@ -20,7 +20,7 @@ namespace tagclean {
 // On failure returns false with `error` from the file that failed; the output
 // then holds a part of the cleaned bytes.
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      EngineState& state, CleaningHost& host, SystemError& error,
-                      StrippedValueSink* stripped = nullptr);
+                      WhenDurable durable, EngineState& state, CleaningHost& host,
+                      SystemError& error, StrippedValueSink* stripped = nullptr);
 
 }  // namespace tagclean

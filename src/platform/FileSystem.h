@@ -22,6 +22,12 @@ class InputFile {
     virtual bool Size(std::uint64_t& size, SystemError& error) = 0;
 };
 
+// When a change that a call makes must be on the disk.
+enum class WhenDurable {
+    Now,       // before the call returns
+    Deferred,  // at the next flush of its volume (data, new names) or folder (renames)
+};
+
 // A new file being written. Closing happens on destruction; a file that must
 // reach the disk is flushed first.
 class OutputFile {
@@ -31,8 +37,23 @@ class OutputFile {
     virtual bool Write(const char* data, std::size_t size, SystemError& error) = 0;
     // Forces the written bytes to the disk (fsync, FlushFileBuffers).
     virtual bool Flush(SystemError& error) = 0;
+    // Starts writing the written bytes to the disk and returns without waiting
+    // for them: a later flush of the volume finds less to do. Where the system
+    // has no such call it does nothing.
+    virtual bool StartWriteOut(SystemError& error) = 0;
     // Closes the file, reporting what the close reports (a late write failure).
     virtual bool Close(SystemError& error) = 0;
+};
+
+// A volume (a mounted file system) held open so that everything written to
+// it can be forced to the disk in one call.
+class Volume {
+  public:
+    virtual ~Volume() = default;
+    // Forces every change made on the volume, file data and names, to the
+    // disk (syncfs), and reports a write failure seen since the volume was
+    // opened. On failure returns false and fills `error`.
+    virtual bool Flush(SystemError& error) = 0;
 };
 
 // One entry of a folder, as it is itself: a symbolic link is a link, whatever
@@ -98,17 +119,25 @@ class FileSystem {
     virtual bool Delete(const std::string& path, SystemError& error) = 0;
     // Gives `existing` a second name `link` on the same volume; fails when
     // `link` exists already, the volume has no hard links, or `existing` is a
-    // symbolic link.
-    virtual bool HardLink(const std::string& existing, const std::string& link,
+    // symbolic link. With WhenDurable::Now the new name is on the disk when
+    // this returns (write-through, or fsync of the folder).
+    virtual bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                           SystemError& error) = 0;
-    // Renames; fails, changing nothing, when `to` exists already.
+    // Renames; fails, changing nothing, when `to` exists already. Durable as HardLink.
     virtual bool RenameNoReplace(const std::string& from, const std::string& to,
-                                 SystemError& error) = 0;
+                                 WhenDurable durable, SystemError& error) = 0;
     // Moves `from` over `to` in one step: `to` holds its old content or the new
-    // one, never nothing. The rename itself is made durable (write-through,
-    // or fsync of the folder).
+    // one, never nothing. Durable as HardLink.
     virtual bool ReplaceAtomically(const std::string& from, const std::string& to,
-                                   SystemError& error) = 0;
+                                   WhenDurable durable, SystemError& error) = 0;
+    // Opens the volume that holds `path` for flushing it as a whole. Where
+    // the system has no such flush for an ordinary user (Windows) returns
+    // null and fills `error`.
+    virtual std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) = 0;
+    // Forces the changes of names in `folder` (new names, renames) to the
+    // disk. Where the calls that change names write them through, there is
+    // nothing to do. On failure returns false and fills `error`.
+    virtual bool FlushFolder(const std::string& folder, SystemError& error) = 0;
     // Lists the entries of `folder` but "." and "..", in no particular order; a
     // symbolic link (on Windows any reparse point) is listed as a link, never
     // followed. On failure returns false, fills `error` and leaves `entries`.

@@ -14,25 +14,35 @@ namespace fs = std::filesystem;
 struct GroupCase {
     const char* name;
     std::vector<std::string> keys;
-    std::vector<BatchUnit> units;
+    std::vector<std::uint64_t> sizes;
+    std::vector<BatchGroup> groups;
 };
 
-class GroupByKeyTable : public ::testing::TestWithParam<GroupCase> {};
+class SplitIntoGroupsTable : public ::testing::TestWithParam<GroupCase> {};
 
-TEST_P(GroupByKeyTable, Groups) { EXPECT_EQ(GroupByKey(GetParam().keys), GetParam().units); }
+// At most three files and 100 bytes a group.
+TEST_P(SplitIntoGroupsTable, Splits) {
+    EXPECT_EQ(SplitIntoGroups(GetParam().keys, GetParam().sizes, {3, 100}), GetParam().groups);
+}
 
 const GroupCase kGroupCases[] = {
-    {"AllDifferent", {"a", "b", "c"}, {{0}, {1}, {2}}},
-    {"SharedKeysInIndexOrder", {"a", "b", "a", "c", "b", "a"}, {{0, 2, 5}, {1, 4}, {3}}},
-    {"AllTheSame", {"x", "x"}, {{0, 1}}},
-    {"Empty", {}, {}},
+    {"AllDifferent", {"a", "b", "c"}, {1, 1, 1}, {{0, 3}}},
+    {"FileLimit",
+     {"a", "b", "c", "d", "e", "f", "g"},
+     {1, 1, 1, 1, 1, 1, 1},
+     {{0, 3}, {3, 3}, {6, 1}}},
+    {"ByteLimit", {"a", "b", "c", "d"}, {60, 40, 1, 100}, {{0, 2}, {2, 1}, {3, 1}}},
+    {"LargeFileAlone", {"a", "b", "c"}, {10, 500, 10}, {{0, 1}, {1, 1}, {2, 1}}},
+    {"SharedKeyStartsANewGroup", {"a", "b", "a", "a"}, {1, 1, 1, 1}, {{0, 2}, {2, 1}, {3, 1}}},
+    {"EmptyFilesCountTowardsTheFileLimit", {"a", "b", "c", "d"}, {0, 0, 0, 0}, {{0, 3}, {3, 1}}},
+    {"Empty", {}, {}, {}},
 };
-INSTANTIATE_TEST_SUITE_P(Keys, GroupByKeyTable, ::testing::ValuesIn(kGroupCases),
+INSTANTIATE_TEST_SUITE_P(Keys, SplitIntoGroupsTable, ::testing::ValuesIn(kGroupCases),
                          testing::CaseName());
 
-// Pages that a run would clean through one temporary file share a unit, by
-// whatever name their folder is reached; pages of other folders do not.
-TEST(BatchPlan, PagesSharingATemporaryFileShareAUnit) {
+// Pages that a run would clean through one temporary file never share a
+// group, by whatever name their folder is reached; pages of other folders do.
+TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     testing::TempFolder folder;
     fs::create_directories(folder.Path() / "a");
     fs::create_directories(folder.Path() / "b");
@@ -52,8 +62,10 @@ TEST(BatchPlan, PagesSharingATemporaryFileShareAUnit) {
         testing::WriteBytes(folder.File(name), "x");
         batch.push_back({folder.File(name), 1, true});
     }
-    const std::vector<BatchUnit> expected = {{0, 3, 6}, {1, 7}, {2}, {4, 5}};
-    EXPECT_EQ(PlanUnits(SystemFileSystem(), batch), expected);
+    // page.htm, other.htm, b/page.htm | PAGE.html, x.xhtml | y.shtml, a-link/page.htm,
+    // other.htm.old
+    const std::vector<BatchGroup> expected = {{0, 3}, {3, 2}, {5, 3}};
+    EXPECT_EQ(PlanGroups(SystemFileSystem(), batch, kGroupLimits), expected);
 }
 
 }  // namespace

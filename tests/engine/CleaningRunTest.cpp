@@ -146,7 +146,7 @@ TEST_P(RefusedRun, TouchesNothing) {
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_NE(messages.texts[0].find(c.message), std::string::npos) << messages.texts[0];
     }
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "enable", "idle"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "idle", "enable"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,7 +30,8 @@ Cleaned CleanInOnePass(const std::string& bytes, const std::vector<std::size_t>&
     MemoryOutput output;
     RecordingHost host;
     SystemError error;
-    const bool ok = RewriteInOnePass(input, bytes.size(), output, state, host, error);
+    const bool ok =
+        RewriteInOnePass(input, bytes.size(), output, WhenDurable::Now, state, host, error);
     return {ok, output.bytes, output.flushed, host.progress};
 }
 
@@ -103,8 +104,25 @@ TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
     RecordingHost host;
     EngineState state;
     SystemError error;
-    EXPECT_FALSE(RewriteInOnePass(input, 10, output, state, host, error));
+    EXPECT_FALSE(RewriteInOnePass(input, 10, output, WhenDurable::Now, state, host, error));
     EXPECT_EQ(error.code, testing::FailingInput::kCode);
+    EXPECT_FALSE(output.flushed);
+}
+
+// A page of a group is written out for the group's one flush, never flushed on its own.
+TEST(OnePass, DeferredDurabilityWritesOutWithoutFlushing) {
+    const std::string page = "<IMG SRC=\"a/b.gif\">\n";
+    PiecewiseFile input(page, {4});
+    MemoryOutput output;
+    RecordingHost host;
+    EngineState state;
+    state.ActiveTag1 = "<IMG";
+    state.ActiveTag2 = "SRC=";
+    SystemError error;
+    ASSERT_TRUE(
+        RewriteInOnePass(input, page.size(), output, WhenDurable::Deferred, state, host, error));
+    EXPECT_EQ(output.bytes, "<IMG SRC=\"b.gif\">\r\n");
+    EXPECT_TRUE(output.writtenOut);
     EXPECT_FALSE(output.flushed);
 }
 

@@ -34,6 +34,7 @@ class MemoryAppender final : public OutputFile {
         return true;
     }
     bool Flush(SystemError&) override { return true; }
+    bool StartWriteOut(SystemError&) override { return true; }
     bool Close(SystemError&) override { return true; }
 
   private:
@@ -107,16 +108,26 @@ bool MemoryFileSystem::Delete(const std::string&, SystemError& error) {
     return Refused(error, kErrorFileNotFound, false);
 }
 
-bool MemoryFileSystem::HardLink(const std::string&, const std::string&, SystemError& error) {
+bool MemoryFileSystem::HardLink(const std::string&, const std::string&, WhenDurable,
+                                SystemError& error) {
     return Refused(error, kErrorNotSupported, false);
 }
 
-bool MemoryFileSystem::RenameNoReplace(const std::string&, const std::string&, SystemError& error) {
+bool MemoryFileSystem::RenameNoReplace(const std::string&, const std::string&, WhenDurable,
+                                       SystemError& error) {
     return Refused(error, kErrorNotSupported, false);
 }
 
-bool MemoryFileSystem::ReplaceAtomically(const std::string&, const std::string&,
+bool MemoryFileSystem::ReplaceAtomically(const std::string&, const std::string&, WhenDurable,
                                          SystemError& error) {
+    return Refused(error, kErrorNotSupported, false);
+}
+
+std::unique_ptr<Volume> MemoryFileSystem::OpenVolume(const std::string&, SystemError& error) {
+    return Refused(error, kErrorNotSupported, nullptr);
+}
+
+bool MemoryFileSystem::FlushFolder(const std::string&, SystemError& error) {
     return Refused(error, kErrorNotSupported, false);
 }
 

@@ -39,12 +39,14 @@ class MemoryFileSystem final : public FileSystem {
     bool SameFile(const std::string& first, const std::string& second) override;
     bool IsReadOnly(const std::string& path) override;
     bool Delete(const std::string& path, SystemError& error) override;
-    bool HardLink(const std::string& existing, const std::string& link,
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override;
-    bool RenameNoReplace(const std::string& from, const std::string& to,
+    bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
                          SystemError& error) override;
-    bool ReplaceAtomically(const std::string& from, const std::string& to,
+    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
                            SystemError& error) override;
+    std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) override;
+    bool FlushFolder(const std::string& folder, SystemError& error) override;
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;

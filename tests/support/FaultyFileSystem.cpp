@@ -30,6 +30,9 @@ class FaultyOutput final : public OutputFile {
     bool Flush(SystemError& error) override {
         return !faults_.Inject("Flush", error) && real_->Flush(error);
     }
+    bool StartWriteOut(SystemError& error) override {
+        return !faults_.Inject("StartWriteOut", error) && real_->StartWriteOut(error);
+    }
     bool Close(SystemError& error) override {
         // A failed close has still closed the file, as close(2) has.
         const bool injected = faults_.Inject("Close", error);
@@ -42,6 +45,19 @@ class FaultyOutput final : public OutputFile {
 
   private:
     std::unique_ptr<OutputFile> real_;
+    FaultyFileSystem& faults_;
+};
+
+class FaultyVolume final : public Volume {
+  public:
+    FaultyVolume(std::unique_ptr<Volume> real, FaultyFileSystem& faults)
+        : real_(std::move(real)), faults_(faults) {}
+    bool Flush(SystemError& error) override {
+        return !faults_.Inject("FlushVolume", error) && real_->Flush(error);
+    }
+
+  private:
+    std::unique_ptr<Volume> real_;
     FaultyFileSystem& faults_;
 };
 
@@ -85,18 +101,28 @@ bool FaultyFileSystem::Delete(const std::string& path, SystemError& error) {
 }
 
 bool FaultyFileSystem::HardLink(const std::string& existing, const std::string& link,
-                                SystemError& error) {
-    return !Inject("HardLink", error) && real_.HardLink(existing, link, error);
+                                WhenDurable durable, SystemError& error) {
+    return !Inject("HardLink", error) && real_.HardLink(existing, link, durable, error);
 }
 
 bool FaultyFileSystem::RenameNoReplace(const std::string& from, const std::string& to,
-                                       SystemError& error) {
-    return !Inject("RenameNoReplace", error) && real_.RenameNoReplace(from, to, error);
+                                       WhenDurable durable, SystemError& error) {
+    return !Inject("RenameNoReplace", error) && real_.RenameNoReplace(from, to, durable, error);
 }
 
 bool FaultyFileSystem::ReplaceAtomically(const std::string& from, const std::string& to,
-                                         SystemError& error) {
-    return !Inject("ReplaceAtomically", error) && real_.ReplaceAtomically(from, to, error);
+                                         WhenDurable durable, SystemError& error) {
+    return !Inject("ReplaceAtomically", error) && real_.ReplaceAtomically(from, to, durable, error);
+}
+
+std::unique_ptr<Volume> FaultyFileSystem::OpenVolume(const std::string& path, SystemError& error) {
+    if (Inject("OpenVolume", error)) return nullptr;
+    auto real = real_.OpenVolume(path, error);
+    return real ? std::make_unique<FaultyVolume>(std::move(real), *this) : nullptr;
+}
+
+bool FaultyFileSystem::FlushFolder(const std::string& folder, SystemError& error) {
+    return !Inject("FlushFolder", error) && real_.FlushFolder(folder, error);
 }
 
 }  // namespace tagclean::testing

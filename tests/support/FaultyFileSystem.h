@@ -37,12 +37,14 @@ class FaultyFileSystem : public FileSystem {
     bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
     bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
     bool Delete(const std::string& path, SystemError& error) override;
-    bool HardLink(const std::string& existing, const std::string& link,
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override;
-    bool RenameNoReplace(const std::string& from, const std::string& to,
+    bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
                          SystemError& error) override;
-    bool ReplaceAtomically(const std::string& from, const std::string& to,
+    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
                            SystemError& error) override;
+    std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) override;
+    bool FlushFolder(const std::string& folder, SystemError& error) override;
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     SystemError& error) override {
         return real_.ListFolder(folder, entries, error);

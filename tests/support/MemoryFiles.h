@@ -8,20 +8,26 @@ namespace tagclean::testing {
 
 // Files in memory for the engine's streams.
 
-// An output file in memory that keeps what was written and whether it was
-// flushed.
+// An output file in memory that keeps what was written and whether all of
+// it was flushed, or written out for a later flush.
 class MemoryOutput final : public OutputFile {
   public:
     std::string bytes;
     bool flushed = false;
+    bool writtenOut = false;
 
     bool Write(const char* data, std::size_t size, SystemError&) override {
         bytes.append(data, size);
         flushed = false;
+        writtenOut = false;
         return true;
     }
     bool Flush(SystemError&) override {
         flushed = true;
+        return true;
+    }
+    bool StartWriteOut(SystemError&) override {
+        writtenOut = true;
         return true;
     }
     bool Close(SystemError&) override { return true; }

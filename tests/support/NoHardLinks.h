@@ -11,7 +11,8 @@ namespace tagclean::testing {
 class NoHardLinks final : public FaultyFileSystem {
   public:
     using FaultyFileSystem::FaultyFileSystem;
-    bool HardLink(const std::string&, const std::string&, SystemError& error) override {
+    bool HardLink(const std::string&, const std::string&, WhenDurable,
+                  SystemError& error) override {
         error = {1, "Operation not permitted"};
         return false;
     }

@@ -38,15 +38,37 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A rename is durable only once the folder that records it is on disk.
-bool SyncFolderOf(const std::string& path, SystemError& error) {
-    UniqueFd folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder || ::fsync(folder.get()) != 0) {
+bool SyncFolder(const std::string& folder, SystemError& error) {
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::fsync(fd.get()) != 0) {
         error = LastError();
         return false;
     }
     return true;
 }
+
+// A new name is durable only once the folder that records it is on disk.
+bool SyncFolderOf(const std::string& path, WhenDurable durable, SystemError& error) {
+    return durable == WhenDurable::Deferred || SyncFolder(FolderOf(path), error);
+}
+
+class PosixVolume final : public Volume {
+  public:
+    // The descriptor samples the volume's write-error state when it is
+    // opened, so a flush reports every failure to write back since then.
+    explicit PosixVolume(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    bool Flush(SystemError& error) override {
+        if (::syncfs(fd_.get()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    UniqueFd fd_;
+};
 
 class PosixInputFile final : public InputFile {
   public:
@@ -101,6 +123,14 @@ class PosixOutputFile final : public OutputFile {
 
     bool Flush(SystemError& error) override {
         if (::fsync(fd_.get()) != 0) {
+            error = LastError();
+            return false;
+        }
+        return true;
+    }
+
+    bool StartWriteOut(SystemError& error) override {
+        if (::sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0) {
             error = LastError();
             return false;
         }
@@ -213,7 +243,7 @@ class PosixFileSystem final : public FileSystem {
         return true;
     }
 
-    bool HardLink(const std::string& existing, const std::string& link,
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override {
         // A second name of a symbolic link, or of the file it names, would
         // change whenever that file changes; only a copy keeps it.
@@ -226,25 +256,38 @@ class PosixFileSystem final : public FileSystem {
             error = LastError();
             return false;
         }
-        return SyncFolderOf(link, error);
+        return SyncFolderOf(link, durable, error);
     }
 
-    bool RenameNoReplace(const std::string& from, const std::string& to,
+    bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
                          SystemError& error) override {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
             error = LastError();
             return false;
         }
-        return SyncFolderOf(to, error);
+        return SyncFolderOf(to, durable, error);
     }
 
-    bool ReplaceAtomically(const std::string& from, const std::string& to,
+    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
                            SystemError& error) override {
         if (::rename(from.c_str(), to.c_str()) != 0) {
             error = LastError();
             return false;
         }
-        return SyncFolderOf(to, error);
+        return SyncFolderOf(to, durable, error);
+    }
+
+    std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) override {
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd) {
+            error = LastError();
+            return nullptr;
+        }
+        return std::make_unique<PosixVolume>(std::move(fd));
+    }
+
+    bool FlushFolder(const std::string& folder, SystemError& error) override {
+        return SyncFolder(folder, error);
     }
 
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,

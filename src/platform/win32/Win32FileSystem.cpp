@@ -45,6 +45,10 @@ class Win32InputFile final : public InputFile {
     UniqueFileHandle file_;
 };
 
+DWORD WriteThrough(WhenDurable durable) {
+    return durable == WhenDurable::Now ? MOVEFILE_WRITE_THROUGH : 0;
+}
+
 class Win32OutputFile final : public OutputFile {
   public:
     explicit Win32OutputFile(UniqueFileHandle file) : file_(std::move(file)) {}
@@ -63,6 +67,9 @@ class Win32OutputFile final : public OutputFile {
     bool Flush(SystemError& error) override {
         return ::FlushFileBuffers(file_.get()) ? true : Failed(error, false);
     }
+
+    // Windows has no write-out that does not wait; each file is flushed on its own.
+    bool StartWriteOut(SystemError&) override { return true; }
 
     bool Close(SystemError& error) override {
         return ::CloseHandle(file_.release()) ? true : Failed(error, false);
@@ -162,28 +169,41 @@ class Win32FileSystem final : public FileSystem {
         return ::DeleteFileA(path.c_str()) ? true : Failed(error, false);
     }
 
-    bool HardLink(const std::string& existing, const std::string& link,
+    // NTFS journals a new name at once; there is no write-through to ask for.
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable,
                   SystemError& error) override {
         return ::CreateHardLinkA(link.c_str(), existing.c_str(), nullptr) ? true
                                                                           : Failed(error, false);
     }
 
-    bool RenameNoReplace(const std::string& from, const std::string& to,
+    bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
                          SystemError& error) override {
-        return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)
+        return ::MoveFileExA(from.c_str(), to.c_str(), WriteThrough(durable))
                    ? true
                    : Failed(error, false);
     }
 
-    bool ReplaceAtomically(const std::string& from, const std::string& to,
+    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
                            SystemError& error) override {
         // Not ReplaceFileA: it would overwrite a backup, and Wine's leaves the
         // target name empty for a moment.
         return ::MoveFileExA(from.c_str(), to.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                             MOVEFILE_REPLACE_EXISTING | WriteThrough(durable))
                    ? true
                    : Failed(error, false);
     }
+
+    // Flushing a whole volume takes administrator rights, which the program
+    // must not need; callers flush file by file instead.
+    std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
+        ::SetLastError(ERROR_NOT_SUPPORTED);
+        error = LastSystemError();
+        return nullptr;
+    }
+
+    // A folder's names reach the disk through the write-through of the
+    // calls that change them.
+    bool FlushFolder(const std::string&, SystemError&) override { return true; }
 
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     SystemError& error) override {
