@@ -3,7 +3,9 @@
 // are cleaned side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "cli/SiteFixture.h"
 #include "cli/TempStream.h"
 #include "support/FaultyFileSystem.h"
+#include "support/TempFolder.h"
 
 namespace tagclean {
 namespace {
@@ -145,6 +148,74 @@ TEST(CleanBatch, AFolderWithoutRecursiveChangesNothing) {
                                       " is a folder: add -r to clean the files below it\nUsage:"))
         << batch.err;
     EXPECT_EQ(Differences(before, site.Snapshot()), "");
+}
+
+// A volume that cannot be flushed as a whole, as on Windows.
+class NoVolumeFlush final : public testing::FaultyFileSystem {
+  public:
+    std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
+        error = {50, "The request is not supported."};
+        return nullptr;
+    }
+};
+
+std::size_t CountOf(const std::vector<std::string>& log, const std::string& call) {
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), call));
+}
+
+std::size_t FirstOf(const std::vector<std::string>& log, const std::string& call) {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), call) - log.begin());
+}
+
+std::size_t LastOf(const std::vector<std::string>& log, const std::string& call) {
+    return static_cast<std::size_t>(log.rend() - std::find(log.rbegin(), log.rend(), call)) - 1;
+}
+
+// A batch pays for durability once per volume and once per folder, not once
+// per page, and swaps no page before everything staged is on the disk.
+TEST(BatchDurability, AGroupIsFlushedOncePerVolumeAndEachFolderOnce) {
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "x" / "y");
+    const std::vector<std::string> pages = {"a.htm", "b.htm", "x/c.htm", "x/d.htm", "x/y/e.htm"};
+    for (const std::string& page : pages) {
+        testing::WriteBytes(folder.File(page), "<IMG SRC=\"pics/a.gif\">\n");
+    }
+    testing::FaultyFileSystem files;
+    const Batch batch = RunBatchOf({"-r", "-j", "1", folder.Path().string()}, files);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+
+    const std::vector<std::string>& log = files.Log();
+    EXPECT_EQ(CountOf(log, "Flush"), 0u) << "no page is flushed on its own";
+    EXPECT_EQ(CountOf(log, "StartWriteOut"), pages.size());
+    EXPECT_EQ(CountOf(log, "OpenVolume"), 1u);
+    EXPECT_EQ(CountOf(log, "FlushVolume"), 1u);
+    EXPECT_EQ(CountOf(log, "ReplaceAtomically"), pages.size());
+    EXPECT_EQ(CountOf(log, "FlushFolder"), 3u);
+    EXPECT_LT(LastOf(log, "OpenVolume"), FirstOf(log, "CreateNew"));
+    EXPECT_LT(LastOf(log, "StartWriteOut"), FirstOf(log, "FlushVolume"));
+    EXPECT_LT(FirstOf(log, "FlushVolume"), FirstOf(log, "ReplaceAtomically"));
+    EXPECT_LT(LastOf(log, "ReplaceAtomically"), FirstOf(log, "FlushFolder"));
+    for (const std::string& page : pages) {
+        EXPECT_EQ(ReadBytes(folder.File(page)), "<IMG SRC=\"a.gif\">\r\n") << page;
+    }
+}
+
+// Where no volume flush is at hand, and for a single page, each page is
+// flushed on its own before its swap, as a single run does.
+TEST(BatchDurability, WithoutAVolumeFlushEachPageIsFlushedOnItsOwn) {
+    SiteFixture site;
+    NoVolumeFlush files;
+    const Batch batch = RunBatchOf({"-r", "-j", "1", site.Root()}, files);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(CountOf(files.Log(), "Flush"), site.Pages().size());
+    EXPECT_EQ(CountOf(files.Log(), "StartWriteOut"), 0u);
+    EXPECT_EQ(CountOf(files.Log(), "FlushVolume"), 0u);
+
+    testing::FaultyFileSystem single;
+    const std::string page = site.Root() + "/index.htm";
+    ASSERT_EQ(RunBatchOf({page}, single).status, 0);
+    EXPECT_EQ(CountOf(single.Log(), "Flush"), 1u);
+    EXPECT_EQ(CountOf(single.Log(), "OpenVolume"), 0u);
 }
 
 }  // namespace
