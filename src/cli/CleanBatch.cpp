@@ -9,6 +9,7 @@
 #include "cli/BatchHost.h"
 #include "cli/BatchPlan.h"
 #include "cli/BatchRunner.h"
+#include "cli/IdentityLookup.h"
 #include "cli/NameClashes.h"
 #include "cli/PagePreview.h"
 #include "cli/SiteWalk.h"
@@ -72,7 +73,7 @@ PageRun PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& option
         state.TagsChanged = true;
         run.report.ok =
             RunPass(pass, file, options, {state, host, files, messages, &recorder}, durable, run);
-        run.report.stripped = recorder.Values();
+        run.report.stripped = recorder.TakeValues();
     }
     host.Done();
     return run;
@@ -146,8 +147,9 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
             // The clash check only looks: its reasons are told by the pass that follows.
             if (pass != Pass::ClashCheck) console.Tell(report);
             result.allDone = result.allDone && report.ok;
-            result.stripped.insert(result.stripped.end(), report.stripped.begin(),
-                                   report.stripped.end());
+            result.stripped.insert(result.stripped.end(),
+                                   std::make_move_iterator(report.stripped.begin()),
+                                   std::make_move_iterator(report.stripped.end()));
         }
     }
     console.Finish();
@@ -157,12 +159,7 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
 // Tells the clashes among `stripped` on standard error; true when there was one.
 bool TellClashes(const std::vector<StrippedValue>& stripped, FileSystem& files,
                  const CliStreams& streams) {
-    const std::string report =
-        NameClashReport(FindNameClashes(stripped, [&](const std::string& path) {
-            FileIdentity identity;
-            SystemError ignored;  // A picture that is not there is no file to share.
-            return files.Identity(path, identity, ignored) ? std::optional(identity) : std::nullopt;
-        }));
+    const std::string report = NameClashReport(FindNameClashes(stripped, IdentityLookup(files)));
     std::fputs(report.c_str(), streams.err);
     return !report.empty();
 }

@@ -1,7 +1,9 @@
 #include "cli/NameClashes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
+#include <unordered_map>
 
 #include "cli/LexicalPath.h"
 
@@ -17,10 +19,14 @@ std::string LowerCase(std::string_view text) {
 // Sorts the values of one bare name into the files they lead to, by path
 // and by identity: a site names one picture from many pages, so pairs of
 // paths are never compared.
-std::vector<std::vector<StrippedValue>> ByFile(const std::vector<const StrippedValue*>& values,
-                                               const IdentityOf& identityOf) {
-    std::vector<std::vector<StrippedValue>> files;
-    std::map<std::string, std::size_t> fileOfPath;
+std::vector<std::vector<const StrippedValue*>> ByFile(
+    const std::vector<const StrippedValue*>& values, const IdentityOf& identityOf) {
+    const bool onePath = std::all_of(values.begin(), values.end(), [&](const StrippedValue* value) {
+        return value->path == values.front()->path;
+    });
+    if (onePath) return {values};
+    std::vector<std::vector<const StrippedValue*>> files;
+    std::unordered_map<std::string_view, std::size_t> fileOfPath;
     std::map<FileIdentity, std::size_t> fileOfIdentity;
     for (const StrippedValue* value : values) {
         auto known = fileOfPath.find(value->path);
@@ -32,7 +38,7 @@ std::vector<std::vector<StrippedValue>> ByFile(const std::vector<const StrippedV
             if (file == files.size()) files.emplace_back();
             known = fileOfPath.emplace(value->path, file).first;
         }
-        files[known->second].push_back(*value);
+        files[known->second].push_back(value);
     }
     return files;
 }
@@ -42,7 +48,7 @@ std::vector<std::vector<StrippedValue>> ByFile(const std::vector<const StrippedV
 void ClashRecorder::OnStripped(std::string_view originalValue, std::string_view bareName,
                                std::uint64_t lineNumber) {
     values_.push_back(
-        {ResolveFromPage(page_, originalValue), std::string(bareName), page_, lineNumber});
+        {ResolveFromPage(*page_, originalValue), std::string(bareName), page_, lineNumber});
 }
 
 std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
@@ -63,9 +69,10 @@ std::string NameClashReport(const std::vector<NameClash>& clashes) {
         report += "tagclean-cli: " + std::to_string(clash.files.size()) +
                   " different files would be named \"" + clash.bareName + "\":\n";
         for (const auto& file : clash.files) {
-            report += "  " + file.front().path + "\n";
-            for (const StrippedValue& place : file) {
-                report += "    " + place.page + ":" + std::to_string(place.line) + "\n";
+            report.append("  ").append(file.front()->path).append("\n");
+            for (const StrippedValue* place : file) {
+                report.append("    ").append(*place->page).append(":");
+                report.append(std::to_string(place->line)).append("\n");
             }
         }
     }

@@ -30,7 +30,7 @@ std::vector<StrippedValue> Record(const std::vector<Stripped>& stripped) {
         ClashRecorder recorder(s.page);
         StrippedValueSink& sink = recorder;
         sink.OnStripped(s.value, s.bareName, s.line);
-        values.insert(values.end(), recorder.Values().begin(), recorder.Values().end());
+        for (StrippedValue& value : recorder.TakeValues()) values.push_back(std::move(value));
     }
     return values;
 }
@@ -119,7 +119,7 @@ TEST(NameClashes, PathsThatTheFileSystemCallsOneFileAreNoClash) {
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].size(), 3u);
-    EXPECT_EQ(clashes[0].files[1].front().path, "site/other/x.png");
+    EXPECT_EQ(clashes[0].files[1].front()->path, "site/other/x.png");
     // Each path once: a site names one picture from many pages.
     EXPECT_EQ(asked,
               (std::map<std::string, int>{
