@@ -21,8 +21,11 @@ PERL = r's/(<IMG[^>]*?SRC=")[^"]*[\/\\]([^"\/\\]*")/$1$2/gi'
 SED = r's/(<IMG[^>]*SRC=")[^"]*[/\\]([^"/\\]*")/\1\2/g'
 
 
-def write_tree(root, pages, page_size):
-    """Pages of about page_size bytes, ten to a folder, folders two deep."""
+def write_tree(root, pages, page_size, image_every):
+    """Pages of about page_size bytes, ten to a folder, folders two deep, with
+    a picture on every image_every-th line. The pictures' names repeat over
+    seven picture folders beside each page, so nearly every name clashes: the
+    clash report has the most to do."""
     row = 0
     for index in range(pages):
         folder = os.path.join(root, f"part{index // 100:02d}", f"sec{index // 10 % 10}")
@@ -31,8 +34,12 @@ def write_tree(root, pages, page_size):
         size = 0
         while size < page_size:
             row += 1
-            line = (f'<TR><TD><IMG SRC="images/set{row % 7}/pic{row % 997:03d}.gif" '
-                    f'ALT="row {row}"></TD><TD>text of row {row}</TD></TR>\n')
+            if row % image_every == 0:
+                line = (f'<TR><TD><IMG SRC="images/set{row % 7}/pic{row % 997:03d}.gif" '
+                        f'ALT="row {row}"></TD><TD>text of row {row}</TD></TR>\n')
+            else:
+                line = (f'<TR><TD>row {row}</TD><TD>plain text of the row, as long as a '
+                        f'row with a picture</TD></TR>\n')
             lines.append(line)
             size += len(line)
         with open(os.path.join(folder, f"page{index % 10}.htm"), "w") as page:
@@ -67,11 +74,13 @@ def main():
     parser.add_argument("--pages", type=int, default=2000)
     parser.add_argument("--page-size", type=int, default=20 * 1024)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--image-every", type=int, default=1,
+                        help="a picture on every Nth line (1: every line)")
     args = parser.parse_args()
 
     original = os.path.join(args.work, "site")
     shutil.rmtree(args.work, ignore_errors=True)
-    write_tree(original, args.pages, args.page_size)
+    write_tree(original, args.pages, args.page_size, args.image_every)
     copy = os.path.join(args.work, "copy")
     tools = commands(args.cli, copy)
     times = {name: [] for name in tools}
@@ -83,7 +92,8 @@ def main():
             times[name].append(timed(steps))
 
     base = statistics.median(times["tagclean-cli -r -j2"])
-    print(f"{args.pages} pages of about {args.page_size // 1024} KB, {args.runs} runs each")
+    print(f"{args.pages} pages of about {args.page_size // 1024} KB, a picture on every "
+          f"{args.image_every}. line, {args.runs} runs each")
     print(f"{'tool':24} {'median s':>9} {'min s':>7} {'max s':>7} {'x tagclean -r':>14}")
     for name, runs in times.items():
         median = statistics.median(runs)
