@@ -17,7 +17,7 @@ std::string LowerCase(std::string text) {
 // file give one key: the identity of its folder and its name in lower case.
 std::string TemporaryFileKey(FileSystem& files, const std::string& page) {
     const std::string temporary = TemporaryPathBeside(files, page);
-    const std::string folder = FolderOf(temporary);
+    const std::string folder(FolderOf(temporary));
     const std::string name = LowerCase(temporary.substr(temporary.find_last_of("/\\") + 1));
     FileIdentity identity;
     SystemError ignored;  // A folder that is not there fails the run anyway.

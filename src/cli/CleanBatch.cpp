@@ -159,9 +159,10 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
 // Tells the clashes among `stripped` on standard error; true when there was one.
 bool TellClashes(const std::vector<StrippedValue>& stripped, FileSystem& files,
                  const CliStreams& streams) {
-    const std::string report = NameClashReport(FindNameClashes(stripped, IdentityLookup(files)));
-    std::fputs(report.c_str(), streams.err);
-    return !report.empty();
+    const std::vector<NameClash> clashes = FindNameClashes(stripped, IdentityLookup(files));
+    // Clash by clash: the report of a large site runs to many megabytes.
+    for (const NameClash& clash : clashes) std::fputs(NameClashReport(clash).c_str(), streams.err);
+    return !clashes.empty();
 }
 
 }  // namespace

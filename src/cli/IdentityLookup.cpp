@@ -5,10 +5,12 @@
 namespace tagclean {
 
 std::optional<FileIdentity> IdentityLookup::operator()(const std::string& path) {
-    const std::string folder = FolderOf(path);
+    const std::string_view folder = FolderOf(path);
     auto known = folderExists_.find(folder);
     if (known == folderExists_.end()) {
-        known = folderExists_.emplace(folder, files_.FolderExists(folder)).first;
+        std::string name(folder);
+        const bool exists = files_.FolderExists(name);
+        known = folderExists_.emplace(std::move(name), exists).first;
     }
     FileIdentity identity;
     SystemError ignored;  // A picture that is not there is no file to share.

@@ -63,17 +63,14 @@ std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
     return clashes;
 }
 
-std::string NameClashReport(const std::vector<NameClash>& clashes) {
-    std::string report;
-    for (const NameClash& clash : clashes) {
-        report += "tagclean-cli: " + std::to_string(clash.files.size()) +
-                  " different files would be named \"" + clash.bareName + "\":\n";
-        for (const auto& file : clash.files) {
-            report.append("  ").append(file.front()->path).append("\n");
-            for (const StrippedValue* place : file) {
-                report.append("    ").append(*place->page).append(":");
-                report.append(std::to_string(place->line)).append("\n");
-            }
+std::string NameClashReport(const NameClash& clash) {
+    std::string report = "tagclean-cli: " + std::to_string(clash.files.size()) +
+                         " different files would be named \"" + clash.bareName + "\":\n";
+    for (const auto& file : clash.files) {
+        report.append("  ").append(file.front()->path).append("\n");
+        for (const StrippedValue* place : file) {
+            report.append("    ").append(*place->page).append(":");
+            report.append(std::to_string(place->line)).append("\n");
         }
     }
     return report;

@@ -62,7 +62,7 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 std::vector<NameClash> FindNameClashes(const std::vector<StrippedValue>& values,
                                        const IdentityOf& identityOf);
 
-// The report of `clashes` for standard error; empty when there are none.
-std::string NameClashReport(const std::vector<NameClash>& clashes);
+// The report of one clash for standard error.
+std::string NameClashReport(const NameClash& clash);
 
 }  // namespace tagclean

@@ -18,7 +18,7 @@ DurableGroup::DurableGroup(FileSystem& files, const std::vector<std::string>& pa
 bool DurableGroup::OpenVolumes(const std::vector<std::string>& pages) {
     std::set<std::uint64_t> opened;
     for (const std::string& page : pages) {
-        const std::string folder = FolderOf(page);
+        const std::string folder(FolderOf(page));
         FileIdentity identity;
         SystemError error;
         if (!files_.Identity(folder, identity, error)) return false;
@@ -40,7 +40,7 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
 
 bool DurableGroup::FlushFolderOf(const std::string& page, SystemError& error) {
     if (durable_ == WhenDurable::Now) return true;
-    const std::string folder = FolderOf(page);
+    const std::string folder(FolderOf(page));
     auto found = flushedFolders_.find(folder);
     if (found == flushedFolders_.end()) {
         FolderFlush flush{};

@@ -21,10 +21,10 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
     return temporary;
 }
 
-std::string FolderOf(std::string_view path) {
+std::string_view FolderOf(std::string_view path) {
     const std::size_t separator = path.find_last_of("/\\");
     if (separator == std::string_view::npos) return ".";
-    return std::string(path.substr(0, separator + 1));
+    return path.substr(0, separator + 1);
 }
 
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }

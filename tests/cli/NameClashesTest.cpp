@@ -41,7 +41,12 @@ class NameClashTable : public ::testing::TestWithParam<ClashCase> {};
 
 TEST_P(NameClashTable, Reports) {
     const ClashCase& c = GetParam();
-    EXPECT_EQ(NameClashReport(FindNameClashes(Record(c.stripped), NoFile)), c.report);
+    const std::vector<StrippedValue> values = Record(c.stripped);
+    std::string report;
+    for (const NameClash& clash : FindNameClashes(values, NoFile)) {
+        report += NameClashReport(clash);
+    }
+    EXPECT_EQ(report, c.report);
 }
 
 const ClashCase kClashCases[] = {
