@@ -33,12 +33,20 @@ const std::string kCompleted = "Completed parsing of file: ";
 const std::string kFailed = "Failed parsing of file: ";
 constexpr const char* kInjected = "Error 9999: Injected failure of ";
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers every run is several times slower: pages of half the
+// size, the larger still over more than one buffer.
+constexpr std::size_t kKiB = 512;
+#else
+constexpr std::size_t kKiB = 1024;
+#endif
+
 // Pages of one to four 64 KiB buffers, in three folders, some cleaned before.
 const std::vector<testing::TreePage> kTree = {
-    {"index.htm", 200 * 1024, false},        {"news.html", 90 * 1024, true},
-    {"docs/guide.htm", 150 * 1024, false},   {"docs/intro.htm", 40 * 1024, false},
-    {"docs/setup.html", 130 * 1024, true},   {"gallery/north.htm", 110 * 1024, false},
-    {"gallery/south.htm", 70 * 1024, false},
+    {"index.htm", 200 * kKiB, false},        {"news.html", 90 * kKiB, true},
+    {"docs/guide.htm", 150 * kKiB, false},   {"docs/intro.htm", 40 * kKiB, false},
+    {"docs/setup.html", 130 * kKiB, true},   {"gallery/north.htm", 110 * kKiB, false},
+    {"gallery/south.htm", 70 * kKiB, false},
 };
 
 struct Scenario {
