@@ -139,8 +139,9 @@ TEST_P(BatchFaults, EveryFailureLeavesWholePagesAndARerunFinishesTheBatch) {
     EXPECT_EQ(SwapsBeforeFlush(calls, 0), 0);
     const auto lastSwap = std::find(calls.rbegin(), calls.rend(), "ReplaceAtomically");
     std::set<std::filesystem::path> folders;
-    for (const testing::TreePage& page : kTree)
+    for (const testing::TreePage& page : kTree) {
         folders.insert(std::filesystem::path(page.name).parent_path());
+    }
     EXPECT_EQ(std::count(calls.rbegin(), lastSwap, "FlushFolder"), std::ssize(folders));
 
     std::vector<std::string> pages = tree.Paths();
