@@ -34,9 +34,9 @@ const std::string kFailed = "Failed parsing of file: ";
 constexpr const char* kInjected = "Error 9999: Injected failure of ";
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers every run is several times slower: pages of half the
-// size, the larger still over more than one buffer.
-constexpr std::size_t kKiB = 512;
+// Under the sanitizers every run is several times slower: smaller pages, the
+// largest still over more than one buffer.
+constexpr std::size_t kKiB = 384;
 #else
 constexpr std::size_t kKiB = 1024;
 #endif
