@@ -39,7 +39,9 @@ tagclean_start_wine() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         wineserver -w
     fi
-    wineserver -p
+    # A server that still runs for this prefix (an earlier run's) serves as
+    # well; -p then fails, and any other failure leaves Wine to start its own.
+    wineserver -p 2>/dev/null || true
     # The first program of a fresh server starts Wine's own services, which
     # would keep the output pipe of whatever started it (ctest) open: start
     # them here, detached from any pipe that matters.
