@@ -112,7 +112,8 @@ TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
 // A page of a group is written out for the group's one flush, never flushed on its own.
 TEST(OnePass, DeferredDurabilityWritesOutWithoutFlushing) {
     const std::string page = "<IMG SRC=\"a/b.gif\">\n";
-    PiecewiseFile input(page, {4});
+    const std::vector<std::size_t> reads = {4};
+    PiecewiseFile input(page, reads);
     MemoryOutput output;
     RecordingHost host;
     EngineState state;
