@@ -28,11 +28,12 @@ struct CleaningContext {
 // file in the source's place in one atomic step. The first backup is never
 // replaced. A read-only source and UTF-16 text are refused, untouched.
 //
-// Returns true when the cleaned file is in place. On false the source path
-// holds its old content, the backup (if made) the original bytes, and the
-// run's temporary file is gone; a refused run leaves whatever lies at the
-// temporary name alone. The failure was reported with a message, except for a source that
-// does not exist.
+// Returns true when the cleaned file is in place and on the disk. On false
+// the source path holds its old content (or the cleaned one, when only the
+// flush of the finished swap failed), the backup (if made) the original
+// bytes, and the run's temporary file is gone; a refused run leaves whatever
+// lies at the temporary name alone. The failure was reported with a
+// message, except for a source that does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
 // A page whose cleaned content waits at `temporary` for its swap.
@@ -51,7 +52,8 @@ std::optional<StagedPage> StageCleaning(const std::string& source, const Cleanin
 
 // The second half: puts a staged page in its source's place in one atomic
 // step. With WhenDurable::Deferred the swap is on the disk only once the
-// source's folder is flushed. On failure the source holds its old content, the
+// source's folder is flushed. On failure the source holds its old content (or
+// the cleaned one, when only the flush of the finished swap failed), the
 // temporary file is gone, and the failure was shown through `messages`.
 bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
 
