@@ -13,7 +13,6 @@
 #include "cli/NameClashes.h"
 #include "cli/PagePreview.h"
 #include "cli/SiteWalk.h"
-#include "engine/AppTitle.h"
 #include "engine/CleaningRun.h"
 #include "engine/DurableGroup.h"
 #include "engine/RunTexts.h"
@@ -79,29 +78,21 @@ PageRun PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& option
     return run;
 }
 
-// Puts the staged pages of one group in their places once the group's
-// volumes are flushed, then flushes each folder once. A page counts as
+// Puts the staged pages of one group in their places; a page counts as
 // cleaned only when its swap is on the disk.
-void SwapGroup(DurableGroup& group, std::vector<PageRun>& runs, FileSystem& files) {
-    SystemError flushError;
-    const bool flushed = group.FlushVolumes(flushError);
+void SwapGroup(DurableGroup& group, std::vector<PageRun>& runs) {
+    std::vector<ReportMessages> messages;  // one per staged page, alive through the swaps
+    messages.reserve(runs.size());
+    std::vector<GroupSwap> swaps;
+    std::vector<PageRun*> staged;
     for (PageRun& run : runs) {
         if (!run.staged) continue;
-        ReportMessages messages(run.report);
-        if (!flushed) {
-            AbandonStaged(*run.staged, files, messages, flushError);
-            run.report.ok = false;
-            continue;
-        }
-        run.report.ok = SwapStaged(*run.staged, files, messages, group.Durability());
+        messages.emplace_back(run.report);
+        swaps.push_back({std::move(*run.staged), &messages.back()});
+        staged.push_back(&run);
     }
-    for (PageRun& run : runs) {
-        SystemError error;
-        if (!run.report.ok || group.FlushFolderOf(run.staged->source, error)) continue;
-        run.report.ok = false;
-        ReportMessages(run.report)
-            .ShowMessage(FailureMessage(error), MessageIcon::Error, MessageButtons::Ok, kAppTitle);
-    }
+    group.SwapAll(swaps);
+    for (std::size_t i = 0; i < staged.size(); ++i) staged[i]->report.ok = swaps[i].swapped;
 }
 
 // Adds what is told of a page once its fate is known.
@@ -139,7 +130,7 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
             runs[index - group.first] =
                 PassOverPage(pass, walk.files[index], options, durability, console, files);
         });
-        if (durable) SwapGroup(*durable, runs, files);
+        if (durable) SwapGroup(*durable, runs);
 
         for (std::size_t i = 0; i < group.count; ++i) {
             FileReport& report = runs[i].report;

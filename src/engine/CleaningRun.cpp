@@ -141,6 +141,10 @@ void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages
                    const SystemError& error) {
     SystemError ignored;  // The first failure is the one to report.
     files.Delete(page.temporary, ignored);
+    ShowFailure(messages, error);
+}
+
+void ShowFailure(Messages& messages, const SystemError& error) {
     ShowError(messages, FailureMessage(error));
 }
 

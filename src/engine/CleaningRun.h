@@ -57,6 +57,9 @@ std::optional<StagedPage> StageCleaning(const std::string& source, const Cleanin
 // temporary file is gone, and the failure was shown through `messages`.
 bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
 
+// Shows the message of a run that failed for `error`.
+void ShowFailure(Messages& messages, const SystemError& error);
+
 // Gives up a staged page for `error` (its volume could not be flushed): the
 // temporary file goes, the source stays as it was, and the failure is shown.
 void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,

@@ -1,6 +1,10 @@
 #include "engine/DurableGroup.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/FileSwap.h"
 
@@ -16,17 +20,19 @@ DurableGroup::DurableGroup(FileSystem& files, const std::vector<std::string>& pa
 }
 
 bool DurableGroup::OpenVolumes(const std::vector<std::string>& pages) {
-    std::set<std::uint64_t> opened;
+    std::set<std::string_view> foldersSeen;
+    std::set<std::uint64_t> volumesOpened;
     for (const std::string& page : pages) {
-        const std::string folder(FolderOf(page));
+        const std::string_view folder = FolderOf(page);
+        if (!foldersSeen.insert(folder).second) continue;
         FileIdentity identity;
         SystemError error;
-        if (!files_.Identity(folder, identity, error)) return false;
-        if (opened.contains(identity.volume)) continue;
-        std::unique_ptr<Volume> volume = files_.OpenVolume(folder, error);
+        if (!files_.Identity(std::string(folder), identity, error)) return false;
+        if (volumesOpened.contains(identity.volume)) continue;
+        std::unique_ptr<Volume> volume = files_.OpenVolume(std::string(folder), error);
         if (!volume) return false;
         volumes_.push_back(std::move(volume));
-        opened.insert(identity.volume);
+        volumesOpened.insert(identity.volume);
     }
     return true;
 }
@@ -38,17 +44,35 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
     return true;
 }
 
-bool DurableGroup::FlushFolderOf(const std::string& page, SystemError& error) {
-    if (durable_ == WhenDurable::Now) return true;
-    const std::string folder(FolderOf(page));
-    auto found = flushedFolders_.find(folder);
-    if (found == flushedFolders_.end()) {
-        FolderFlush flush{};
-        flush.ok = files_.FlushFolder(folder, flush.error);
-        found = flushedFolders_.emplace(folder, std::move(flush)).first;
+void DurableGroup::SwapAll(std::vector<GroupSwap>& swaps) {
+    SystemError flushError;
+    const bool flushed = FlushVolumes(flushError);
+    for (GroupSwap& swap : swaps) {
+        if (flushed) {
+            swap.swapped = SwapStaged(swap.page, files_, *swap.messages, durable_);
+        } else {
+            AbandonStaged(swap.page, files_, *swap.messages, flushError);
+        }
     }
-    if (!found->second.ok) error = found->second.error;
-    return found->second.ok;
+    // Pages made durable on their own have had their folders flushed already.
+    if (durable_ == WhenDurable::Deferred) FlushFolders(swaps);
+}
+
+void DurableGroup::FlushFolders(std::vector<GroupSwap>& swaps) {
+    std::map<std::string_view, std::optional<SystemError>> failureOfFolder;
+    for (GroupSwap& swap : swaps) {
+        if (!swap.swapped) continue;
+        const std::string_view folder = FolderOf(swap.page.source);
+        auto known = failureOfFolder.find(folder);
+        if (known == failureOfFolder.end()) {
+            SystemError error;
+            const bool ok = files_.FlushFolder(std::string(folder), error);
+            known = failureOfFolder.emplace(folder, ok ? std::nullopt : std::optional(error)).first;
+        }
+        if (!known->second) continue;
+        swap.swapped = false;
+        ShowFailure(*swap.messages, *known->second);
+    }
 }
 
 }  // namespace tagclean
