@@ -35,10 +35,8 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
                                         GroupLimits limits);
 
 // The groups of a batch: pages whose runs would use one and the same temporary
-// file (page.htm and page.html both use page.tmp; a folder may be reached by
-// two names) never share a group, so they are never cleaned side by side and
-// one never overwrites the other's staged content. Names are compared without
-// regard to letter case, as Windows compares them.
+// file (by TemporaryFileKey) never share a group, so they are never cleaned
+// side by side and one never overwrites the other's staged content.
 std::vector<BatchGroup> PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch,
                                    GroupLimits limits);
 

@@ -10,7 +10,8 @@
 #include "cli/BatchPlan.h"
 #include "cli/BatchRunner.h"
 #include "cli/IdentityLookup.h"
-#include "cli/NameClashes.h"
+#include "cli/ClashIndex.h"
+#include "cli/ClashReport.h"
 #include "cli/PagePreview.h"
 #include "cli/SiteWalk.h"
 #include "engine/CleaningRun.h"
@@ -37,62 +38,43 @@ unsigned Workers(const CliOptions& options) {
 // the values it would strip.
 enum class Pass { Clean, Preview, ClashCheck };
 
-// One page's part in a pass: what is to be told of it, and for a cleaning its
-// staged content until the group's swaps.
-struct PageRun {
-    FileReport report;
-    std::optional<StagedPage> staged;
-};
-
-// Runs the pass over one page, its messages captured in `run.report`.
+// Runs the pass over one page, its messages captured in `report`.
 bool RunPass(Pass pass, const WalkedFile& file, const CliOptions& options,
-             const CleaningContext& context, WhenDurable durable, PageRun& run) {
-    if (pass == Pass::Clean) {
-        run.staged = StageCleaning(file.path, context, durable);
-        return run.staged.has_value();
-    }
+             const CleaningContext& context, DurableGroup* group, std::size_t pageInGroup,
+             FileReport& report) {
+    if (pass == Pass::Clean) return group->Stage(pageInGroup, context);
     PagePreview preview(options.diff);
     if (!PreviewFile(file.path, context, preview)) return false;
     if (pass == Pass::ClashCheck) return true;
-    run.report.Add(FileReport::Stream::Out,
-                   options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
+    report.Add(FileReport::Stream::Out,
+               options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
     return true;
 }
 
-PageRun PassOverPage(Pass pass, const WalkedFile& file, const CliOptions& options,
-                     WhenDurable durable, BatchConsole& console, FileSystem& files) {
-    PageRun run;
+// Where one page of a pass stands in the batch and in its group.
+struct PageSlot {
+    std::size_t inBatch;
+    std::size_t inGroup;
+};
+
+FileReport PassOverPage(Pass pass, const SiteWalk& walk, PageSlot slot, const CliOptions& options,
+                        DurableGroup* group, ClashIndex& clashes, BatchConsole& console,
+                        FileSystem& files) {
+    const WalkedFile& file = walk.files[slot.inBatch];
+    FileReport report;
     BatchFileHost host({options.tag1, options.tag2}, console, file.size);
     if (file.found) {
-        ReportMessages messages(run.report);
-        ClashRecorder recorder(file.path);
+        ReportMessages messages(report);
+        ClashRecorder recorder(clashes, file.path, slot.inBatch);
         // A fresh state for every page: one page's unfinished tag never reaches another.
         EngineState state;
         state.RemoveTags = options.remove;
         state.TagsChanged = true;
-        run.report.ok =
-            RunPass(pass, file, options, {state, host, files, messages, &recorder}, durable, run);
-        run.report.stripped = recorder.TakeValues();
+        report.ok = RunPass(pass, file, options, {state, host, files, messages, &recorder}, group,
+                            slot.inGroup, report);
     }
     host.Done();
-    return run;
-}
-
-// Puts the staged pages of one group in their places; a page counts as
-// cleaned only when its swap is on the disk.
-void SwapGroup(DurableGroup& group, std::vector<PageRun>& runs) {
-    std::vector<ReportMessages> messages;  // one per staged page, alive through the swaps
-    messages.reserve(runs.size());
-    std::vector<GroupSwap> swaps;
-    std::vector<PageRun*> staged;
-    for (PageRun& run : runs) {
-        if (!run.staged) continue;
-        messages.emplace_back(run.report);
-        swaps.push_back({std::move(*run.staged), &messages.back()});
-        staged.push_back(&run);
-    }
-    group.SwapAll(swaps);
-    for (std::size_t i = 0; i < staged.size(); ++i) staged[i]->report.ok = swaps[i].swapped;
+    return report;
 }
 
 // Adds what is told of a page once its fate is known.
@@ -106,7 +88,7 @@ void EndReport(Pass pass, const WalkedFile& file, FileReport& report) {
 
 struct PassResult {
     bool allDone = true;
-    std::vector<StrippedValue> stripped;  // in the order of the batch
+    ClashIndex clashes;  // of every page of the batch
 };
 
 PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& options,
@@ -115,44 +97,60 @@ PassResult RunPassOverBatch(Pass pass, const SiteWalk& walk, const CliOptions& o
         std::accumulate(walk.files.begin(), walk.files.end(), std::uint64_t{0},
                         [](std::uint64_t sum, const WalkedFile& file) { return sum + file.size; });
     BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(), totalBytes);
+    const unsigned workers = Workers(options);
+    // One index per worker, filled without a lock and merged at the end.
+    std::vector<ClashIndex> clashesOfWorker(workers);
     PassResult result;
-    for (const BatchGroup& group : PlanGroups(files, walk.files, kGroupLimits)) {
-        std::vector<std::string> pages;
-        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            if (walk.files[i].found) pages.push_back(walk.files[i].path);
+    for (const BatchGroup& batchGroup : PlanGroups(files, walk.files, kGroupLimits)) {
+        std::optional<DurableGroup> group;
+        if (pass == Pass::Clean) {
+            std::vector<std::string> pages;
+            for (std::size_t i = 0; i < batchGroup.count; ++i) {
+                pages.push_back(walk.files[batchGroup.first + i].path);
+            }
+            group.emplace(files, std::move(pages));
         }
-        std::optional<DurableGroup> durable;
-        if (pass == Pass::Clean) durable.emplace(files, pages);
-        const WhenDurable durability = durable ? durable->Durability() : WhenDurable::Now;
-
-        std::vector<PageRun> runs(group.count);
-        RunSideBySide(group, Workers(options), [&](std::size_t index) {
-            runs[index - group.first] =
-                PassOverPage(pass, walk.files[index], options, durability, console, files);
+        std::vector<FileReport> reports(batchGroup.count);
+        RunSideBySide(batchGroup, workers, [&](unsigned worker, std::size_t index) {
+            const PageSlot slot{index, index - batchGroup.first};
+            reports[slot.inGroup] =
+                PassOverPage(pass, walk, slot, options, group ? &*group : nullptr,
+                             clashesOfWorker[worker], console, files);
         });
-        if (durable) SwapGroup(*durable, runs);
-
-        for (std::size_t i = 0; i < group.count; ++i) {
-            FileReport& report = runs[i].report;
-            EndReport(pass, walk.files[group.first + i], report);
+        if (group) {
+            std::vector<ReportMessages> messages(reports.begin(), reports.end());
+            const std::vector<bool> swapped =
+                group->Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+            for (std::size_t i = 0; i < reports.size(); ++i) reports[i].ok = swapped[i];
+        }
+        for (std::size_t i = 0; i < batchGroup.count; ++i) {
+            EndReport(pass, walk.files[batchGroup.first + i], reports[i]);
             // The clash check only looks: its reasons are told by the pass that follows.
-            if (pass != Pass::ClashCheck) console.Tell(report);
-            result.allDone = result.allDone && report.ok;
-            result.stripped.insert(result.stripped.end(),
-                                   std::make_move_iterator(report.stripped.begin()),
-                                   std::make_move_iterator(report.stripped.end()));
+            if (pass != Pass::ClashCheck) console.Tell(reports[i]);
+            result.allDone = result.allDone && reports[i].ok;
         }
     }
     console.Finish();
+    for (ClashIndex& clashes : clashesOfWorker) result.clashes.Merge(std::move(clashes));
     return result;
 }
 
-// Tells the clashes among `stripped` on standard error; true when there was one.
-bool TellClashes(const std::vector<StrippedValue>& stripped, FileSystem& files,
-                 const CliStreams& streams) {
-    const std::vector<NameClash> clashes = FindNameClashes(stripped, IdentityLookup(files));
-    // Clash by clash: the report of a large site runs to many megabytes.
-    for (const NameClash& clash : clashes) std::fputs(NameClashReport(clash).c_str(), streams.err);
+// Tells the clashes of a pass on standard error and writes them to the
+// report file, when there is one; answers whether there was a clash. A
+// report that cannot be written is told and makes the batch fail.
+bool TellClashes(const PassResult& pass, const SiteWalk& walk, ClashReportFile* reportFile,
+                 const CliOptions& options, FileSystem& files, const CliStreams& streams,
+                 bool& reportWritten) {
+    const std::vector<NameClash> clashes = pass.clashes.FindClashes(IdentityLookup(files));
+    std::fputs(ClashesOnScreen(clashes, walk.files, options.clashReport).c_str(), streams.err);
+    if (reportFile) {
+        SystemError error;
+        reportWritten = reportFile->Commit(clashes, walk.files, error);
+        if (!reportWritten) {
+            std::fprintf(streams.err, "tagclean-cli: %s: %s\n", options.clashReport.c_str(),
+                         FailureMessage(error).c_str());
+        }
+    }
     return !clashes.empty();
 }
 
@@ -162,23 +160,33 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
     const SiteWalk walk =
         WalkPaths(files, options.paths, options.recursive, options.includePatterns);
     if (!walk.usageError.empty()) return UsageError(walk.usageError, streams);
+    std::unique_ptr<ClashReportFile> reportFile;
+    if (!options.clashReport.empty()) {
+        std::string reason;
+        reportFile = ClashReportFile::Create(files, options.clashReport, reason);
+        if (!reportFile) return UsageError(reason, streams);
+    }
     for (const UnreadableFolder& folder : walk.unreadable) {
         std::fprintf(streams.err, "%s: %s\n", folder.path.c_str(),
                      FailureMessage(folder.error).c_str());
     }
     const bool allListed = walk.unreadable.empty();
+    bool reportWritten = true;
 
     if (options.failOnClash && !options.dryRun) {
         const PassResult check = RunPassOverBatch(Pass::ClashCheck, walk, options, files, streams);
-        if (TellClashes(check.stripped, files, streams)) return kClashFound;
+        if (TellClashes(check, walk, reportFile.get(), options, files, streams, reportWritten)) {
+            return kClashFound;
+        }
+        reportFile.reset();  // no clash: the report is written, and empty
     }
     const PassResult pass = RunPassOverBatch(options.dryRun ? Pass::Preview : Pass::Clean, walk,
                                              options, files, streams);
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
-    if (TellClashes(pass.stripped, files, streams) && options.failOnClash && options.dryRun) {
-        return kClashFound;
-    }
-    return allListed && pass.allDone ? 0 : 1;
+    const bool clashed =
+        TellClashes(pass, walk, reportFile.get(), options, files, streams, reportWritten);
+    if (clashed && options.failOnClash && options.dryRun) return kClashFound;
+    return allListed && pass.allDone && reportWritten ? 0 : 1;
 }
 
 }  // namespace tagclean

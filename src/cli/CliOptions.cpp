@@ -30,6 +30,9 @@ const char* const kCliUsage =
     "                     would become CR LF)\n"
     "  --fail-on-clash    look at the whole batch first: when two different files\n"
     "                     would be left with one bare name, change nothing\n"
+    "  --clash-report FILE  write every name clash to FILE, one line per path,\n"
+    "                     tab-separated: bare name, path, first page, first line,\n"
+    "                     number of places; written whole or not at all\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "\n"
@@ -38,7 +41,8 @@ const char* const kCliUsage =
     "  tagclean-cli -r --diff site >site.diff   see first what would change\n"
     "\n"
     "Two different files whose paths would become one bare name are reported on\n"
-    "standard error with every page and line that names them.\n"
+    "standard error: the first 20 such names, each path with the first page and\n"
+    "line that names it and how many more do, then a count of them all.\n"
     "\n"
     "Exit status: 0 when every file was cleaned, 1 when any failed, 2 for a usage\n"
     "error, 3 when --fail-on-clash found a clash.\n";
@@ -62,7 +66,7 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
 
 bool TakesValue(const std::string& option) {
     return option == "--tag1" || option == "--tag2" || option == "--include" || option == "-j" ||
-           option == "--jobs";
+           option == "--jobs" || option == "--clash-report";
 }
 
 }  // namespace
@@ -119,6 +123,9 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             options.dryRun = true;
         } else if (argument == "--fail-on-clash") {
             options.failOnClash = true;
+        } else if (argument == "--clash-report") {
+            if (value.empty()) return UsageError("--clash-report needs a file name");
+            options.clashReport = value;
         } else {
             return UsageError("unknown option " + argument);
         }

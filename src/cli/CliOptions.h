@@ -18,6 +18,7 @@ struct CliOptions {
     bool dryRun = false;                       // also set by --diff
     bool diff = false;
     bool failOnClash = false;
+    std::string clashReport;         // --clash-report FILE; empty for none
     std::vector<std::string> paths;  // files, and with `recursive` folders
     std::string error;               // for UsageError
 };

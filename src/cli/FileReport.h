@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/NameClashes.h"
 
 namespace tagclean {
 
@@ -17,8 +16,7 @@ struct FileReport {
         std::string text;
     };
     bool ok = false;
-    std::vector<Piece> pieces;            // in the order they are to be written
-    std::vector<StrippedValue> stripped;  // the values that lost their folder path
+    std::vector<Piece> pieces;  // in the order they are to be written
 
     void Add(Stream stream, std::string text) { pieces.push_back({stream, std::move(text)}); }
 };

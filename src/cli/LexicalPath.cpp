@@ -1,7 +1,9 @@
 #include "cli/LexicalPath.h"
 
 #include <cctype>
-#include <vector>
+#include <algorithm>
+
+#include "platform/FileSystem.h"
 
 namespace tagclean {
 namespace {
@@ -32,50 +34,85 @@ bool IsAbsolute(std::string_view path) {
     return (!path.empty() && IsSeparator(path[0])) || HasDrive(path);
 }
 
-}  // namespace
-
-std::string NormaliseLexically(std::string_view path) {
-    std::string normal;  // the root first, then the steps
+// Writes the root of `path` ("C:", "/", "//", both or none) into `out` and
+// answers the rest of the path.
+std::string_view TakeRoot(std::string_view path, std::string& out) {
     if (HasDrive(path)) {
-        normal.append(path.substr(0, 2));
+        out.append(path.substr(0, 2));
         path.remove_prefix(2);
     }
     if (!path.empty() && IsSeparator(path[0])) {
         // Two leading separators name a network share, which ".." cannot leave.
-        const bool share = normal.empty() && path.size() >= 2 && IsSeparator(path[1]);
-        normal.append(share ? "//" : "/");
+        const bool share = out.empty() && path.size() >= 2 && IsSeparator(path[1]);
+        out.append(share ? "//" : "/");
     }
-    const bool rooted = !normal.empty();
-    std::vector<std::string_view> steps;
+    return path;
+}
+
+// Adds the steps of `path` to the normal path in `out`, whose root takes its
+// first `rootSize` characters; `out` never grows past what it needs, so that a
+// buffer used again allocates nothing.
+void AppendSteps(std::string_view path, std::size_t rootSize, std::string& out) {
+    const bool rooted = rootSize > 0;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = start;
         while (end < path.size() && !IsSeparator(path[end])) ++end;
         const std::string_view step = path.substr(start, end - start);
-        if (step == "..") {
-            if (!steps.empty() && steps.back() != "..") {
-                steps.pop_back();
-            } else if (!rooted) {
-                steps.push_back(step);
-            }
-        } else if (!step.empty() && step != ".") {
-            steps.push_back(step);
-        }
         start = end + 1;
+        if (step.empty() || step == ".") continue;
+        const std::size_t lastStep =
+            out.size() > rootSize ? std::max(out.find_last_of('/') + 1, rootSize) : out.size();
+        const bool afterStep = out.size() > rootSize;
+        if (step == ".." && afterStep && std::string_view(out).substr(lastStep) != "..") {
+            out.resize(lastStep > rootSize ? lastStep - 1 : rootSize);
+            continue;
+        }
+        if (step == ".." && !afterStep && rooted) continue;  // a ".." above the root goes
+        if (afterStep) out += '/';
+        out.append(step);
     }
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i > 0) normal += '/';
-        normal.append(steps[i]);
-    }
+}
+
+}  // namespace
+
+std::string NormaliseLexically(std::string_view path) {
+    std::string normal;
+    const std::string_view rest = TakeRoot(path, normal);
+    AppendSteps(rest, normal.size(), normal);
     return normal.empty() ? "." : normal;
 }
 
+void ResolveFromPage(std::string_view page, std::string_view value, std::string& resolved) {
+    resolved.clear();
+    if (HasScheme(value)) {
+        resolved.append(value);
+        return;
+    }
+    if (IsAbsolute(value)) {
+        const std::string_view steps = TakeRoot(value, resolved);
+        AppendSteps(steps, resolved.size(), resolved);
+    } else {
+        std::size_t folderEnd = page.size();
+        while (folderEnd > 0 && !IsSeparator(page[folderEnd - 1])) --folderEnd;
+        const std::string_view folder = TakeRoot(page.substr(0, folderEnd), resolved);
+        const std::size_t rootSize = resolved.size();
+        AppendSteps(folder, rootSize, resolved);
+        AppendSteps(value, rootSize, resolved);
+    }
+    if (resolved.empty()) resolved.push_back('.');
+}
+
+std::string ShownPath(std::string_view resolved) {
+    std::string shown(resolved);
+    if (!HasScheme(resolved)) std::replace(shown.begin(), shown.end(), '/', kFolderSeparator);
+    return shown;
+}
+
 std::string ResolveFromPage(std::string_view page, std::string_view value) {
-    if (HasScheme(value)) return std::string(value);
-    if (IsAbsolute(value)) return NormaliseLexically(value);
-    std::size_t folderEnd = page.size();
-    while (folderEnd > 0 && !IsSeparator(page[folderEnd - 1])) --folderEnd;
-    return NormaliseLexically(std::string(page.substr(0, folderEnd)) + std::string(value));
+    std::string resolved;
+    ResolveFromPage(page, value, resolved);
+    return resolved;
 }
 
 }  // namespace tagclean

@@ -148,6 +148,8 @@ void ShowFailure(Messages& messages, const SystemError& error) {
     ShowError(messages, FailureMessage(error));
 }
 
+void ShowRefusal(Messages& messages, const std::string& text) { ShowError(messages, text); }
+
 bool CleanFile(const std::string& source, const CleaningContext& context) {
     context.host.SetCommandsEnabled(false);
     const std::optional<StagedPage> page = StageCleaning(source, context, WhenDurable::Now);

@@ -59,6 +59,8 @@ bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, W
 
 // Shows the message of a run that failed for `error`.
 void ShowFailure(Messages& messages, const SystemError& error);
+// Shows why a run left its source alone.
+void ShowRefusal(Messages& messages, const std::string& text);
 
 // Gives up a staged page for `error` (its volume could not be flushed): the
 // temporary file goes, the source stays as it was, and the failure is shown.

@@ -2,27 +2,40 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/FileSwap.h"
+#include "engine/RunTexts.h"
 
 namespace tagclean {
 
-DurableGroup::DurableGroup(FileSystem& files, const std::vector<std::string>& pages)
-    : files_(files) {
+DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages)
+    : files_(files),
+      pages_(std::move(pages)),
+      sharesTemporaryWith_(pages_.size()),
+      staged_(pages_.size()) {
+    FindSharedTemporaries();
     // A flush of a whole volume pays off only over more than one page.
-    if (pages.size() < 2 || !OpenVolumes(pages)) {
+    if (pages_.size() < 2 || !OpenVolumes()) {
         durable_ = WhenDurable::Now;
         volumes_.clear();
     }
 }
 
-bool DurableGroup::OpenVolumes(const std::vector<std::string>& pages) {
+void DurableGroup::FindSharedTemporaries() {
+    std::unordered_map<std::string, std::size_t> pageOfKey;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const auto [taken, added] = pageOfKey.emplace(TemporaryFileKey(files_, pages_[page]), page);
+        if (!added) sharesTemporaryWith_[page] = taken->second;
+    }
+}
+
+bool DurableGroup::OpenVolumes() {
     std::set<std::string_view> foldersSeen;
     std::set<std::uint64_t> volumesOpened;
-    for (const std::string& page : pages) {
+    for (const std::string& page : pages_) {
         const std::string_view folder = FolderOf(page);
         if (!foldersSeen.insert(folder).second) continue;
         FileIdentity identity;
@@ -37,6 +50,15 @@ bool DurableGroup::OpenVolumes(const std::vector<std::string>& pages) {
     return true;
 }
 
+bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
+    if (const std::optional<std::size_t> other = sharesTemporaryWith_[page]) {
+        ShowRefusal(context.messages, SharedTemporaryRefusal(pages_[page], pages_[*other]));
+        return false;
+    }
+    staged_[page] = StageCleaning(pages_[page], context, durable_);
+    return staged_[page].has_value();
+}
+
 bool DurableGroup::FlushVolumes(SystemError& error) {
     for (const std::unique_ptr<Volume>& volume : volumes_) {
         if (!volume->Flush(error)) return false;
@@ -44,25 +66,31 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
     return true;
 }
 
-void DurableGroup::SwapAll(std::vector<GroupSwap>& swaps) {
+std::vector<bool> DurableGroup::Commit(
+    const std::function<Messages&(std::size_t page)>& messagesOf) {
+    std::vector<bool> swapped(pages_.size(), false);
     SystemError flushError;
     const bool flushed = FlushVolumes(flushError);
-    for (GroupSwap& swap : swaps) {
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (!staged_[page]) continue;
         if (flushed) {
-            swap.swapped = SwapStaged(swap.page, files_, *swap.messages, durable_);
+            swapped[page] = SwapStaged(*staged_[page], files_, messagesOf(page), durable_);
         } else {
-            AbandonStaged(swap.page, files_, *swap.messages, flushError);
+            AbandonStaged(*staged_[page], files_, messagesOf(page), flushError);
         }
+        staged_[page].reset();
     }
     // Pages made durable on their own have had their folders flushed already.
-    if (durable_ == WhenDurable::Deferred) FlushFolders(swaps);
+    if (durable_ == WhenDurable::Deferred) FlushFolders(swapped, messagesOf);
+    return swapped;
 }
 
-void DurableGroup::FlushFolders(std::vector<GroupSwap>& swaps) {
+void DurableGroup::FlushFolders(std::vector<bool>& swapped,
+                                const std::function<Messages&(std::size_t)>& messagesOf) {
     std::map<std::string_view, std::optional<SystemError>> failureOfFolder;
-    for (GroupSwap& swap : swaps) {
-        if (!swap.swapped) continue;
-        const std::string_view folder = FolderOf(swap.page.source);
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (!swapped[page]) continue;
+        const std::string_view folder = FolderOf(pages_[page]);
         auto known = failureOfFolder.find(folder);
         if (known == failureOfFolder.end()) {
             SystemError error;
@@ -70,8 +98,8 @@ void DurableGroup::FlushFolders(std::vector<GroupSwap>& swaps) {
             known = failureOfFolder.emplace(folder, ok ? std::nullopt : std::optional(error)).first;
         }
         if (!known->second) continue;
-        swap.swapped = false;
-        ShowFailure(*swap.messages, *known->second);
+        swapped[page] = false;
+        ShowFailure(messagesOf(page), *known->second);
     }
 }
 

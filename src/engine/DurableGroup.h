@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,47 +13,51 @@
 
 namespace tagclean {
 
-// A staged page of a group, with where its failures are told. `swapped` is
-// set when its cleaned content is in place and on the disk.
-struct GroupSwap {
-    StagedPage page;
-    Messages* messages = nullptr;
-    bool swapped = false;
-};
-
-// Makes a group of pages durable together instead of one by one: their
-// backups and cleaned bytes are staged without waiting, one flush per volume
-// puts them all on the disk, and after the swaps one flush per folder puts
-// the new names there. Only then is a page's swap known to survive a crash.
+// Makes a group of pages durable together instead of one by one, and owns
+// the whole protocol: each page's backup and cleaned bytes are staged
+// without waiting, one flush per volume puts them all on the disk, and after
+// the swaps one flush per folder puts the new names there. Only then is a
+// page's swap known to survive a crash. Two pages of a group never share a
+// temporary file: the later one is refused, untouched.
 class DurableGroup {
   public:
     // Opens the volume of every page's folder before anything is written to
     // it, so that the flush reports every failure to write back. Where one
     // cannot be opened (Windows, a folder that is gone), and for a single
     // page, each page of the group is made durable on its own.
-    DurableGroup(FileSystem& files, const std::vector<std::string>& pages);
+    DurableGroup(FileSystem& files, std::vector<std::string> pages);
 
-    // How the group's pages are to be staged.
-    WhenDurable Durability() const { return durable_; }
+    // Stages page `page` of the group as a cleaning run would, its failures
+    // told through `context.messages`; false when it failed or was refused.
+    // Different pages may be staged from different threads at once.
+    bool Stage(std::size_t page, const CleaningContext& context);
 
     // Puts every staged page in its source's place once the group's volumes
-    // are flushed, then flushes each folder once. When the volumes cannot be
-    // flushed, every page is abandoned and keeps its old content; when a
+    // are flushed, then flushes each folder once, and answers for each page
+    // whether its cleaned content is in place and on the disk. Each page's
+    // failures are told through `messagesOf(page)`. When the volumes cannot
+    // be flushed, every page is abandoned and keeps its old content; when a
     // folder cannot be, the pages swapped there fail too: their content is
     // cleaned but not known to be on the disk.
-    void SwapAll(std::vector<GroupSwap>& swaps);
+    std::vector<bool> Commit(const std::function<Messages&(std::size_t page)>& messagesOf);
 
   private:
-    // Opens one volume per volume that `pages` are on; false when one fails.
-    bool OpenVolumes(const std::vector<std::string>& pages);
+    // Opens one volume per volume that the pages are on; false when one fails.
+    bool OpenVolumes();
+    // Marks each page whose temporary file an earlier page of the group takes.
+    void FindSharedTemporaries();
     bool FlushVolumes(SystemError& error);
     // Flushes the folder of each swapped page once; a page whose folder
     // fails is told so and counts as not swapped.
-    void FlushFolders(std::vector<GroupSwap>& swaps);
+    void FlushFolders(std::vector<bool>& swapped,
+                      const std::function<Messages&(std::size_t)>& messagesOf);
 
     FileSystem& files_;
+    std::vector<std::string> pages_;
     WhenDurable durable_ = WhenDurable::Deferred;
     std::vector<std::unique_ptr<Volume>> volumes_;
+    std::vector<std::optional<std::size_t>> sharesTemporaryWith_;  // by page
+    std::vector<std::optional<StagedPage>> staged_;                // by page
 };
 
 }  // namespace tagclean

@@ -1,5 +1,6 @@
 #include "engine/FileSwap.h"
 
+#include <cctype>
 #include <vector>
 
 #include "engine/BufferedWriter.h"
@@ -19,6 +20,18 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
     std::string temporary = TemporaryPathFor(source);
     if (files.SameFile(source, temporary)) temporary = source + ".tmp";
     return temporary;
+}
+
+std::string TemporaryFileKey(FileSystem& files, const std::string& source) {
+    const std::string temporary = TemporaryPathBeside(files, source);
+    const std::string folder(FolderOf(temporary));
+    std::string name = temporary.substr(temporary.find_last_of("/\\") + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    FileIdentity identity;
+    SystemError ignored;  // A folder that is not there fails the run anyway.
+    if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;
+    return "id " + std::to_string(identity.volume) + ":" + std::to_string(identity.index) + "\n" +
+           name;
 }
 
 std::string_view FolderOf(std::string_view path) {

@@ -19,6 +19,13 @@ std::string TemporaryPathFor(std::string_view source);
 // ".tmp" appended, so that clearing the temporary name never deletes the page.
 std::string TemporaryPathBeside(FileSystem& files, const std::string& source);
 
+// What tells the temporary file of a run over `source` apart from that of any
+// other page: the identity of its folder and its name in lower case, so that
+// two names of one file (page.htm and page.html both use page.tmp; a folder
+// reached by two names; letter case, as Windows compares names) give one key.
+// Two runs whose keys are equal must never run side by side.
+std::string TemporaryFileKey(FileSystem& files, const std::string& source);
+
 // The folder that holds `path`: its path up to and with the last separator,
 // or "." for a bare name. A view into `path`, or of a literal.
 std::string_view FolderOf(std::string_view path);

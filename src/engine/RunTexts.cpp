@@ -17,6 +17,11 @@ std::string Utf16Refusal(std::string_view source) {
            " handles single-byte text only and left it unchanged.";
 }
 
+std::string SharedTemporaryRefusal(std::string_view source, std::string_view other) {
+    return std::string(source) + "\r\rIts temporary file is that of " + std::string(other) +
+           ", cleaned beside it. " + kAppTitle + " left it unchanged.";
+}
+
 std::string FailureMessage(const SystemError& error) {
     return "Error " + std::to_string(error.code) + ": " + error.description;
 }

@@ -17,6 +17,8 @@ const char* ParseResultLead(bool ok);
 // Why a source is left alone before anything is written.
 std::string ReadOnlyRefusal(std::string_view source);
 std::string Utf16Refusal(std::string_view source);
+// A page of a batch whose temporary file an earlier page, `other`, takes.
+std::string SharedTemporaryRefusal(std::string_view source, std::string_view other);
 
 // "Error " + the failure's number + ": " + its description.
 std::string FailureMessage(const SystemError& error);

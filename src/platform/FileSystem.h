@@ -87,8 +87,9 @@ class FileSystem {
                                                       SystemError& error) = 0;
     // Creates a new file that must not exist yet; never follows a symbolic link
     // at `path`. It gets the access rights and owner (POSIX) or the hidden and
-    // system marks (Windows) of the file `like`, whose place it is to take.
-    // On failure returns null and fills `error`.
+    // system marks (Windows) of the file `like`, whose place it is to take;
+    // with an empty `like`, those any new file of the user gets. On failure
+    // returns null and fills `error`.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                                   SystemError& error) = 0;
     // Opens a file for adding to its end, creating it when it does not exist;

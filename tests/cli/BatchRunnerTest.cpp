@@ -15,20 +15,27 @@ namespace {
 using namespace std::chrono_literals;
 
 // Every file of the group runs exactly once, whatever the number of workers,
-// and no file outside it does.
+// and no file outside it does; a worker's number is below the number of
+// workers and never runs two files at once, so that what a worker keeps of
+// its own needs no lock.
 class RunSideBySideWorkers : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RunSideBySideWorkers, RunsEveryFileOfTheGroupOnce) {
     const BatchGroup group{7, 120};
     std::vector<std::atomic<int>> runs(group.first + group.count + 5);
-    RunSideBySide(group, GetParam(), [&](std::size_t index) {
+    std::vector<std::atomic<int>> busy(GetParam());
+    std::atomic<int> overlaps = 0;
+    RunSideBySide(group, GetParam(), [&](unsigned worker, std::size_t index) {
+        if (busy.at(worker)++ != 0) ++overlaps;
         std::this_thread::sleep_for(std::chrono::microseconds(index % 7 * 30));
         ++runs.at(index);
+        --busy[worker];
     });
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const bool inGroup = index >= group.first && index < group.first + group.count;
         EXPECT_EQ(runs[index], inGroup ? 1 : 0) << "file " << index;
     }
+    EXPECT_EQ(overlaps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, RunSideBySideWorkers, ::testing::Values(1u, 2u, 8u, 200u));
@@ -39,7 +46,7 @@ TEST(RunSideBySide, RunsFilesAtTheSameTime) {
     std::condition_variable changed;
     bool secondStarted = false;
     bool sawSecond = false;
-    RunSideBySide({0, 2}, 2, [&](std::size_t index) {
+    RunSideBySide({0, 2}, 2, [&](unsigned, std::size_t index) {
         std::unique_lock lock(mutex);
         if (index == 1) {
             secondStarted = true;
@@ -53,7 +60,7 @@ TEST(RunSideBySide, RunsFilesAtTheSameTime) {
 
 TEST(RunSideBySide, AnEmptyGroupRunsNothing) {
     int runs = 0;
-    RunSideBySide({3, 0}, 4, [&](std::size_t) { ++runs; });
+    RunSideBySide({3, 0}, 4, [&](unsigned, std::size_t) { ++runs; });
     EXPECT_EQ(runs, 0);
 }
 

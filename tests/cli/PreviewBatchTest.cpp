@@ -176,7 +176,9 @@ std::string ExportClash(const std::string& root) {
            root +
            "/page2_files/image001.png\n"
            "    " +
-           root + "/page2.htm:1\n";
+           root +
+           "/page2.htm:1\n"
+           "tagclean-cli: 1 name clashes; --clash-report FILE lists every path and place\n";
 }
 
 TEST(Clashes, AreAWarningAfterTheBatchIsCleaned) {

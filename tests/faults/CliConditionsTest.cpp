@@ -41,6 +41,9 @@ std::string WithoutClashReport(const std::string& err) {
         if (line.starts_with("tagclean-cli: ") &&
             line.find(" different files would be named ") != std::string::npos) {
             inReport = true;
+        } else if (line.starts_with("tagclean-cli: ") && line.find(" clash") != std::string::npos &&
+                   line.find("--clash-report") != std::string::npos) {
+            inReport = false;  // the count that ends the report
         } else if (!(inReport && line.starts_with("  "))) {
             inReport = false;
             rest += line;

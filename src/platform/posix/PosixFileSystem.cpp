@@ -163,6 +163,16 @@ class PosixFileSystem final : public FileSystem {
 
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override {
+        constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        if (like.empty()) {
+            // A file of its own: the rights the user's umask gives any new file.
+            UniqueFd fd(::open(path.c_str(), kFlags, 0666));
+            if (!fd) {
+                error = LastError();
+                return nullptr;
+            }
+            return std::make_unique<PosixOutputFile>(std::move(fd));
+        }
         struct stat model {};
         if (::stat(like.c_str(), &model) != 0) {
             error = LastError();
@@ -170,8 +180,7 @@ class PosixFileSystem final : public FileSystem {
         }
         // O_EXCL refuses any existing name, a symbolic link included. The file
         // starts private and is opened up only as far as the one it replaces.
-        UniqueFd fd(
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        UniqueFd fd(::open(path.c_str(), kFlags, 0600));
         if (!fd) {
             error = LastError();
             return nullptr;

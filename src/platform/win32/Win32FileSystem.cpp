@@ -109,7 +109,7 @@ class Win32FileSystem final : public FileSystem {
 
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override {
-        const DWORD model = AttributesOf(like);
+        const DWORD model = like.empty() ? FILE_ATTRIBUTE_NORMAL : AttributesOf(like);
         if (model == INVALID_FILE_ATTRIBUTES) return Failed(error, nullptr);
         const DWORD kept = model & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
         // CREATE_NEW refuses every existing name, a symbolic link included.

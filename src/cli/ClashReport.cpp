@@ -1,0 +1,113 @@
+#include "cli/ClashReport.h"
+
+#include "cli/LexicalPath.h"
+#include "engine/BufferedWriter.h"
+#include "engine/RunTexts.h"
+
+namespace tagclean {
+namespace {
+
+std::string MorePlaces(std::uint64_t places) {
+    if (places <= 1) return "";
+    const std::uint64_t more = places - 1;
+    return " and " + std::to_string(more) + (more == 1 ? " more place" : " more places");
+}
+
+void AppendClash(const NameClash& clash, const std::vector<WalkedFile>& batch, std::string& out) {
+    out += "tagclean-cli: " + std::to_string(clash.files.size()) +
+           " different files would be named \"" + std::string(clash.BareName()) + "\":\n";
+    for (const std::vector<NamedPath>& file : clash.files) {
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const NamedPath& path = file[i];
+            out += "  " + ShownPath(path.path) + (i > 0 ? " (the same file)\n" : "\n");
+            out += "    " + batch[path.first.page].path + ":" + std::to_string(path.first.line) +
+                   MorePlaces(path.places) + "\n";
+        }
+    }
+}
+
+}  // namespace
+
+std::string ClashesOnScreen(const std::vector<NameClash>& clashes,
+                            const std::vector<WalkedFile>& batch, const std::string& reportFile) {
+    if (clashes.empty()) return "";
+    std::string out;
+    for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
+        AppendClash(clashes[i], batch, out);
+    }
+    out += "tagclean-cli: " + std::to_string(clashes.size()) +
+           (clashes.size() == 1 ? " name clashes" : " names clash");
+    if (clashes.size() > kClashesShown) {
+        out += ", the first " + std::to_string(kClashesShown) + " shown";
+    }
+    out += reportFile.empty() ? "; --clash-report FILE lists every path and place\n"
+                              : "; every path is listed in " + reportFile + "\n";
+    return out;
+}
+
+std::string ClashTableLines(const NameClash& clash, const std::vector<WalkedFile>& batch) {
+    std::string lines;
+    for (const std::vector<NamedPath>& file : clash.files) {
+        for (const NamedPath& path : file) {
+            lines.append(path.bareName).append("\t").append(ShownPath(path.path));
+            lines.append("\t").append(batch[path.first.page].path).append("\t");
+            lines.append(std::to_string(path.first.line)).append("\t");
+            lines.append(std::to_string(path.places)).append("\n");
+        }
+    }
+    return lines;
+}
+
+std::unique_ptr<ClashReportFile> ClashReportFile::Create(FileSystem& files, const std::string& path,
+                                                         std::string& reason) {
+    if (files.FolderExists(path)) {
+        reason = "--clash-report " + path + ": is a folder";
+        return nullptr;
+    }
+    // Renaming over a read-only file would succeed on POSIX: refuse it as
+    // writing into it would be refused.
+    if (files.IsReadOnly(path)) {
+        reason = "--clash-report " + path + ": the file is read-only";
+        return nullptr;
+    }
+    std::string temporary = path + ".tmp";
+    SystemError error;
+    std::unique_ptr<OutputFile> output = files.CreateNew(temporary, "", error);
+    if (!output) {
+        reason = "--clash-report " + path + ": " + FailureMessage(error);
+        return nullptr;
+    }
+    return std::unique_ptr<ClashReportFile>(
+        new ClashReportFile(files, path, std::move(temporary), std::move(output)));
+}
+
+ClashReportFile::ClashReportFile(FileSystem& files, std::string path, std::string temporary,
+                                 std::unique_ptr<OutputFile> output)
+    : files_(files),
+      path_(std::move(path)),
+      temporary_(std::move(temporary)),
+      output_(std::move(output)) {}
+
+ClashReportFile::~ClashReportFile() {
+    if (!output_) return;
+    output_.reset();
+    SystemError ignored;  // Nothing of a report that was never finished may stay.
+    files_.Delete(temporary_, ignored);
+}
+
+bool ClashReportFile::Commit(const std::vector<NameClash>& clashes,
+                             const std::vector<WalkedFile>& batch, SystemError& error) {
+    BufferedWriter writer(*output_);
+    for (const NameClash& clash : clashes) {
+        // Clash by clash: the list of a large site runs to many megabytes.
+        if (!writer.Write(ClashTableLines(clash, batch), error)) return false;
+    }
+    const bool written = writer.Finish(WhenDurable::Now, error) && output_->Close(error);
+    if (!written || !files_.ReplaceAtomically(temporary_, path_, WhenDurable::Now, error)) {
+        return false;  // the destructor takes the temporary file away
+    }
+    output_.reset();
+    return true;
+}
+
+}  // namespace tagclean

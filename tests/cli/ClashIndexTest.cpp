@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/ClashIndex.h"
+#include "cli/ClashReport.h"
+#include "support/CaseName.h"
+
+namespace tagclean {
+namespace {
+
+// One stripped value as a page of the batch wrote it.
+struct Stripped {
+    std::size_t page;  // the page's place in the batch below
+    const char* value;
+    const char* bareName;
+    std::uint64_t line;
+};
+
+const std::vector<WalkedFile> kBatch = {
+    {"export/page1.htm"}, {"export/page2.htm"}, {"site/a.htm"},     {"site/b.htm"},
+    {"site/sub/b.htm"},   {"site/sub/c.htm"},   {"s/a.htm"},        {"site/d.htm"},
+};
+
+void Record(ClashIndex& index, const std::vector<Stripped>& stripped) {
+    for (const Stripped& s : stripped) {
+        ClashRecorder recorder(index, kBatch[s.page].path, s.page);
+        StrippedValueSink& sink = recorder;
+        sink.OnStripped(s.value, s.bareName, s.line);
+    }
+}
+
+std::optional<FileIdentity> NoFile(const std::string&) { return std::nullopt; }
+
+std::string Table(const std::vector<NameClash>& clashes) {
+    std::string table;
+    for (const NameClash& clash : clashes) table += ClashTableLines(clash, kBatch);
+    return table;
+}
+
+struct ClashCase {
+    const char* name;
+    std::vector<Stripped> stripped;  // in the order of the batch
+    const char* table;               // every clash, one line per path
+};
+
+class ClashIndexTable : public ::testing::TestWithParam<ClashCase> {};
+
+TEST_P(ClashIndexTable, FindsTheClashes) {
+    const ClashCase& c = GetParam();
+    ClashIndex index;
+    Record(index, c.stripped);
+    EXPECT_EQ(Table(index.FindClashes(NoFile)), c.table);
+}
+
+// However the pages were shared among workers, the merged index tells the
+// same first places and counts.
+TEST_P(ClashIndexTable, WorkersMergedInAnyOrderGiveTheSameClashes) {
+    const ClashCase& c = GetParam();
+    ClashIndex odd;
+    ClashIndex even;
+    // Each worker sees its pages in batch order, as workers take them.
+    for (const Stripped& s : c.stripped) Record(s.page % 2 ? odd : even, {s});
+    ClashIndex merged;
+    merged.Merge(std::move(odd));
+    merged.Merge(std::move(even));
+    EXPECT_EQ(Table(merged.FindClashes(NoFile)), c.table);
+}
+
+const ClashCase kClashCases[] = {
+    {"WordProcessorExport",
+     {{0, "page1_files/image001.png", "image001.png", 12},
+      {1, "page2_files/image001.png", "image001.png", 7},
+      {1, "page2_files/image002.png", "image002.png", 9}},
+     "image001.png\texport/page1_files/image001.png\texport/page1.htm\t12\t1\n"
+     "image001.png\texport/page2_files/image001.png\texport/page2.htm\t7\t1\n"},
+    {"NamesInTwoLetterCases",
+     {{2, "img/Logo.GIF", "Logo.GIF", 3}, {3, "pics/logo.gif", "logo.gif", 4}},
+     "Logo.GIF\tsite/img/Logo.GIF\tsite/a.htm\t3\t1\n"
+     "logo.gif\tsite/pics/logo.gif\tsite/b.htm\t4\t1\n"},
+    {"OneFileByThreeRelativePaths",
+     {{2, "img/x.png", "x.png", 1},
+      {4, "../img/x.png", "x.png", 2},
+      {5, "./../img/./x.png", "x.png", 5}},
+     ""},
+    {"FirstPlaceAndCountOfEachPath",
+     {{2, "img/x.png", "x.png", 1},
+      {2, "img/x.png", "x.png", 8},
+      {3, "other/x.png", "x.png", 2},
+      {4, "../img/x.png", "x.png", 9},
+      {7, "other/x.png", "x.png", 3}},
+     "x.png\tsite/img/x.png\tsite/a.htm\t1\t3\n"
+     "x.png\tsite/other/x.png\tsite/b.htm\t2\t2\n"},
+    {"ThreeFilesAndNamesSorted",
+     {{6, "1/z.gif", "z.gif", 1},
+      {6, "3/z.gif", "z.gif", 2},
+      {6, "2/z.gif", "z.gif", 3},
+      {6, "1/B.gif", "B.gif", 4},
+      {6, "2/b.gif", "b.gif", 5}},
+     "B.gif\ts/1/B.gif\ts/a.htm\t4\t1\n"
+     "b.gif\ts/2/b.gif\ts/a.htm\t5\t1\n"
+     "z.gif\ts/1/z.gif\ts/a.htm\t1\t1\n"
+     "z.gif\ts/2/z.gif\ts/a.htm\t3\t1\n"
+     "z.gif\ts/3/z.gif\ts/a.htm\t2\t1\n"},
+    {"DifferentNames", {{6, "1/a.gif", "a.gif", 1}, {6, "1/b.gif", "b.gif", 1}}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Batches, ClashIndexTable, ::testing::ValuesIn(kClashCases),
+                         testing::CaseName());
+
+// Paths that differ only where the file system does not tell them apart (a
+// folder's letter case on Windows, a linked folder) are one file; the file
+// system is asked once per path, and never about a name with one path.
+TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
+    ClashIndex index;
+    Record(index, {{2, "Images/x.png", "x.png", 1},
+                   {7, "Images/x.png", "x.png", 4},
+                   {3, "images/x.png", "x.png", 2},
+                   {3, "other/x.png", "x.png", 3},
+                   {3, "alone/y.png", "y.png", 3}});
+    std::map<std::string, int> asked;
+    const auto identityIgnoringCase = [&](const std::string& path) {
+        ++asked[path];
+        const bool images = path == "site/Images/x.png" || path == "site/images/x.png";
+        return FileIdentity{1, images ? 7u : 9u};
+    };
+    const auto clashes = index.FindClashes(identityIgnoringCase);
+    ASSERT_EQ(clashes.size(), 1u);
+    ASSERT_EQ(clashes[0].files.size(), 2u);
+    EXPECT_EQ(clashes[0].files[0].size(), 2u);
+    EXPECT_EQ(clashes[0].files[0][0].places, 2u);
+    EXPECT_EQ(clashes[0].files[1].front().path, "site/other/x.png");
+    EXPECT_EQ(asked,
+              (std::map<std::string, int>{
+                  {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
+}
+
+}  // namespace
+}  // namespace tagclean

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/ClashReport.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const std::vector<WalkedFile> kBatch = {{"site/a.htm"}, {"site/b.htm"}};
+
+// A batch in which `names` names each clash between two folders, the first
+// folder's picture named three times.
+std::vector<NameClash> FindClashesOf(std::size_t names, ClashIndex& index) {
+    for (std::size_t n = 0; n < names; ++n) {
+        const std::string name = "pic" + std::to_string(100 + n) + ".gif";
+        for (std::uint64_t line : {4u, 9u, 12u}) {
+            index.Add(kBatch[0].path, "one/" + name, name, {0, line + n});
+        }
+        index.Add(kBatch[1].path, "two/" + name, name, {1, 2});
+    }
+    return index.FindClashes([](const std::string&) { return std::nullopt; });
+}
+
+std::string Sep(const char* path) {
+    std::string shown = path;
+    for (char& c : shown) c = c == '/' ? kFolderSeparator : c;
+    return shown;
+}
+
+TEST(ClashesOnScreen, ShowsEachPathWithItsFirstPlaceAndCountsTheRest) {
+    ClashIndex index;
+    const std::string screen = ClashesOnScreen(FindClashesOf(1, index), kBatch, "");
+    EXPECT_EQ(screen, "tagclean-cli: 2 different files would be named \"pic100.gif\":\n  " +
+                          Sep("site/one/pic100.gif") +
+                          "\n"
+                          "    site/a.htm:4 and 2 more places\n  " +
+                          Sep("site/two/pic100.gif") +
+                          "\n"
+                          "    site/b.htm:2\n"
+                          "tagclean-cli: 1 name clashes; --clash-report FILE lists every path and "
+                          "place\n");
+}
+
+TEST(ClashesOnScreen, ShowsTheFirstTwentyByNameThenCountsThemAll) {
+    ClashIndex index;
+    const std::string screen = ClashesOnScreen(FindClashesOf(23, index), kBatch, "clashes.tsv");
+    EXPECT_NE(screen.find("\"pic119.gif\""), std::string::npos);
+    EXPECT_EQ(screen.find("\"pic120.gif\""), std::string::npos);
+    EXPECT_EQ(screen.find("would be named \"pic100.gif\""), screen.find("would be named"));
+    const std::string last = "tagclean-cli: 23 names clash, the first 20 shown; every path is "
+                             "listed in clashes.tsv\n";
+    ASSERT_GE(screen.size(), last.size());
+    EXPECT_EQ(screen.substr(screen.size() - last.size()), last);
+}
+
+TEST(ClashesOnScreen, SaysNothingWithoutAClash) {
+    ClashIndex index;
+    EXPECT_EQ(ClashesOnScreen(FindClashesOf(0, index), kBatch, ""), "");
+}
+
+TEST(ClashReportFile, IsWrittenWholeInItsPlace) {
+    TempFolder folder;
+    const std::string path = folder.File("clashes.tsv");
+    WriteBytes(path, "an older report\n");
+    std::string reason;
+    auto report = ClashReportFile::Create(SystemFileSystem(), path, reason);
+    ASSERT_TRUE(report) << reason;
+    // Until the report is done, the old one stays as it was.
+    EXPECT_EQ(ReadBytes(path), "an older report\n");
+    ClashIndex index;
+    SystemError error;
+    ASSERT_TRUE(report->Commit(FindClashesOf(2, index), kBatch, error)) << error.description;
+    EXPECT_EQ(ReadBytes(path),
+              "pic100.gif\t" + Sep("site/one/pic100.gif") + "\tsite/a.htm\t4\t3\n" +
+                  "pic100.gif\t" + Sep("site/two/pic100.gif") + "\tsite/b.htm\t2\t1\n" +
+                  "pic101.gif\t" + Sep("site/one/pic101.gif") + "\tsite/a.htm\t5\t3\n" +
+                  "pic101.gif\t" + Sep("site/two/pic101.gif") + "\tsite/b.htm\t2\t1\n");
+    report.reset();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(ClashReportFile, LeavesNothingWhenNeverCommitted) {
+    TempFolder folder;
+    const std::string path = folder.File("clashes.tsv");
+    std::string reason;
+    ClashReportFile::Create(SystemFileSystem(), path, reason).reset();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// The real file system, but the last step, the report's move into its place, fails.
+class FailingReplace final : public testing::FaultyFileSystem {
+  public:
+    bool ReplaceAtomically(const std::string&, const std::string&, WhenDurable,
+                           SystemError& error) override {
+        error = {kInjectedCode, "injected"};
+        return false;
+    }
+};
+
+TEST(ClashReportFile, AFailedWriteLeavesTheOldReport) {
+    TempFolder folder;
+    const std::string path = folder.File("clashes.tsv");
+    WriteBytes(path, "an older report\n");
+    FailingReplace files;
+    std::string reason;
+    auto report = ClashReportFile::Create(files, path, reason);
+    ASSERT_TRUE(report) << reason;
+    ClashIndex index;
+    SystemError error;
+    EXPECT_FALSE(report->Commit(FindClashesOf(1, index), kBatch, error));
+    report.reset();
+    EXPECT_EQ(ReadBytes(path), "an older report\n");
+    EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+}  // namespace
+}  // namespace tagclean
