@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,8 @@ struct ClashPlace {
 // One distinct path that a bare name came from, with the first place that
 // names it and how many places do.
 struct NamedPath {
-    std::string_view bareName;
-    std::string_view path;
+    std::string bareName;
+    std::string path;  // resolved from its page and normalised, "/" between steps
     ClashPlace first;
     std::uint64_t places = 0;
 };
@@ -35,7 +37,7 @@ struct NamedPath {
 struct NameClash {
     std::vector<std::vector<NamedPath>> files;
     // The name as the first of its paths has it.
-    std::string_view BareName() const { return files.front().front().bareName; }
+    const std::string& BareName() const { return files.front().front().bareName; }
 };
 
 // The identity of the file a path leads to, where a lexical comparison
@@ -44,16 +46,25 @@ struct NameClash {
 using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)>;
 
 // What a batch remembers of the values it strips, to find two different
-// files that would be left with one bare name: one entry per distinct bare
-// name and path, with its first place and its number of places. Its memory
-// grows with the distinct pictures, never with how often they are named.
+// files that would be left with one bare name: one entry per distinct value
+// and folder of the pages that write it, with its first place and its number
+// of places. Its memory grows with the distinct pictures and folders, never
+// with how often they are named.
 class ClashIndex {
   public:
-    // Counts `value`, written on `place` of the page at `page`, which became
-    // `bareName`. A value named before from the same folder costs one
-    // look-up and allocates nothing.
-    void Add(std::string_view page, std::string_view value, std::string_view bareName,
-             ClashPlace place);
+    ClashIndex();
+    ~ClashIndex();
+    ClashIndex(ClashIndex&&) noexcept;
+    ClashIndex& operator=(ClashIndex&&) noexcept;
+
+    // The number under which the folder of the page at `page` is known; a
+    // page asks once, its values then use it.
+    std::uint32_t FolderOfPage(std::string_view page);
+
+    // Counts `value` (a value whose folder path a run strips), written on
+    // `place` of a page in the folder numbered `folder`. A value seen before
+    // from the same folder costs one look-up and allocates nothing.
+    void Add(std::uint32_t folder, std::string_view value, ClashPlace place);
 
     // Takes in every entry of `other` (another worker's index): the first
     // place is the earlier of the two, the places are added up, so that the
@@ -61,42 +72,32 @@ class ClashIndex {
     void Merge(ClashIndex&& other);
 
     // The bare names (compared without regard to letter case) that come from
-    // two or more different files, sorted by name. Two paths are one file
-    // when `identityOf` gives both one identity; it is asked once per path,
-    // and only for names that come from more than one path.
+    // two or more different files, sorted by name. Values are resolved from
+    // their pages' folders only where their name is written more than one
+    // way; two paths are one file when `identityOf` gives both one identity,
+    // asked once per path and only for names that come from more than one.
     std::vector<NameClash> FindClashes(const IdentityOf& identityOf) const;
 
   private:
-    struct Counts {
-        ClashPlace first;
-        std::uint64_t places = 0;
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-    // Keyed by the bare name, a NUL, and the path: one string per entry.
-    std::unordered_map<std::string, Counts, KeyHash, std::equal_to<>> entries_;
-    std::string resolved_;  // used again for every value
-    std::string key_;       // used again for every value
+    struct Entry;
+    struct Storage;
+    std::unique_ptr<Storage> storage_;
 };
 
 // Tells one page's stripped values to its worker's index.
 class ClashRecorder final : public StrippedValueSink {
   public:
     ClashRecorder(ClashIndex& index, std::string_view page, std::size_t pageInBatch)
-        : index_(index), page_(page), pageInBatch_(pageInBatch) {}
+        : index_(index), folder_(index.FolderOfPage(page)), pageInBatch_(pageInBatch) {}
 
-    void OnStripped(std::string_view originalValue, std::string_view bareName,
+    void OnStripped(std::string_view originalValue, std::string_view,
                     std::uint64_t lineNumber) override {
-        index_.Add(page_, originalValue, bareName, {pageInBatch_, lineNumber});
+        index_.Add(folder_, originalValue, {pageInBatch_, lineNumber});
     }
 
   private:
     ClashIndex& index_;
-    std::string_view page_;
+    std::uint32_t folder_;
     std::size_t pageInBatch_;
 };
 

@@ -3,6 +3,16 @@
 #include "engine/TagSearch.h"
 
 namespace tagclean {
+
+std::string_view WithoutFolders(std::string_view value) {
+    // A plain loop: find_last_of calls memchr over its set for every byte.
+    std::size_t nameStart = value.size();
+    while (nameStart > 0 && value[nameStart - 1] != '/' && value[nameStart - 1] != '\\') {
+        --nameStart;
+    }
+    return value.substr(nameStart);
+}
+
 namespace {
 
 // The active tags of one call.
@@ -40,15 +50,6 @@ void ApplyDefaults(EngineState& state) {
     }
 }
 
-// The file name of a path: the text after its last "/" or "\".
-std::string_view WithoutFolders(std::string_view value) {
-    // A plain loop: find_last_of calls memchr over its set for every byte.
-    std::size_t nameStart = value.size();
-    while (nameStart > 0 && value[nameStart - 1] != '/' && value[nameStart - 1] != '\\') {
-        --nameStart;
-    }
-    return value.substr(nameStart);
-}
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 

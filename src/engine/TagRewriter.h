@@ -28,4 +28,8 @@ std::string RewriteLine(EngineState& state, std::string_view line);
 std::string RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
                         std::uint64_t lineNumber);
 
+// The file name of a path: the text after its last "/" or "\\", which is what
+// a value keeps when its folder path is stripped.
+std::string_view WithoutFolders(std::string_view value);
+
 }  // namespace tagclean
