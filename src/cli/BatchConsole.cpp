@@ -38,12 +38,17 @@ void BatchConsole::FileDone(std::uint64_t bytesLeft) {
     DrawIfChanged();
 }
 
-void BatchConsole::Tell(const FileReport& report) {
+void BatchConsole::Tell(FileReport& report) {
     const std::lock_guard lock(mutex_);
     Clear();
-    for (const FileReport::Piece& piece : report.pieces) {
+    for (FileReport::Piece& piece : report.pieces) {
         std::FILE* stream = piece.stream == FileReport::Stream::Out ? out_ : err_;
         std::fwrite(piece.text.data(), 1, piece.text.size(), stream);
+        if (!piece.more.WriteTo(stream)) {
+            std::fputs("\ntagclean-cli: the rest of this text could not be kept in a temporary file\n",
+                       err_);
+            report.ok = false;
+        }
     }
     // Flushed per file, so that a reader of a pipe sees each file as it is done.
     std::fflush(out_);

@@ -29,7 +29,9 @@ class BatchConsole {
     // One more file is done, with `bytesLeft` of its bytes not yet counted.
     void FileDone(std::uint64_t bytesLeft);
     // Writes a file's report, the bar cleared first and drawn again after.
-    void Tell(const FileReport& report);
+    // A long piece that could not be kept whole makes the report fail, and
+    // says so.
+    void Tell(FileReport& report);
     // Clears the bar for good.
     void Finish();
 

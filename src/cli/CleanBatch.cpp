@@ -46,8 +46,12 @@ bool RunPass(Pass pass, const WalkedFile& file, const CliOptions& options,
     PagePreview preview(options.diff);
     if (!PreviewFile(file.path, context, preview)) return false;
     if (pass == Pass::ClashCheck) return true;
-    report.Add(FileReport::Stream::Out,
-               options.diff ? preview.Diff(file.path).text : preview.Summary(file.path));
+    if (!options.diff) {
+        report.Add(FileReport::Stream::Out, preview.Summary(file.path));
+        return true;
+    }
+    PageDiff diff = preview.Diff(file.path);
+    report.Add(FileReport::Stream::Out, std::move(diff.head), std::move(diff.hunks));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/SpillText.h"
 
 namespace tagclean {
 
@@ -14,11 +15,14 @@ struct FileReport {
     struct Piece {
         Stream stream;
         std::string text;
+        SpillText more;  // what follows the text, when it may be long (a diff)
     };
     bool ok = false;
     std::vector<Piece> pieces;  // in the order they are to be written
 
-    void Add(Stream stream, std::string text) { pieces.push_back({stream, std::move(text)}); }
+    void Add(Stream stream, std::string text, SpillText more = {}) {
+        pieces.push_back({stream, std::move(text), std::move(more)});
+    }
 };
 
 }  // namespace tagclean

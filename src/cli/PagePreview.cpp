@@ -13,9 +13,7 @@ void PagePreview::OnLine(std::string_view oldText, std::string_view oldEnd,
                          std::string_view newText) {
     if (oldText != newText) ++changedLines_;
     if (oldEnd != "\r\n") ++lineEndsToCrLf_;
-    if (!keepLines_) return;
-    oldLines_.push_back({std::string(oldText), std::string(oldEnd)});
-    newLines_.emplace_back(newText);
+    if (writeDiff_) diff_.Line(oldText, oldEnd, newText);
 }
 
 std::string PagePreview::Summary(std::string_view path) const {
@@ -27,8 +25,7 @@ std::string PagePreview::Summary(std::string_view path) const {
     return summary + "\n";
 }
 
-PageDiff PagePreview::Diff(std::string_view path) const {
-    return UnifiedDiff(path, oldLines_, newLines_);
+PageDiff PagePreview::Diff(std::string_view path) { return diff_.Finish(path);
 }
 
 }  // namespace tagclean

@@ -11,25 +11,25 @@
 namespace tagclean {
 
 // What a preview learns of one page: how many lines and line ends a cleaning
-// run would change, and, when the lines are kept, the page's diff.
+// run would change, and, when asked for, the page's diff, written as the page
+// is read.
 class PagePreview final : public PreviewLines {
   public:
-    explicit PagePreview(bool keepLines) : keepLines_(keepLines) {}
+    explicit PagePreview(bool writeDiff) : writeDiff_(writeDiff) {}
 
     void OnLine(std::string_view oldText, std::string_view oldEnd,
                 std::string_view newText) override;
 
     // The result line of a dry run for the page at `path`.
     std::string Summary(std::string_view path) const;
-    // The page's unified diff; empty unless the lines were kept.
-    PageDiff Diff(std::string_view path) const;
+    // The page's unified diff; empty unless it was asked for. Once only.
+    PageDiff Diff(std::string_view path);
 
   private:
-    bool keepLines_;
+    bool writeDiff_;
     std::size_t changedLines_ = 0;
     std::size_t lineEndsToCrLf_ = 0;
-    std::vector<PageLine> oldLines_;
-    std::vector<std::string> newLines_;
+    UnifiedDiffWriter diff_;
 };
 
 }  // namespace tagclean

@@ -7,102 +7,102 @@ namespace {
 
 constexpr std::size_t kContext = 3;
 
-class DiffWriter {
-  public:
-    DiffWriter(const std::vector<PageLine>& oldLines, const std::vector<std::string>& newLines)
-        : old_(oldLines), new_(newLines), count_(std::max(old_.size(), new_.size())) {}
-
-    bool Changed(std::size_t i) const {
-        return i >= old_.size() || i >= new_.size() || old_[i].text != new_[i];
-    }
-
-    // Writes the hunk of lines [from, to), whose first and last lines are
-    // changed, with its context.
-    void Hunk(std::size_t from, std::size_t to, std::string& out) const {
-        const std::size_t start = from > kContext ? from - kContext : 0;
-        const std::size_t stop = std::min(to + kContext, count_);
-        out += "@@ -" + Range(start, std::min(stop, old_.size())) + " +" +
-               Range(start, std::min(stop, new_.size())) + " @@\n";
-        for (std::size_t i = start; i < stop;) {
-            if (!Changed(i)) {
-                Line(' ', old_[i].text, old_[i].end, out);
-                ++i;
-                continue;
-            }
-            std::size_t runEnd = i;
-            while (runEnd < stop && Changed(runEnd)) ++runEnd;
-            for (std::size_t k = i; k < std::min(runEnd, old_.size()); ++k) {
-                Line('-', old_[k].text, old_[k].end, out);
-            }
-            for (std::size_t k = i; k < std::min(runEnd, new_.size()); ++k) {
-                // Content only: a changed line keeps the end it had.
-                Line('+', new_[k], k < old_.size() ? old_[k].end : "\n", out);
-            }
-            i = runEnd;
-        }
-    }
-
-    std::size_t Count() const { return count_; }
-
-  private:
-    static std::string Range(std::size_t start, std::size_t stop) {
-        const std::size_t lines = stop > start ? stop - start : 0;
-        // An empty range names the line before it, as diff writes it.
-        return std::to_string(lines > 0 ? start + 1 : start) + "," + std::to_string(lines);
-    }
-
-    static void Line(char mark, const std::string& text, const std::string& end, std::string& out) {
-        out += mark;
-        out += text;
-        if (end.empty()) {
-            out += "\n\\ No newline at end of file\n";
-        } else {
-            out += end;
-        }
-    }
-
-    const std::vector<PageLine>& old_;
-    const std::vector<std::string>& new_;
-    std::size_t count_;
-};
+void AppendLine(char mark, std::string_view text, std::string_view end, SpillText& out) {
+    std::string line(1, mark);
+    line.append(text);
+    line.append(end.empty() ? "\n\\ No newline at end of file\n" : end);
+    out.Append(line);
+}
 
 }  // namespace
 
-PageDiff UnifiedDiff(std::string_view path, const std::vector<PageLine>& oldLines,
-                     const std::vector<std::string>& newLines) {
-    PageDiff diff{"", 0, 0};
-    for (const PageLine& line : oldLines) {
-        if (line.end != "\r\n") ++diff.lineEndsToCrLf;
+std::string PageDiff::Text() {
+    std::string text = head;
+    hunks.AppendTo(text);
+    return text;
+}
+
+void UnifiedDiffWriter::Line(std::string_view oldText, std::string_view oldEnd,
+                             std::string_view newText) {
+    if (oldEnd != "\r\n") ++lineEndsToCrLf_;
+    if (oldText != newText) {
+        Changed(oldText, oldEnd, newText);
+    } else {
+        Unchanged(oldText, oldEnd);
     }
-    const DiffWriter writer(oldLines, newLines);
-    std::string hunks;
-    std::size_t i = 0;
-    while (i < writer.Count()) {
-        if (!writer.Changed(i)) {
-            ++i;
-            continue;
-        }
-        // A hunk goes on while the next change is close enough to share context.
-        const std::size_t from = i;
-        std::size_t to = i;
-        for (std::size_t k = i; k < writer.Count() && k < to + 2 * kContext + 1; ++k) {
-            if (writer.Changed(k)) {
-                to = k + 1;
-                ++diff.changedLines;
-            }
-        }
-        writer.Hunk(from, to, hunks);
-        i = to;
+    ++lines_;
+}
+
+void UnifiedDiffWriter::Changed(std::string_view oldText, std::string_view oldEnd,
+                                std::string_view newText) {
+    ++changedLines_;
+    if (!hunkOpen_) {
+        hunkOpen_ = true;
+        hunkStart_ = lines_ - before_.size();
+        hunkLines_ = 0;
+        after_.assign(before_.begin(), before_.end());
+        before_.clear();
     }
-    if (diff.lineEndsToCrLf > 0) {
-        diff.text += "tagclean-cli: " + std::string(path) + ": " +
-                     std::to_string(diff.lineEndsToCrLf) + " line ends would become CR LF\n";
+    if (!after_.empty()) EndRun();
+    for (const PageLine& line : after_) AppendLine(' ', line.text, line.end, hunk_);
+    hunkLines_ += after_.size() + 1;
+    after_.clear();
+    AppendLine('-', oldText, oldEnd, hunk_);
+    // Content only: a changed line keeps the end it had.
+    AppendLine('+', newText, oldEnd, runNewTexts_);
+}
+
+void UnifiedDiffWriter::Unchanged(std::string_view text, std::string_view end) {
+    if (!hunkOpen_) {
+        before_.push_back({std::string(text), std::string(end)});
+        if (before_.size() > kContext) before_.pop_front();
+        return;
     }
-    if (!hunks.empty()) {
+    after_.push_back({std::string(text), std::string(end)});
+    // A hunk goes on while the next change is close enough to share context.
+    if (after_.size() <= 2 * kContext) return;
+    EndRun();
+    CloseHunk(kContext);
+    before_.assign(after_.end() - kContext, after_.end());
+    after_.clear();
+}
+
+void UnifiedDiffWriter::EndRun() { hunk_.AppendFrom(runNewTexts_); }
+
+void UnifiedDiffWriter::CloseHunk(std::size_t context) {
+    for (std::size_t i = 0; i < context; ++i) AppendLine(' ', after_[i].text, after_[i].end, hunk_);
+    const std::size_t lines = hunkLines_ + context;
+    const std::string range = std::to_string(hunkStart_ + 1) + "," + std::to_string(lines);
+    hunks_.Append("@@ -" + range + " +" + range + " @@\n");
+    hunks_.AppendFrom(hunk_);
+    hunkOpen_ = false;
+}
+
+PageDiff UnifiedDiffWriter::Finish(std::string_view path) {
+    if (hunkOpen_) {
+        EndRun();
+        CloseHunk(std::min(after_.size(), kContext));
+    }
+    PageDiff diff{"", {}, changedLines_, lineEndsToCrLf_};
+    if (lineEndsToCrLf_ > 0) {
+        diff.head += "tagclean-cli: " + std::string(path) + ": " + std::to_string(lineEndsToCrLf_) +
+                     " line ends would become CR LF\n";
+    }
+    if (!hunks_.Empty()) {
         // A tab ends each name, so that patch takes a name with spaces whole.
-        diff.text += "--- " + std::string(path) + "\t\n+++ " + std::string(path) + "\t\n" + hunks;
+        diff.head += "--- " + std::string(path) + "\t\n+++ " + std::string(path) + "\t\n";
+        diff.hunks = std::move(hunks_);
     }
     return diff;
+}
+
+PageDiff UnifiedDiff(std::string_view path, const std::vector<PageLine>& oldLines,
+                     const std::vector<std::string>& newLines) {
+    UnifiedDiffWriter writer;
+    for (std::size_t i = 0; i < oldLines.size(); ++i) {
+        writer.Line(oldLines[i].text, oldLines[i].end, newLines[i]);
+    }
+    return writer.Finish(path);
 }
 
 }  // namespace tagclean

@@ -83,7 +83,7 @@ TEST_P(DiffPatchTable, PatchGivesTheCleanedContent) {
             newLines.push_back(Stripped(line.text));
             expected += newLines.back() + line.end;
         }
-        diff += UnifiedDiff(name, oldLines, newLines).text;
+        diff += UnifiedDiff(name, oldLines, newLines).Text();
     }
     WriteBytes(folder.File("changes.diff"), diff);
 
