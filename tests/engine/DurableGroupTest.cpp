@@ -1,0 +1,186 @@
+// The protocol a group of pages follows to become durable together: staged
+// without waiting, one flush per volume, the swaps, one flush per folder;
+// every failure on the way leaves each page whole and is told for each page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DurableGroup.h"
+#include "support/CaseName.h"
+#include "support/FaultyFileSystem.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::RecordingHost;
+using testing::RecordingMessages;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr long kFlushFailure = 5;  // the code of the injected flush failures
+
+// The real file system, with a volume flush that is always there (the real
+// one is not on Windows) unless taken away, and flushes that fail when told.
+class GroupFiles final : public testing::FaultyFileSystem {
+  public:
+    bool volumeFlushAvailable = true;
+    bool volumeFlushFails = false;
+    bool folderFlushFails = false;
+    int volumesOpened = 0;
+    int volumeFlushes = 0;
+    int folderFlushes = 0;
+
+    std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
+        if (!volumeFlushAvailable) {
+            error = {50, "The request is not supported."};
+            return nullptr;
+        }
+        ++volumesOpened;
+        return std::make_unique<FlushCounter>(*this);
+    }
+    bool FlushFolder(const std::string& folder, SystemError& error) override {
+        ++folderFlushes;
+        if (folderFlushFails) {
+            error = {kFlushFailure, "folder flush failed"};
+            return false;
+        }
+        return FaultyFileSystem::FlushFolder(folder, error);
+    }
+
+  private:
+    class FlushCounter final : public Volume {
+      public:
+        explicit FlushCounter(GroupFiles& files) : files_(files) {}
+        bool Flush(SystemError& error) override {
+            ++files_.volumeFlushes;
+            if (!files_.volumeFlushFails) return true;
+            error = {kFlushFailure, "volume flush failed"};
+            return false;
+        }
+
+      private:
+        GroupFiles& files_;
+    };
+};
+
+const std::string kPage = "<IMG SRC=\"images/a.gif\">\n";
+const std::string kCleaned = "<IMG SRC=\"a.gif\">\r\n";
+
+enum class After { Cleaned, Old };
+
+struct PageOutcome {
+    bool swapped;
+    After content;
+    const char* message;  // what its messages hold; "" for none
+};
+
+struct GroupCase {
+    const char* name;
+    std::vector<const char*> pages;
+    void (*arrange)(GroupFiles&);
+    std::vector<PageOutcome> outcomes;
+    int volumeFlushes;
+    int folderFlushes;
+};
+
+const GroupCase kGroupCases[] = {
+    {"EveryPageSwapsAfterOneVolumeFlush",
+     {"a.htm", "b.htm", "c.htm"},
+     [](GroupFiles&) {},
+     {{true, After::Cleaned, ""}, {true, After::Cleaned, ""}, {true, After::Cleaned, ""}},
+     1,
+     1},
+    {"VolumeFlushFailsAndNoPageChanges",
+     {"a.htm", "b.htm"},
+     [](GroupFiles& files) { files.volumeFlushFails = true; },
+     {{false, After::Old, "Error 5: volume flush failed"},
+      {false, After::Old, "Error 5: volume flush failed"}},
+     1,
+     0},
+    {"FolderFlushFailsAndEveryPageThereFails",
+     {"a.htm", "b.htm"},
+     [](GroupFiles& files) { files.folderFlushFails = true; },
+     {{false, After::Cleaned, "Error 5: folder flush failed"},
+      {false, After::Cleaned, "Error 5: folder flush failed"}},
+     1,
+     1},
+    {"OnePageIsMadeDurableOnItsOwn",
+     {"a.htm"},
+     [](GroupFiles&) {},
+     {{true, After::Cleaned, ""}},
+     0,
+     0},
+    {"WithoutAVolumeFlushEachPageIsMadeDurableOnItsOwn",
+     {"a.htm", "b.htm"},
+     [](GroupFiles& files) { files.volumeFlushAvailable = false; },
+     {{true, After::Cleaned, ""}, {true, After::Cleaned, ""}},
+     0,
+     0},
+    {"APageSharingATemporaryFileIsRefused",
+     {"page.htm", "page.html"},
+     [](GroupFiles&) {},
+     {{true, After::Cleaned, ""}, {false, After::Old, "Its temporary file is that of "}},
+     1,
+     1},
+};
+
+class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
+    const GroupCase& c = GetParam();
+    TempFolder folder;
+    std::vector<std::string> pages;
+    for (const char* name : c.pages) {
+        pages.push_back(folder.File(name));
+        WriteBytes(pages.back(), kPage);
+    }
+    GroupFiles files;
+    c.arrange(files);
+    DurableGroup group(files, pages);
+    std::vector<RecordingMessages> messages(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EngineState state;
+        state.TagsChanged = true;
+        RecordingHost host;
+        host.tags = {"<IMG", "SRC="};
+        group.Stage(page, {state, host, files, messages[page]});
+    }
+    const std::vector<bool> swapped =
+        group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+
+    ASSERT_EQ(swapped.size(), pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const PageOutcome& expected = c.outcomes[page];
+        SCOPED_TRACE(c.pages[page]);
+        EXPECT_EQ(swapped[page], expected.swapped);
+        EXPECT_EQ(ReadBytes(pages[page]), expected.content == After::Cleaned ? kCleaned : kPage);
+        const std::string told = messages[page].texts.empty() ? "" : messages[page].texts.front();
+        EXPECT_NE(told.find(expected.message), std::string::npos) << told;
+        if (*expected.message == '\0') {
+            EXPECT_EQ(told, "");
+        }
+        // A page that was staged has its first backup, whatever came after.
+        if (expected.content == After::Cleaned) {
+            EXPECT_EQ(ReadBytes(pages[page] + ".bak"), kPage);
+        }
+    }
+    // No temporary file is left behind, whatever failed.
+    EXPECT_FALSE(Exists(folder.File("a.tmp")));
+    EXPECT_FALSE(Exists(folder.File("b.tmp")));
+    EXPECT_FALSE(Exists(folder.File("page.tmp")));
+    EXPECT_EQ(files.volumeFlushes, c.volumeFlushes);
+    if (files.volumeFlushAvailable) {
+        EXPECT_EQ(files.folderFlushes, c.folderFlushes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, DurableGroupTable, ::testing::ValuesIn(kGroupCases),
+                         testing::CaseName());
+
+}  // namespace
+}  // namespace tagclean
