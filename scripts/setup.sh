@@ -7,7 +7,7 @@ TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # are sized for them.
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
                    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
-                   perl python3 patch)
+                   perl python3 patch time)
 
 tagclean_install_packages() {
     local missing=()

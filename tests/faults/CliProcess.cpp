@@ -29,13 +29,12 @@ Identity Unprivileged() {
     return {nobody->pw_uid, nobody->pw_gid};
 }
 
-std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
-    static std::string program = TAGCLEAN_CLI_PATH;
-    std::vector<char*> argv{program.data()};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    return argv;
+// `before`, then the tool and its `arguments`, as a command line to exec.
+std::vector<std::string> CommandLine(const std::vector<std::string>& arguments,
+                                     std::vector<std::string> before) {
+    before.emplace_back(TAGCLEAN_CLI_PATH);
+    before.insert(before.end(), arguments.begin(), arguments.end());
+    return before;
 }
 
 // In the child between fork and exec: only async-signal-safe calls, and
@@ -58,8 +57,12 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
 }
 
 pid_t Start(const std::vector<std::string>& arguments, const std::string& outPath,
-            const std::string& errPath, bool dropPrivileges) {
-    std::vector<char*> argv = ArgumentVector(arguments);
+            const std::string& errPath, bool dropPrivileges,
+            std::vector<std::string> before = {}) {
+    std::vector<std::string> command = CommandLine(arguments, std::move(before));
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(word.data());
+    argv.push_back(nullptr);
     const Identity nobody = Unprivileged();
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -92,6 +95,19 @@ CliRun RunCli(const std::vector<std::string>& arguments, RunAs as) {
     run.out = ReadBytes(outPath);
     run.err = ReadBytes(errPath);
     return run;
+}
+
+long PeakKiB(const std::vector<std::string>& arguments) {
+    TempFolder outputs;
+    const std::string peakPath = outputs.File("peak");
+    int signal = 0;
+    // GNU time starts the tool from its own small process: a child of this
+    // one would count this process's pages, which it shares until exec.
+    const int status = WaitFor(Start(arguments, "/dev/null", "/dev/null", false,
+                                     {"/usr/bin/time", "-f", "%M", "-o", peakPath}),
+                               signal);
+    if (status != 0) throw std::runtime_error("tagclean-cli failed under /usr/bin/time");
+    return std::stol(ReadBytes(peakPath));
 }
 
 CliProcess::CliProcess(const std::vector<std::string>& arguments)

@@ -22,6 +22,10 @@ enum class RunAs { Self, Unprivileged };
 // is root, whom permission bits do not stop; otherwise as this user.
 CliRun RunCli(const std::vector<std::string>& arguments, RunAs as = RunAs::Self);
 
+// Runs tagclean-cli with `arguments` as RunCli does, output discarded, and
+// answers its peak resident memory in KiB. Throws when it fails.
+long PeakKiB(const std::vector<std::string>& arguments);
+
 // The user id that RunAs::Unprivileged runs as, for files it must own.
 uid_t UnprivilegedUid();
 
