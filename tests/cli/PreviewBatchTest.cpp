@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -258,6 +259,127 @@ TEST(Clashes, NamesInTwoLetterCasesClash) {
     EXPECT_TRUE(
         batch.err.starts_with("tagclean-cli: 2 different files would be named \"Logo.GIF\":\n"))
         << batch.err;
+}
+
+
+// A site of 30 pages whose pictures of 25 names come from two folders each;
+// every page names each picture on two lines.
+std::map<std::string, std::string> ManyClashes() {
+    std::map<std::string, std::string> pages;
+    for (int page = 0; page < 30; ++page) {
+        std::string bytes;
+        for (int name = 0; name < 25; ++name) {
+            std::string tag = "<IMG SRC=\"";
+            tag += page % 2 == 0 ? "even/p" : "odd/p";
+            tag += std::to_string(10 + name);
+            tag += ".gif\">\n";
+            bytes += tag;
+            bytes += tag;
+        }
+        pages["page" + std::to_string(10 + page) + ".htm"] = bytes;
+    }
+    return pages;
+}
+
+std::string WithRootAs(const std::string& placeholder, const std::string& root, std::string text) {
+    for (std::size_t at = 0; (at = text.find(root, at)) != std::string::npos;) {
+        text.replace(at, root.size(), placeholder);
+        at += placeholder.size();
+    }
+    return text;
+}
+
+TEST(ClashReport, StandardErrorShowsTwentyTheFileListsEveryPathTheSameForAnyJobs) {
+    std::string firstErr;
+    std::string firstReport;
+    for (const char* jobs : {"1", "8"}) {
+        SCOPED_TRACE(std::string("-j ") + jobs);
+        const ClashSite site(ManyClashes());
+        const std::string report = site.Root() + "/clashes.tsv";
+        const Batch batch =
+            RunBatchOf({"-r", "-j", jobs, "--clash-report", report, site.Root() + "/"});
+        EXPECT_EQ(batch.status, 0);
+        std::size_t shown = 0;
+        for (std::size_t at = 0; (at = batch.err.find("different files", at)) != std::string::npos;
+             ++at) {
+            ++shown;
+        }
+        EXPECT_EQ(shown, 20u);
+        EXPECT_TRUE(batch.err.ends_with("tagclean-cli: 25 names clash, the first 20 shown; every "
+                                        "path is listed in " +
+                                        report + "\n"))
+            << batch.err;
+        // The first place of each path is the first page of the batch that
+        // names it, on its first line that does; every page names it twice.
+        const std::string text = ReadBytes(report);
+        const std::string root = site.Root() + "/";
+        EXPECT_TRUE(text.starts_with("p10.gif\t" + root + "even/p10.gif\t" + root +
+                                     "page10.htm\t1\t30\n"
+                                     "p10.gif\t" +
+                                     root + "odd/p10.gif\t" + root + "page11.htm\t1\t30\n"))
+            << text.substr(0, 400);
+        EXPECT_TRUE(text.ends_with("p34.gif\t" + root + "odd/p34.gif\t" + root +
+                                   "page11.htm\t49\t30\n"));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 50);
+        // Each run has a folder of its own: compare what is said below it.
+        const std::string err = WithRootAs("ROOT/", root, batch.err);
+        const std::string listed = WithRootAs("ROOT/", root, text);
+        if (firstErr.empty()) {
+            firstErr = err;
+            firstReport = listed;
+        } else {
+            EXPECT_EQ(err, firstErr);
+            EXPECT_EQ(listed, firstReport);
+        }
+    }
+}
+
+struct BadReportCase {
+    const char* name;
+    const char* report;  // below the site's folder
+    void (*arrange)(const std::string& report);
+};
+
+const BadReportCase kBadReports[] = {
+    {"MissingFolder", "no/such/folder/clashes.tsv", [](const std::string&) {}},
+    {"ReadOnlyFile", "clashes.tsv",
+     [](const std::string& report) {
+         WriteBytes(report, "kept\n");
+         fs::permissions(report, fs::perms::owner_read | fs::perms::group_read);
+     }},
+    {"AFolder", "clashes.tsv", [](const std::string& report) { fs::create_directory(report); }},
+};
+
+class BadClashReport : public ::testing::TestWithParam<BadReportCase> {};
+
+TEST_P(BadClashReport, IsAUsageErrorThatChangesNothing) {
+    const ClashSite site(kExport);
+    const std::string report = site.Root() + "/" + GetParam().report;
+    GetParam().arrange(report);
+    const auto before = StampedSnapshot(site.Root());
+    const Batch batch = RunBatchOf({"-r", "--clash-report", report, site.Root()});
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_TRUE(batch.err.starts_with("tagclean-cli: --clash-report " + report)) << batch.err;
+    EXPECT_EQ(batch.out, "");
+    EXPECT_EQ(StampedSnapshot(site.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, BadClashReport, ::testing::ValuesIn(kBadReports),
+                         testing::CaseName());
+
+TEST(ClashReport, IsWrittenWhenFailOnClashRefusesTheBatch) {
+    const ClashSite site(kExport);
+    const std::string report = site.Root() + "/../" + fs::path(site.Root()).filename().string() +
+                               "-clashes.tsv";
+    const Batch batch = RunBatchOf({"-r", "--fail-on-clash", "--clash-report", report,
+                                    site.Root()});
+    EXPECT_EQ(batch.status, 3);
+    EXPECT_EQ(ReadBytes(report),
+              "image001.png\t" + site.Root() + "/page1_files/image001.png\t" + site.Root() +
+                  "/page1.htm\t2\t1\n"
+                  "image001.png\t" +
+                  site.Root() + "/page2_files/image001.png\t" + site.Root() + "/page2.htm\t1\t1\n");
+    fs::remove(report);
 }
 
 }  // namespace
