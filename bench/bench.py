@@ -45,7 +45,7 @@ def run(argv, stdin=None, stdout=None, fsync_path=None):
         return seconds, usage.ru_utime + usage.ru_stime, int(peak.read().split()[-1])
 
 
-def tools(cli, page, work):
+def tools(cli, page, work, before=None):
     """(name, prepare, measure) for each tool; prepare is not timed."""
     copy = os.path.join(work, "copy.htm")
     out = os.path.join(work, "out.htm")
@@ -67,8 +67,12 @@ def tools(cli, page, work):
         # script(1) gives the command a terminal, so the progress bar is drawn.
         return lambda: run(["script", "-qec", command, os.devnull])
 
-    return [
+    table = [
         ("tagclean-cli", fresh_copy, lambda: run([cli, copy])),
+        # No values stripped, so none recorded for the clash report: what
+        # the recording costs is the difference.
+        ("cli --remove", fresh_copy, lambda: run([cli, "--remove", copy])),
+        ("cli --diff", None, lambda: run([cli, "--diff", page], stdout=out)),
         ("perl -pe", None, piped("perl", "-pe", PERL)),
         ("sed -E", None, piped("sed", "-E", SED)),
         ("python re.sub", None, piped(sys.executable, os.path.join(HERE, "strip_paths.py"))),
@@ -79,14 +83,19 @@ def tools(cli, page, work):
         ("cli, progress drawn", fresh_copy, under_pty(f"'{cli}' '{copy}'")),
         ("cli, no progress", fresh_copy, under_pty(f"'{cli}' '{copy}' 2>/dev/null")),
     ]
+    if before:
+        # An earlier build, side by side in the same rounds.
+        table[1:1] = [("cli before", fresh_copy, lambda: run([before, copy])),
+                      ("cli before --diff", None, lambda: run([before, "--diff", page], stdout=out))]
+    return table
 
 
 def mib(kib):
     return kib / 1024
 
 
-def measure(cli, page, work, runs):
-    table = tools(cli, page, work)
+def measure(cli, page, work, runs, before=None):
+    table = tools(cli, page, work, before)
     times = {name: [] for name, _, _ in table}
     cpu = {name: [] for name, _, _ in table}
     peaks = {name: 0 for name, _, _ in table}
@@ -121,53 +130,75 @@ def report(label, times, cpu, peaks):
           "(medians, drawn vs not)")
 
 
-def goals(label, times, cpu):
-    """The speed goals of one page, as ratios of medians beside their limits."""
+def goals(label, times, cpu, peaks):
+    """The goals of one page, as ratios of medians beside their limits."""
     median = statistics.median
-    cli, perl, durable = (median(times[name]) for name in ("tagclean-cli", "perl -pe",
-                                                            "dd conv=fsync"))
+    cli, remove, perl, durable = (median(times[name]) for name in (
+        "tagclean-cli", "cli --remove", "perl -pe", "dd conv=fsync"))
     cli_cpu, perl_cpu = median(cpu["tagclean-cli"]), median(cpu["perl -pe"])
     return [f"{label}: wall {cli / durable:.2f}x the durable copy (goal at most 1.5), "
-            f"{cli / perl:.2f}x perl (goal at most 0.5); "
-            f"CPU {cli_cpu / perl_cpu:.2f}x perl's (goal at most 0.3)"]
+            f"{cli / perl:.2f}x perl (goal at most 0.5), {cli / remove:.2f}x --remove "
+            f"(goal at most 1.2); CPU {cli_cpu / perl_cpu:.2f}x perl's (goal at most 0.3); "
+            f"peak {mib(peaks['tagclean-cli']):.1f} MiB (goal at most 8)"]
+
+
+def page_of(work, size, ends, repeat):
+    """The gallery page of `size` MB, its content `repeat` times over: the
+    same pictures, named `repeat` times as often."""
+    single = os.path.join(work, f"page-{size}mb-{ends}.htm")
+    if not os.path.exists(single):
+        subprocess.run([sys.executable, os.path.join(HERE, "make_page.py"), size, ends, single],
+                       check=True)
+    if repeat == 1:
+        return single
+    page = os.path.join(work, f"page-{size}mb-{ends}-x{repeat}.htm")
+    if not os.path.exists(page):
+        with open(single, "rb") as content, open(page, "wb") as out:
+            for _ in range(repeat):
+                content.seek(0)
+                shutil.copyfileobj(content, out)
+    return page
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--before", help="an earlier tagclean-cli to time side by side")
     parser.add_argument("--work", required=True, help="folder for the pages and copies")
-    parser.add_argument("--sizes", default="20,200", help="page sizes in MB, comma separated")
+    parser.add_argument("--sizes", default="20", help="page sizes in MB, comma separated")
+    parser.add_argument("--repeat", type=int, default=5,
+                        help="also time each page's content this many times over")
+    parser.add_argument("--ends", default="crlf,lf", help="line ends of the pages")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--progress-cost", help="the tagclean-progress-cost helper, if built")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
 
-    peak_by_size = {}
+    peak_by_page = {}
     verdicts = []
     for size in args.sizes.split(","):
-        for ends in ("crlf", "lf"):
-            page = os.path.join(args.work, f"page-{size}mb-{ends}.htm")
-            if not os.path.exists(page):
-                subprocess.run([sys.executable, os.path.join(HERE, "make_page.py"), size, ends, page],
-                               check=True)
-            times, cpu, peaks = measure(args.cli, page, args.work, args.runs)
-            report(f"{size} MB page, {ends.upper()} line ends, {args.runs} runs each",
-                   times, cpu, peaks)
-            if args.progress_cost:
-                # The same price measured in process, away from the terminal's noise.
-                priced = subprocess.run([args.progress_cost, page, str(args.runs)], check=True,
-                                        capture_output=True, text=True)
-                print("  progress " + priced.stdout.strip())
-            peak_by_size.setdefault(ends, []).append((size, peaks["tagclean-cli"]))
-            verdicts += goals(f"{size} MB {ends.upper()}", times, cpu)
+        for ends in args.ends.split(","):
+            for repeat in sorted({1, args.repeat}):
+                page = page_of(args.work, size, ends, repeat)
+                label = f"{size} MB page x{repeat}, {ends.upper()} line ends"
+                times, cpu, peaks = measure(args.cli, page, args.work, args.runs, args.before)
+                report(f"{label}, {args.runs} runs each", times, cpu, peaks)
+                if args.progress_cost:
+                    # The same price measured in process, away from the terminal's noise.
+                    priced = subprocess.run([args.progress_cost, page, str(args.runs)],
+                                            check=True, capture_output=True, text=True)
+                    print("  progress " + priced.stdout.strip())
+                for tool in ("tagclean-cli", "cli --diff"):
+                    peak_by_page.setdefault((size, ends, tool), []).append((repeat, peaks[tool]))
+                verdicts += goals(label, times, cpu, peaks)
 
     print("\nGoals (medians)")
     for line in verdicts:
         print("  " + line)
-    for ends, sizes in peak_by_size.items():
-        spread = mib(max(p for _, p in sizes) - min(p for _, p in sizes))
-        shown = ", ".join(f"{s} MB: {mib(p):.1f} MiB" for s, p in sizes)
-        print(f"  {ends.upper()}: tagclean-cli peak memory {shown}; spread {spread:.2f} MiB "
+    for (size, ends, tool), repeats in peak_by_page.items():
+        spread = mib(max(p for _, p in repeats) - min(p for _, p in repeats))
+        shown = ", ".join(f"x{r}: {mib(p):.1f} MiB" for r, p in repeats)
+        print(f"  {size} MB {ends.upper()}: {tool} peak memory {shown}; spread {spread:.2f} MiB "
               "(goal: within 1 MiB)")
 
 
