@@ -45,8 +45,9 @@ void BatchConsole::Tell(FileReport& report) {
         std::FILE* stream = piece.stream == FileReport::Stream::Out ? out_ : err_;
         std::fwrite(piece.text.data(), 1, piece.text.size(), stream);
         if (!piece.more.WriteTo(stream)) {
-            std::fputs("\ntagclean-cli: the rest of this text could not be kept in a temporary file\n",
-                       err_);
+            std::fputs(
+                "\ntagclean-cli: the rest of this text could not be kept in a temporary file\n",
+                err_);
             report.ok = false;
         }
     }

@@ -128,7 +128,8 @@ struct ClashIndex::Storage {
             Grow();
             slot = SlotOf(folder, value);
         }
-        entries.push_back({Keep(value), static_cast<std::uint32_t>(value.size()), folder, place, 0});
+        entries.push_back(
+            {Keep(value), static_cast<std::uint32_t>(value.size()), folder, place, 0});
         slots[slot] = static_cast<std::uint32_t>(entries.size());
         return entries.back();
     }

@@ -1,7 +1,7 @@
 #include "cli/LexicalPath.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 
 #include "platform/FileSystem.h"
 

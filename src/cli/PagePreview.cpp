@@ -25,7 +25,6 @@ std::string PagePreview::Summary(std::string_view path) const {
     return summary + "\n";
 }
 
-PageDiff PagePreview::Diff(std::string_view path) { return diff_.Finish(path);
-}
+PageDiff PagePreview::Diff(std::string_view path) { return diff_.Finish(path); }
 
 }  // namespace tagclean

@@ -31,7 +31,8 @@ bool SpillText::ForEachPiece(Sink&& sink) {
             return false;
         }
         std::array<char, kInMemory> chunk;
-        for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), spilled_.get())) > 0;) {
+        for (std::size_t got;
+             (got = std::fread(chunk.data(), 1, chunk.size(), spilled_.get())) > 0;) {
             if (!sink(std::string_view(chunk.data(), got))) return false;
         }
         if (std::ferror(spilled_.get())) return false;

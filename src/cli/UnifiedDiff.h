@@ -54,14 +54,14 @@ class UnifiedDiffWriter {
     std::size_t lines_ = 0;
     std::size_t changedLines_ = 0;
     std::size_t lineEndsToCrLf_ = 0;
-    std::deque<PageLine> before_;    // the unchanged lines just before, while no hunk is open
-    std::vector<PageLine> after_;    // the unchanged lines since the open hunk's last change
+    std::deque<PageLine> before_;  // the unchanged lines just before, while no hunk is open
+    std::vector<PageLine> after_;  // the unchanged lines since the open hunk's last change
     bool hunkOpen_ = false;
-    std::size_t hunkStart_ = 0;      // the hunk's first line, from 0
+    std::size_t hunkStart_ = 0;  // the hunk's first line, from 0
     std::size_t hunkLines_ = 0;
-    SpillText hunk_;                 // the open hunk's lines
-    SpillText runNewTexts_;          // the "+" lines of the run of changed lines
-    SpillText hunks_;                // the hunks written
+    SpillText hunk_;         // the open hunk's lines
+    SpillText runNewTexts_;  // the "+" lines of the run of changed lines
+    SpillText hunks_;        // the hunks written
 };
 
 // The diff of a whole page at once; `oldLines` and `newLines` face each

@@ -50,7 +50,6 @@ void ApplyDefaults(EngineState& state) {
     }
 }
 
-
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -21,8 +21,8 @@ struct Stripped {
 };
 
 const std::vector<WalkedFile> kBatch = {
-    {"export/page1.htm"}, {"export/page2.htm"}, {"site/a.htm"},     {"site/b.htm"},
-    {"site/sub/b.htm"},   {"site/sub/c.htm"},   {"s/a.htm"},        {"site/d.htm"},
+    {"export/page1.htm"}, {"export/page2.htm"}, {"site/a.htm"}, {"site/b.htm"},
+    {"site/sub/b.htm"},   {"site/sub/c.htm"},   {"s/a.htm"},    {"site/d.htm"},
 };
 
 void Record(ClashIndex& index, const std::vector<Stripped>& stripped) {

@@ -57,8 +57,9 @@ TEST(ClashesOnScreen, ShowsTheFirstTwentyByNameThenCountsThemAll) {
     EXPECT_NE(screen.find("\"pic119.gif\""), std::string::npos);
     EXPECT_EQ(screen.find("\"pic120.gif\""), std::string::npos);
     EXPECT_EQ(screen.find("would be named \"pic100.gif\""), screen.find("would be named"));
-    const std::string last = "tagclean-cli: 23 names clash, the first 20 shown; every path is "
-                             "listed in clashes.tsv\n";
+    const std::string last =
+        "tagclean-cli: 23 names clash, the first 20 shown; every path is "
+        "listed in clashes.tsv\n";
     ASSERT_GE(screen.size(), last.size());
     EXPECT_EQ(screen.substr(screen.size() - last.size()), last);
 }

@@ -261,7 +261,6 @@ TEST(Clashes, NamesInTwoLetterCasesClash) {
         << batch.err;
 }
 
-
 // A site of 30 pages whose pictures of 25 names come from two folders each;
 // every page names each picture on two lines.
 std::map<std::string, std::string> ManyClashes() {
@@ -305,9 +304,10 @@ TEST(ClashReport, StandardErrorShowsTwentyTheFileListsEveryPathTheSameForAnyJobs
             ++shown;
         }
         EXPECT_EQ(shown, 20u);
-        EXPECT_TRUE(batch.err.ends_with("tagclean-cli: 25 names clash, the first 20 shown; every "
-                                        "path is listed in " +
-                                        report + "\n"))
+        EXPECT_TRUE(
+            batch.err.ends_with("tagclean-cli: 25 names clash, the first 20 shown; every "
+                                "path is listed in " +
+                                report + "\n"))
             << batch.err;
         // The first place of each path is the first page of the batch that
         // names it, on its first line that does; every page names it twice.
@@ -318,8 +318,8 @@ TEST(ClashReport, StandardErrorShowsTwentyTheFileListsEveryPathTheSameForAnyJobs
                                      "p10.gif\t" +
                                      root + "odd/p10.gif\t" + root + "page11.htm\t1\t30\n"))
             << text.substr(0, 400);
-        EXPECT_TRUE(text.ends_with("p34.gif\t" + root + "odd/p34.gif\t" + root +
-                                   "page11.htm\t49\t30\n"));
+        EXPECT_TRUE(
+            text.ends_with("p34.gif\t" + root + "odd/p34.gif\t" + root + "page11.htm\t49\t30\n"));
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 50);
         // Each run has a folder of its own: compare what is said below it.
         const std::string err = WithRootAs("ROOT/", root, batch.err);
@@ -369,10 +369,10 @@ INSTANTIATE_TEST_SUITE_P(Reports, BadClashReport, ::testing::ValuesIn(kBadReport
 
 TEST(ClashReport, IsWrittenWhenFailOnClashRefusesTheBatch) {
     const ClashSite site(kExport);
-    const std::string report = site.Root() + "/../" + fs::path(site.Root()).filename().string() +
-                               "-clashes.tsv";
-    const Batch batch = RunBatchOf({"-r", "--fail-on-clash", "--clash-report", report,
-                                    site.Root()});
+    const std::string report =
+        site.Root() + "/../" + fs::path(site.Root()).filename().string() + "-clashes.tsv";
+    const Batch batch =
+        RunBatchOf({"-r", "--fail-on-clash", "--clash-report", report, site.Root()});
     EXPECT_EQ(batch.status, 3);
     EXPECT_EQ(ReadBytes(report),
               "image001.png\t" + site.Root() + "/page1_files/image001.png\t" + site.Root() +

@@ -57,8 +57,7 @@ std::vector<std::string> CommandLine(const std::vector<std::string>& arguments,
 }
 
 pid_t Start(const std::vector<std::string>& arguments, const std::string& outPath,
-            const std::string& errPath, bool dropPrivileges,
-            std::vector<std::string> before = {}) {
+            const std::string& errPath, bool dropPrivileges, std::vector<std::string> before = {}) {
     std::vector<std::string> command = CommandLine(arguments, std::move(before));
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
