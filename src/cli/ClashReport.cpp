@@ -2,6 +2,7 @@
 
 #include "cli/LexicalPath.h"
 #include "engine/BufferedWriter.h"
+#include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
 
 namespace tagclean {
@@ -72,7 +73,7 @@ std::unique_ptr<ClashReportFile> ClashReportFile::Create(FileSystem& files, cons
     }
     std::string temporary = path + ".tmp";
     SystemError error;
-    std::unique_ptr<OutputFile> output = files.CreateNew(temporary, "", error);
+    std::unique_ptr<OutputFile> output = CreateAtFreeName(files, temporary, "", error);
     if (!output) {
         reason = "--clash-report " + path + ": " + FailureMessage(error);
         return nullptr;

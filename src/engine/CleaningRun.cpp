@@ -63,14 +63,17 @@ void LoadChangedTags(const CleaningContext& context) {
     state.TagsChanged = false;
 }
 
-// The cleaned file is complete at `temporary` when this returns true, and on
-// the disk as `durable` asks.
-bool WriteCleaned(const std::string& source, const std::string& temporary,
-                  const CleaningContext& context, WhenDurable durable, SystemError& error) {
-    auto input = context.files.OpenForReading(source, error);
+// The cleaned file is complete at `page.temporary` when this returns true,
+// and on the disk as `durable` asks. The temporary file is made at
+// `temporary` or a free name beside it, set in `page.temporary` once made.
+bool WriteCleaned(const std::string& temporary, StagedPage& page, const CleaningContext& context,
+                  WhenDurable durable, SystemError& error) {
+    auto input = context.files.OpenForReading(page.source, error);
     if (!input) return false;
-    auto output = CreateReplacing(context.files, temporary, source, error);
+    std::string taken = temporary;
+    auto output = CreateAtFreeName(context.files, taken, page.source, error);
     if (!output) return false;
+    page.temporary = taken;
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
     LoadChangedTags(context);
@@ -110,18 +113,19 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
 std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
                                         WhenDurable durable) {
     CleaningHost& host = context.host;
-    StagedPage page{source, TemporaryPathBeside(context.files, source)};
+    const std::string temporary = TemporaryPathBeside(context.files, source);
+    StagedPage page{source, ""};
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    if (!CheckAndBackUp(source, page.temporary, context, durable)) {
+    if (!CheckAndBackUp(source, temporary, context, durable)) {
         host.SetBusy(false);
         return std::nullopt;
     }
     host.SetBusy(false);
 
     SystemError error;
-    const bool written = WriteCleaned(source, page.temporary, context, durable, error);
+    const bool written = WriteCleaned(temporary, page, context, durable, error);
     host.EndProgress();
     if (written) return page;
     AbandonStaged(page, context.files, context.messages, error);
@@ -140,7 +144,7 @@ bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
 void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
                    const SystemError& error) {
     SystemError ignored;  // The first failure is the one to report.
-    files.Delete(page.temporary, ignored);
+    if (!page.temporary.empty()) files.Delete(page.temporary, ignored);
     ShowFailure(messages, error);
 }
 

@@ -28,18 +28,22 @@ struct CleaningContext {
 // file in the source's place in one atomic step. The first backup is never
 // replaced. A read-only source and UTF-16 text are refused, untouched.
 //
+// The temporary file is made afresh, never over what lies at its name: a
+// user's file there, or what an interrupted run left, stays as it is, and the
+// run takes a free name beside it.
+//
 // Returns true when the cleaned file is in place and on the disk. On false
 // the source path holds its old content (or the cleaned one, when only the
 // flush of the finished swap failed), the backup (if made) the original
-// bytes, and the run's temporary file is gone; a refused run leaves whatever
-// lies at the temporary name alone. The failure was reported with a
-// message, except for a source that does not exist.
+// bytes, and the run's temporary file is gone; whatever else lies beside the
+// source is as it was. The failure was reported with a message, except for a
+// source that does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
 // A page whose cleaned content waits at `temporary` for its swap.
 struct StagedPage {
     std::string source;
-    std::string temporary;
+    std::string temporary;  // empty until the run has made it
 };
 
 // The first half of CleanFile, for runs over many pages that make them

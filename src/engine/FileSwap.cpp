@@ -42,21 +42,51 @@ std::string_view FolderOf(std::string_view path) {
 
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }
 
-std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
-                                            const std::string& like, SystemError& error) {
-    SystemError ignored;  // Nothing there to delete is the usual case.
-    files.Delete(path, ignored);
-    return files.CreateNew(path, like, error);
+namespace {
+
+constexpr int kMostFreeNames = 100;
+
+// `path` with its ".tmp" numbered: "index.tmp" becomes "index.3.tmp".
+std::string Numbered(const std::string& path, int number) {
+    const std::string_view suffix = ".tmp";
+    const bool temporary = std::string_view(path).ends_with(suffix);
+    const std::string stem = temporary ? path.substr(0, path.size() - suffix.size()) : path;
+    return stem + "." + std::to_string(number) + (temporary ? ".tmp" : "");
+}
+
+// Whether anything at all, a link or a folder too, has this name.
+bool NameTaken(FileSystem& files, const std::string& path) { return files.SameFile(path, path); }
+
+}  // namespace
+
+std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& path,
+                                             const std::string& like, SystemError& error) {
+    const std::string wanted = path;
+    for (int number = 0; number < kMostFreeNames; ++number) {
+        const std::string candidate = number == 0 ? wanted : Numbered(wanted, number);
+        auto output = files.CreateNew(candidate, like, error);
+        if (output) {
+            path = candidate;
+            return output;
+        }
+        if (!NameTaken(files, candidate)) return nullptr;
+    }
+    return nullptr;  // `error` tells why the last name could not be taken
 }
 
 namespace {
 
-bool CopyToDisk(FileSystem& files, const std::string& from, const std::string& to,
-                WhenDurable durable, SystemError& error) {
+// Copies `from` to a new file at `to` (or a free name beside it, set in
+// `to`); on failure `to` is left empty when nothing was created.
+bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, WhenDurable durable,
+                SystemError& error) {
     auto input = files.OpenForReading(from, error);
-    if (!input) return false;
-    auto output = CreateReplacing(files, to, from, error);
-    if (!output) return false;
+    std::unique_ptr<OutputFile> output;
+    if (input) output = CreateAtFreeName(files, to, from, error);
+    if (!output) {
+        to.clear();
+        return false;
+    }
     std::vector<char> chunk(64 * 1024);
     for (;;) {
         std::size_t count = 0;
@@ -73,12 +103,13 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
                   const std::string& staging, WhenDurable durable, SystemError& error) {
     if (files.NormalFileExists(backup)) return true;
     if (files.HardLink(source, backup, durable, error)) return true;
-    if (CopyToDisk(files, source, staging, durable, error) &&
-        files.RenameNoReplace(staging, backup, durable, error)) {
+    std::string copy = staging;
+    if (CopyToDisk(files, source, copy, durable, error) &&
+        files.RenameNoReplace(copy, backup, durable, error)) {
         return true;
     }
     SystemError ignored;  // The first failure is the one to report.
-    files.Delete(staging, ignored);
+    if (!copy.empty()) files.Delete(copy, ignored);
     return false;
 }
 

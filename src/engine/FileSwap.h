@@ -33,19 +33,22 @@ std::string_view FolderOf(std::string_view path);
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);
 
-// Creates `path` afresh for writing, with the access rights of `like`.
-// Whatever lies at that name is deleted first, so that a symbolic link there
-// is replaced, never followed.
-std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
-                                            const std::string& like, SystemError& error);
+// Creates a new file for writing at `path`, with the access rights of
+// `like`, or, where that name is taken (a user's file, a folder, a link, what
+// an interrupted run left), at the first free name beside it: "index.tmp",
+// then "index.1.tmp", "index.2.tmp" and so on. What it finds is never
+// deleted nor followed. `path` is set to the name taken. On failure returns
+// null, fills `error` and creates nothing.
+std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& path,
+                                             const std::string& like, SystemError& error);
 
 // Makes sure `backup` holds the source as it is now, unless a backup exists
 // already: the first backup is never replaced. The backup appears only whole
 // and the source path never goes missing: a hard link of the source, or, on a
-// volume without links, a copy written under `staging` and renamed to
-// `backup` without replacing anything. The backup is on the disk when this
+// volume without links, a copy written under `staging` (or a free name beside
+// it) and renamed to `backup` without replacing anything. The backup is on the disk when this
 // returns, or with WhenDurable::Deferred after the next flush of its volume.
-// On failure nothing is left at `staging`.
+// On failure nothing the call made is left.
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
                   const std::string& staging, WhenDurable durable, SystemError& error);
 

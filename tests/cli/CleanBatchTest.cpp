@@ -70,8 +70,8 @@ TEST_P(SiteBatch, CleansExactlyThePagesInPathOrder) {
         expected[page] = SiteFixture::kCleanedPage;
         if (!expected.contains(page + ".bak")) expected[page + ".bak"] = SiteFixture::kPage;
     }
-    // What an earlier run left at index.htm's temporary name is cleared.
-    expected.erase(site.Root() + "/index.tmp");
+    // What lies at index.htm's temporary name (a user's file, or what an
+    // interrupted run left) stays as it is: that run takes a free name.
 
     const Batch batch = RunBatchOf({"-r", "-j", GetParam(), site.Root()});
 

@@ -160,12 +160,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error 9999: Injected failure of OpenForReading"}),
     testing::CaseName());
 
-TEST_F(CleanFileTest, StaleTemporaryFileIsReplaced) {
+// A file at the temporary name that the run did not make (a user's own
+// page.tmp, or what an interrupted run left) is never deleted nor written:
+// the run takes the first free name beside it.
+TEST_F(CleanFileTest, AFileAtTheTemporaryNameStaysAndAFreeNameIsTaken) {
+    const std::string usersFile = "the user's own notes, longer than the page when cleaned";
+    const std::string firstFree = folder.File("page.1.tmp");
     WriteBytes(source, kPage);
-    WriteBytes(temporary, "stale bytes, longer than the page would be when cleaned");
+    WriteBytes(temporary, usersFile);
+    WriteBytes(firstFree, usersFile);
     ASSERT_TRUE(Clean());
     EXPECT_EQ(ReadBytes(source), kCleaned);
-    EXPECT_FALSE(Exists(temporary));
+    EXPECT_EQ(ReadBytes(temporary), usersFile);
+    EXPECT_EQ(ReadBytes(firstFree), usersFile);
+    EXPECT_FALSE(Exists(folder.File("page.2.tmp")));
+}
+
+TEST_F(CleanFileTest, AFailedRunLeavesAFileAtTheTemporaryNameAlone) {
+    WriteBytes(source, kPage);
+    WriteBytes(temporary, "the user's own notes");
+    FaultyFileSystem files(0);
+    ASSERT_TRUE(Clean(files));
+    const int calls = files.Calls();
+    // Every call of a run that can fail fails in turn; none touches the file.
+    for (int failAt = 1; failAt <= calls; ++failAt) {
+        WriteBytes(source, kPage);
+        std::filesystem::remove(backup);
+        FaultyFileSystem failing(failAt);
+        Clean(failing);
+        EXPECT_EQ(ReadBytes(temporary), "the user's own notes") << "call " << failAt;
+        EXPECT_FALSE(Exists(folder.File("page.1.tmp"))) << "call " << failAt;
+    }
 }
 
 TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {

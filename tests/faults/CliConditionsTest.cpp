@@ -130,7 +130,10 @@ const std::vector<Condition>& Conditions() {
          },
          0, "", SourceAfter::Cleaned, false},
         {"TemporaryNameTakenByAFolder", [](Site& site) { fs::create_directory(site.Temporary()); },
-         1, "Error 17: File exists", SourceAfter::Old, true},
+         0, "", SourceAfter::Cleaned, true},
+        {"TemporaryNameTakenByAUsersFile",
+         [](Site& site) { WriteNewFile(site.Temporary(), "the user's own notes\n"); }, 0, "",
+         SourceAfter::Cleaned, true},
         {"TemporaryNameLinksToAFileOutside",
          [](Site& site) { fs::create_symlink(site.outside / "victim.htm", site.Temporary()); }, 0,
          "", SourceAfter::Cleaned, true},
@@ -193,6 +196,16 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 
 class CliConditions : public ::testing::TestWithParam<Situation> {};
 
+// What lies at `path`, a link not followed: nothing, a folder, a link and
+// where it leads, or a file and its bytes.
+std::string WhatLiesAt(const std::string& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+    if (fs::is_directory(status)) return "folder";
+    if (fs::is_regular_file(status)) return "file: " + ReadBytes(path);
+    return fs::exists(status) ? "something else" : "nothing";
+}
+
 TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
     const Condition& condition = *GetParam().condition;
     const bool backupPresent = GetParam().backupPresent;
@@ -207,6 +220,7 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
     condition.arrange(site);
     const std::string before = fs::is_regular_file(site.source) ? ReadBytes(site.source) : "";
     const auto outsideBefore = Snapshot(site.outside);
+    const std::string atTemporaryBefore = WhatLiesAt(site.Temporary());
 
     const testing::CliRun run = testing::RunCli({site.source}, site.runAs);
 
@@ -246,9 +260,13 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
     } else if (fs::is_regular_file(backup) || condition.exitStatus == 0) {
         EXPECT_TRUE(ReadBytes(site.Backup()) == before) << "the backup is not the old page";
     }
-    const fs::file_status temporary = fs::symlink_status(site.Temporary());
-    EXPECT_FALSE(fs::is_regular_file(temporary) || fs::is_symlink(temporary))
-        << "a temporary file or link was left behind";
+    // What lay at the temporary name is as it was, and the run left no
+    // temporary file of its own.
+    EXPECT_EQ(WhatLiesAt(site.Temporary()), atTemporaryBefore);
+    for (const auto& entry : fs::directory_iterator(site.folder)) {
+        const std::string name = entry.path().string();
+        EXPECT_TRUE(name == site.Temporary() || !name.ends_with(".tmp")) << name << " was left";
+    }
     EXPECT_EQ(Snapshot(site.outside), outsideBefore) << "a file outside the site was written";
 }
 

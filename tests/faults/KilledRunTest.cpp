@@ -84,11 +84,15 @@ TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
             EXPECT_TRUE(ReadBytes(backup) == old) << "the backup is not the old page";
         }
 
+        // What the killed run left stays for the user to see; the rerun
+        // takes a free name beside it and leaves nothing of its own.
+        const bool leftover = Exists(temporary);
         const testing::CliRun rerun = testing::RunCli({source});
         EXPECT_EQ(rerun.exitStatus, 0) << rerun.err;
         EXPECT_TRUE(ReadBytes(source) == cleaned) << "the rerun did not clean the page";
         EXPECT_TRUE(ReadBytes(backup) == (backupPresent ? earlierBackup : old));
-        EXPECT_FALSE(Exists(temporary));
+        EXPECT_EQ(Exists(temporary), leftover);
+        EXPECT_FALSE(Exists(folder.File("page.1.tmp")));
     }
     std::cout << "Seed " << kSeed << "; the user's path after " << kKills << " kills:";
     for (const auto& [what, count] : found) std::cout << " " << what << " " << count << ";";
