@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The site benchmark of tagclean-cli (see bench/README.md).
 #
-#   bench/run_site.sh [--pages 2000] [--runs 3] [--work FOLDER]
+#   bench/run_site.sh [--pages 2000] [--runs 3] [--before OLD_CLI] [--work FOLDER]
 #
 # Builds the linux preset's tagclean-cli, writes a tree of pages of about
 # 20 KB in nested folders (default build/bench-site) and times tagclean-cli

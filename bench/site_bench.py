@@ -46,11 +46,13 @@ def write_tree(root, pages, page_size, image_every):
             page.write("".join(lines))
 
 
-def commands(cli, tree):
+def commands(cli, tree, before=None):
     find = ["find", tree, "-name", "*.htm", "-exec"]
     syncfs = ["sync", "-f", tree]
+    earlier = {"before -r -j2": [[before, "-r", "-j", "2", tree]]} if before else {}
     return {
         "tagclean-cli -r -j2": [[cli, "-r", "-j", "2", tree]],
+        **earlier,
         "tagclean-cli -r -j1": [[cli, "-r", "-j", "1", tree]],
         "tagclean-cli per file": [find + [cli, "{}", ";"]],
         "perl -pi": [find + ["perl", "-pi", "-e", PERL, "{}", "+"]],
@@ -70,6 +72,7 @@ def timed(steps):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--before", help="an earlier tagclean-cli to time side by side")
     parser.add_argument("--work", required=True)
     parser.add_argument("--pages", type=int, default=2000)
     parser.add_argument("--page-size", type=int, default=20 * 1024)
@@ -82,7 +85,7 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     write_tree(original, args.pages, args.page_size, args.image_every)
     copy = os.path.join(args.work, "copy")
-    tools = commands(args.cli, copy)
+    tools = commands(args.cli, copy, args.before)
     times = {name: [] for name in tools}
     for _ in range(args.runs):
         for name, steps in tools.items():
@@ -100,6 +103,8 @@ def main():
         print(f"{name:24} {median:9.3f} {min(runs):7.3f} {max(runs):7.3f} {median / base:14.2f}")
     one = statistics.median(times["tagclean-cli -r -j1"])
     print(f"scaling -j1 -> -j2: {one / base:.2f}x")
+    perl = statistics.median(times["perl -pi + syncfs"])
+    print(f"goal: tagclean-cli -r at most 0.8x perl -pi with its pages flushed: {base / perl:.2f}x")
 
 
 if __name__ == "__main__":
