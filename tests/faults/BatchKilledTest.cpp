@@ -88,9 +88,13 @@ TEST(BatchKilled, EveryKillLeavesWholePagesAndARerunFinishesTheBatch) {
             ++cleanedAfterKill[cleaned];
         }
 
+        // The temporary files of the killed run stay for the user to see;
+        // the rerun takes free names beside them and leaves nothing of its own.
+        const std::vector<std::string> left = tree.Strays();
+        for (const std::string& stray : left) EXPECT_TRUE(stray.ends_with(".tmp")) << stray;
         const testing::CliRun rerun = testing::RunCli(arguments);
         EXPECT_EQ(rerun.exitStatus, 0) << rerun.err;
-        tree.ExpectFinished();
+        tree.ExpectFinished(left);
     }
     std::cout << "Seed " << kSeed << "; " << tree.Paths().size() << " pages; after " << kKills
               << " kills: finished before the kill " << finishedFirst << ";";

@@ -74,13 +74,13 @@ bool PageTree::IsCleaned(const std::string& path) const {
     return page != pages_.end() && ReadBytes(path) == page->cleaned;
 }
 
-void PageTree::ExpectFinished() const {
+void PageTree::ExpectFinished(const std::vector<std::string>& leftBefore) const {
     for (const Page& page : pages_) {
         SCOPED_TRACE(page.path);
         EXPECT_TRUE(ReadBytes(page.path) == page.cleaned) << "the page is not cleaned";
         EXPECT_TRUE(ReadBytes(page.path + ".bak") == page.backup) << "the backup is not right";
     }
-    EXPECT_EQ(Strays(), std::vector<std::string>{});
+    EXPECT_EQ(Strays(), leftBefore);
 }
 
 std::vector<std::string> PageTree::Strays() const {

@@ -36,7 +36,9 @@ class PageTree {
     // True when the page at `path` holds its cleaned content.
     bool IsCleaned(const std::string& path) const;
     // Expects every page cleaned, every backup right and no other file.
-    void ExpectFinished() const;
+    // Files that were there before the run (what a killed run left, which
+    // stays for the user to see) may stay too.
+    void ExpectFinished(const std::vector<std::string>& leftBefore = {}) const;
     // The files in the tree that are neither a page nor its backup: what a
     // run left behind.
     std::vector<std::string> Strays() const;
