@@ -31,7 +31,7 @@ maker_email=$(sed -n 's/.*kMakerEmail = "\(.*\)";/\1/p' "$(dirname "$2")/ui/Make
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<$maker_email\>$ ]] || fail "Maintainer: $(field Maintainer)"
 # dpkg-shlibdeps names the C and C++ libraries with the versions the tool needs.
 for library in libc6 libstdc++6; do
-    [[ "$(field Depends)" =~ (^|, )$library\ \(\>=\ [0-9] ]] ||
+    [[ "$(field Depends)" =~ (^|, )"$library (>= "[0-9] ]] ||
         fail "Depends lacks $library: $(field Depends)"
 done
 description=$(field Description)
