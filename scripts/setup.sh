@@ -4,10 +4,13 @@
 TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # fonts-liberation: Wine has no Arial of its own and draws "Arial" with
 # Liberation Sans, whose letters are as wide; the About window's blank runs
-# are sized for them.
+# are sized for them. dpkg-dev and file: CPack's Debian package asks
+# dpkg-shlibdeps for its library dependencies, and file which files to ask
+# about. man-db and groff-base render the man page, unzip unpacks the ZIP.
+# time: GNU time measures a child's peak memory from a process of its own.
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
                    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
-                   perl python3 patch time)
+                   perl python3 patch dpkg-dev file man-db groff-base unzip time)
 
 tagclean_install_packages() {
     local missing=()

@@ -25,7 +25,7 @@ constexpr int kUsageError = 2;
 constexpr int kClashFound = 3;
 
 int UsageError(const std::string& message, const CliStreams& streams) {
-    std::fprintf(streams.err, "tagclean-cli: %s\n%s", message.c_str(), kCliUsage);
+    std::fprintf(streams.err, "tagclean-cli: %s\n%s", message.c_str(), kCliTryHelp);
     return kUsageError;
 }
 

@@ -47,6 +47,8 @@ const char* const kCliUsage =
     "Exit status: 0 when every file was cleaned, 1 when any failed, 2 for a usage\n"
     "error, 3 when --fail-on-clash found a clash.\n";
 
+const char* const kCliTryHelp = "Try 'tagclean-cli --help' for more information.\n";
+
 namespace {
 
 CliOptions UsageError(std::string message) {

@@ -35,5 +35,8 @@ inline constexpr unsigned kMostJobs = 256;
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kCliUsage;
+// What follows the reason of a usage error, in place of the whole usage text
+// that would scroll the reason away: the GNU tools' line.
+extern const char* const kCliTryHelp;
 
 }  // namespace tagclean

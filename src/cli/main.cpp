@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             std::puts("tagclean-cli " TAGCLEAN_VERSION_TEXT);
             return 0;
         case CliOptions::Action::UsageError:
-            std::fprintf(stderr, "tagclean-cli: %s\n%s", options.error.c_str(), kCliUsage);
+            std::fprintf(stderr, "tagclean-cli: %s\n%s", options.error.c_str(), kCliTryHelp);
             return 2;
         case CliOptions::Action::Clean:
             break;

@@ -144,9 +144,10 @@ TEST(CleanBatch, AFolderWithoutRecursiveChangesNothing) {
     const Batch batch = RunBatchOf({site.Root() + "/index.htm", site.Root()});
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.out, "");
-    EXPECT_TRUE(batch.err.starts_with("tagclean-cli: " + site.Root() +
-                                      " is a folder: add -r to clean the files below it\nUsage:"))
-        << batch.err;
+    // The reason, then one line that points to --help: a usage text would scroll it away.
+    EXPECT_EQ(batch.err, "tagclean-cli: " + site.Root() +
+                             " is a folder: add -r to clean the files below it\n"
+                             "Try 'tagclean-cli --help' for more information.\n");
     EXPECT_EQ(Differences(before, site.Snapshot()), "");
 }
 

@@ -59,10 +59,21 @@ run "$missing" || status=$?
 [ "$(cat "$work/out")" = "Failed parsing of file: $missing" ] || fail "missing stdout"
 grep -q "File not found." "$work/err" || fail "missing file reason: $(cat "$work/err")"
 
-status=0
-run || status=$?
-[ $status -eq 2 ] || fail "no file exit $status"
-grep -q "Usage: tagclean-cli" "$work/err" || fail "no usage text"
+# A usage error: the reason, then one line that points to --help, as GNU tools write it.
+expect_usage_error() {
+  local reason=$1 status=0
+  shift
+  run "$@" || status=$?
+  [ $status -eq 2 ] || fail "$reason: exit $status"
+  [ "$(tr -d '\r' <"$work/err")" = "tagclean-cli: $reason"$'\n'"Try 'tagclean-cli --help' for more information." ] ||
+    fail "$reason: stderr: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "$reason: stdout: $(cat "$work/out")"
+}
+expect_usage_error "no file given"
+expect_usage_error "unknown option --bogus" --bogus "$arg"
+expect_usage_error "-j takes a whole number from 1 to 256" -j 0 "$arg"
+run --help || fail "--help exit $?"
+grep -q "^Usage: tagclean-cli" "$work/out" || fail "--help: $(cat "$work/out")"
 
 # A site: nested folders, a hidden folder, an upper-case extension, a space
 # and a non-ASCII byte in names, a backup and a temporary file of earlier runs.
