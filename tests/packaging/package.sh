@@ -8,21 +8,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The version text of src/Version.h.
 header_version() { sed -n 's/^#define TAGCLEAN_VERSION_TEXT "\(.*\)"$/\1/p' "$1"; }
 
-# Options that the man page and the completion tell of before the tool's
-# --help does: a change to the tool that lands apart from them.
-ANNOUNCED_OPTIONS=(--clash-report)
-
 # The options of the tool's --help (on standard input): the first column of
 # its option lines, "-r, --recursive" or "--tag1 TEXT".
 help_options() {
     grep -E '^  -' | sed -E 's/^  //; s/  .*//' | tr ', ' '\n\n' | grep -E '^-' | sort -u
 }
 
-# What the man page and the completion must offer: --help's options and the
-# announced ones.
-expected_options() {
-    { help_options; printf '%s\n' "${ANNOUNCED_OPTIONS[@]}"; } | sort -u
-}
+# What the man page and the completion must offer: --help's options.
+expected_options() { help_options; }
 
 # Unpacks the Debian package `deb` into the folder `into`, as dpkg would
 # install it but under that folder.
