@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/FileSwap.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/FileSwap.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 

@@ -21,12 +21,6 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
     return temporary;
 }
 
-std::string_view FolderOf(std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    if (separator == std::string_view::npos) return ".";
-    return path.substr(0, separator + 1);
-}
-
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }
 
 std::unique_ptr<OutputFile> CreateReplacing(FileSystem& files, const std::string& path,
