@@ -7,7 +7,6 @@
 
 #include "engine/EngineState.h"
 #include "flatbtn/win32/FlatButtonLibrary.h"
-#include "platform/win32/Handles.h"
 #include "platform/win32/Win32Messages.h"
 #include "shell/ProgramValues.h"
 #include "shell/Startup.h"
