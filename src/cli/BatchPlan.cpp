@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/FileSwap.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 

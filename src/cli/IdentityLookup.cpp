@@ -1,6 +1,6 @@
 #include "cli/IdentityLookup.h"
 
-#include "engine/FileSwap.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 

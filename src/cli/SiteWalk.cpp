@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/FileNamePattern.h"
-#include "engine/ExistFile.h"
+#include "platform/ExistFile.h"
 
 namespace tagclean {
 namespace {

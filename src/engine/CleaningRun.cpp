@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "engine/AppTitle.h"
-#include "engine/ExistFile.h"
+#include "Product.h"
 #include "engine/FileSwap.h"
 #include "engine/LineReader.h"
 #include "engine/OnePass.h"
 #include "engine/RunTexts.h"
 #include "engine/SourceCheck.h"
 #include "engine/TagRewriter.h"
+#include "platform/ExistFile.h"
 
 namespace tagclean {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 

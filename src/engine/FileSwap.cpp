@@ -5,6 +5,7 @@
 
 #include "engine/BufferedWriter.h"
 #include "engine/TagSearch.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 
@@ -32,12 +33,6 @@ std::string TemporaryFileKey(FileSystem& files, const std::string& source) {
     if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;
     return "id " + std::to_string(identity.volume) + ":" + std::to_string(identity.index) + "\n" +
            name;
-}
-
-std::string_view FolderOf(std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    if (separator == std::string_view::npos) return ".";
-    return path.substr(0, separator + 1);
 }
 
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }

@@ -26,10 +26,6 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source);
 // Two runs whose keys are equal must never run side by side.
 std::string TemporaryFileKey(FileSystem& files, const std::string& source);
 
-// The folder that holds `path`: its path up to and with the last separator,
-// or "." for a bare name. A view into `path`, or of a literal.
-std::string_view FolderOf(std::string_view path);
-
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);
 

@@ -1,6 +1,6 @@
 #include "engine/RunTexts.h"
 
-#include "engine/AppTitle.h"
+#include "Product.h"
 
 namespace tagclean {
 

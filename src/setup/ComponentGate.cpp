@@ -1,10 +1,13 @@
 #include "setup/ComponentGate.h"
 
-#include "engine/ExistFile.h"
+#include "flatbtn/ControlFile.h"
 #include "flatbtn/ServerRegistration.h"
+#include "platform/ExistFile.h"
+#include "platform/PathNames.h"
 #include "setup/Admin.h"
+#include "setup/ErrorLogFile.h"
 #include "setup/GateTexts.h"
-#include "setup/InstalledMarker.h"
+#include "setup/Settings.h"
 
 namespace tagclean::setup {
 
@@ -26,7 +29,7 @@ bool ComponentGate::CheckManifest() {
 }
 
 bool ComponentGate::FlatBtnRegServer(bool quiet) {
-    controlName_ = kFlatButtonControl;
+    controlName_ = flatbtn::kFlatButtonFile;
     if (IsInstalled(store_, appTitle_, controlName_)) return true;
     if (!RequireAdmin(controlName_)) return false;
 
@@ -65,6 +68,16 @@ bool ComponentGate::RegistrationFailed(std::string_view reason) {
 
 void ComponentGate::Show(const std::string& text, MessageIcon icon) {
     system_.messages.ShowMessage(text, icon, MessageButtons::Ok, appTitle_);
+}
+
+bool PassComponentGate(const SetupPlatform& platform, const ProgramFile& program,
+                       const std::string& appTitle) {
+    ErrorLogFile log(platform.files, platform.clock, appTitle, program);
+    RegistryStore store(platform.registry, log);
+    ComponentGate gate(
+        program, appTitle, store,
+        {platform.files, platform.system, platform.errors, platform.loader, platform.messages});
+    return gate.CheckManifest() || gate.FlatBtnRegServer(true);
 }
 
 }  // namespace tagclean::setup

@@ -2,21 +2,23 @@
 
 // The gate at start-up that makes sure the flat-button control can be
 // created: a side-by-side manifest beside the program does it; otherwise the
-// control must be registered, once, by an administrator.
+// control must be registered, once, by an administrator. Only without a
+// manifest are the Installed marker, the administrator check, the control's
+// self-registration and the marker write reached.
 
 #include <string>
 
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/SystemErrors.h"
+#include "setup/Clock.h"
 #include "setup/ControlLoader.h"
 #include "setup/ProgramFile.h"
+#include "setup/Registry.h"
 #include "setup/RegistryStore.h"
-#include "setup/SystemErrors.h"
 #include "setup/SystemInfo.h"
 
 namespace tagclean::setup {
-
-inline constexpr const char* kFlatButtonControl = "FLATBTN.OCX";
 
 // What the gate needs of the system besides the registry.
 struct GateSystem {
@@ -58,5 +60,22 @@ class ComponentGate {
     GateSystem system_;
     std::string controlName_;
 };
+
+// Everything of the system that the gate, its store and its log reach.
+struct SetupPlatform {
+    FileSystem& files;
+    Registry& registry;
+    Clock& clock;
+    SystemInfo& system;
+    SystemErrors& errors;
+    ControlLoader& loader;
+    Messages& messages;
+};
+
+// Step 4 of start-up, the gate put together from the system's parts: true
+// when start-up may go on; on false the program is to end at once, before any
+// window, having shown only the gate's own message.
+bool PassComponentGate(const SetupPlatform& platform, const ProgramFile& program,
+                       const std::string& appTitle);
 
 }  // namespace tagclean::setup

@@ -1,6 +1,7 @@
 #include "setup/ErrorLogFile.h"
 
-#include "engine/ExistFile.h"
+#include "platform/ExistFile.h"
+#include "platform/PathNames.h"
 #include "setup/LogLine.h"
 #include "setup/UpperCase.h"
 

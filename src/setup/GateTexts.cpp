@@ -2,18 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/SystemErrors.h"
+
 namespace tagclean::setup {
-namespace {
-
-// The system's texts end with a line end that a message box line must not keep.
-std::string_view WithoutLineEnd(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string RegistrationFailedText(std::string_view component, std::string_view reason) {
     return "Cannot register server component \"" + std::string(component) + "\"\r\r" +

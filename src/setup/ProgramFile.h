@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tagclean::setup {
 
@@ -12,12 +11,5 @@ struct ProgramFile {
     // Its file name without ".exe", as the system gives it ("tagclean").
     std::string baseName;
 };
-
-// `folder` with a "\" at its end.
-std::string WithBackslash(std::string folder);
-
-// The file name of the executable at `path` (its last "\" part) without a
-// final ".exe" in any case; another extension stays.
-std::string ProgramBaseName(std::string_view path);
 
 }  // namespace tagclean::setup

@@ -1,7 +1,11 @@
 #include "setup/Settings.h"
 
+#include "setup/CBoolean.h"
+
 namespace tagclean::setup {
 namespace {
+
+constexpr const char* kInstalledSection = "Installed";
 
 bool SaveSetting(RegistryStore& store, RegKey root, const std::string& appName,
                  const std::string& section, const std::string& name, const std::string& text) {
@@ -56,5 +60,13 @@ std::string GetUserSetting(RegistryStore& store, const std::string& appName,
 }
 
 std::string SettingText(const RegData& value) { return std::visit(SettingTextOf{}, value); }
+
+bool IsInstalled(RegistryStore& store, const std::string& appName, const std::string& component) {
+    return CBoolean(GetMachineSetting(store, appName, kInstalledSection, component, ""));
+}
+
+void SetInstalled(RegistryStore& store, const std::string& appName, const std::string& component) {
+    SaveMachineSetting(store, appName, kInstalledSection, component, "1");
+}
 
 }  // namespace tagclean::setup

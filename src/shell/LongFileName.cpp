@@ -1,6 +1,6 @@
 #include "shell/LongFileName.h"
 
-#include "engine/ExistFile.h"
+#include "platform/ExistFile.h"
 #include "shell/ResultTexts.h"
 
 namespace tagclean {

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tagclean {
-
-// The program's first year and this year.
-inline constexpr const char* kCopyrightYears = "2026, 2026";
 
 // The values that Main fixes at start-up and the rest of the program reads.
 // Empty until Main sets them; kept for the life of the process.
@@ -18,9 +14,5 @@ struct ProgramValues {
     // The file most recently taken for cleaning: it seeds the open dialog.
     std::string CurrentFile;
 };
-
-// `folder` as the platform gives it: without a trailing "\" except at a
-// drive root.
-std::string AppPathFrom(std::string_view folder);
 
 }  // namespace tagclean

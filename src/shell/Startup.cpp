@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
-#include "engine/AppTitle.h"
+#include "Product.h"
+#include "platform/PathNames.h"
 #include "shell/CommandLine.h"
 #include "shell/ResultTexts.h"
 
@@ -27,7 +28,7 @@ void CommandLineLoop(std::string name, const ProgramValues& values, ShellService
 
 bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
           Messages& messages) {
-    values.AppPath = AppPathFrom(inputs.exeFolder);
+    values.AppPath = WithBackslash(inputs.exeFolder);
     values.AppTitle = kAppTitle;
     values.CopyrightYears = kCopyrightYears;
     if (!shell.PassComponentGate(values)) return false;

@@ -1,6 +1,6 @@
 #include "ui/IconHost.h"
 
-#include "engine/AppTitle.h"
+#include "Product.h"
 
 namespace tagclean {
 

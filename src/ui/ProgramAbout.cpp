@@ -1,8 +1,6 @@
 #include "ui/ProgramAbout.h"
 
-#include "Version.h"
-#include "engine/AppTitle.h"
-#include "shell/ProgramValues.h"
+#include "Product.h"
 
 namespace tagclean {
 

@@ -6,21 +6,21 @@
 #include "setup/FakeSystem.h"
 #include "setup/InMemoryRegistry.h"
 #include "setup/MemoryFileSystem.h"
-#include "setup/Recorders.h"
-#include "setup/SetupGate.h"
 #include "support/CaseName.h"
+#include "support/FakeSystemErrors.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
+using tagclean::testing::FakeSystemErrors;
+using tagclean::testing::FixedClock;
+using tagclean::testing::RecordingMessages;
 using testing::DwordBytes;
 using testing::FakeControlLoader;
-using testing::FakeSystemErrors;
 using testing::FakeSystemInfo;
-using testing::FixedClock;
 using testing::InMemoryRegistry;
 using testing::MemoryFileSystem;
-using testing::ShownMessages;
 using testing::TextBytes;
 using testing::Version;
 
@@ -68,7 +68,7 @@ class GateTest : public ::testing::Test {
     FakeSystemInfo system;
     FakeSystemErrors errors;
     FakeControlLoader loader;
-    ShownMessages messages;
+    RecordingMessages messages;
 };
 
 TEST_F(GateTest, AManifestBesideTheProgramIsEnough) {

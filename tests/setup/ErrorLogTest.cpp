@@ -5,13 +5,13 @@
 #include "setup/ErrorLogFile.h"
 #include "setup/LogLine.h"
 #include "setup/MemoryFileSystem.h"
-#include "setup/Recorders.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
-using testing::FixedClock;
+using tagclean::testing::FixedClock;
 using testing::MemoryFileSystem;
 
 struct LineCase {

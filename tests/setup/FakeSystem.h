@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "setup/SystemErrors.h"
 #include "setup/SystemInfo.h"
 
 namespace tagclean::setup::testing {
@@ -52,17 +51,5 @@ class FakeSystemInfo final : public SystemInfo {
 // A version record of the given numbers, service-pack text included.
 VersionRecord Version(std::uint32_t platformId, std::uint32_t major, std::uint32_t minor,
                       std::uint32_t build, const std::string& servicePack = "");
-
-// GetLastError and FormatMessageA: a last error and a table of texts.
-class FakeSystemErrors final : public SystemErrors {
-  public:
-    std::uint32_t lastError = 0;
-    std::map<std::uint32_t, std::string> texts;
-    // The codes MessageText was asked about.
-    std::vector<std::uint32_t> asked;
-
-    std::uint32_t LastError() override { return lastError; }
-    std::uint32_t MessageText(std::uint32_t code, char* buffer, std::uint32_t size) override;
-};
 
 }  // namespace tagclean::setup::testing

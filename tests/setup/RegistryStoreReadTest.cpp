@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "setup/InMemoryRegistry.h"
-#include "setup/Recorders.h"
 #include "setup/RegistryStore.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
+using tagclean::testing::RecordingLog;
 using testing::DwordBytes;
 using testing::InMemoryRegistry;
-using testing::RecordingLog;
 using testing::TextBytes;
 
 const std::string kPath = "Software\\Test";

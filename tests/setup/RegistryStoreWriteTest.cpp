@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "setup/InMemoryRegistry.h"
-#include "setup/Recorders.h"
 #include "setup/RegistryStore.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
+using tagclean::testing::RecordingLog;
 using testing::InMemoryRegistry;
-using testing::RecordingLog;
 
 const std::string kPath = "Software\\Test";
 const std::string kSection = "Sec";

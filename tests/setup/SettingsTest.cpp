@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "setup/InMemoryRegistry.h"
-#include "setup/Recorders.h"
 #include "setup/Settings.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
+using tagclean::testing::RecordingLog;
 using testing::DwordBytes;
 using testing::InMemoryRegistry;
-using testing::RecordingLog;
 using testing::TextBytes;
 
 const std::string kKey = "Software\\VB and VBA Program Settings\\Tag Cleaner\\Options";

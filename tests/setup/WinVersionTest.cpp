@@ -3,15 +3,15 @@
 #include <optional>
 
 #include "setup/FakeSystem.h"
-#include "setup/Recorders.h"
 #include "setup/WinVersion.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
+using tagclean::testing::RecordingMessages;
 using testing::FakeSystemInfo;
-using testing::ShownMessages;
 using testing::Version;
 
 constexpr std::int32_t kUntouched = -99;
@@ -24,7 +24,7 @@ class WinVersionCall {
     }
 
     FakeSystemInfo system;
-    ShownMessages messages;
+    RecordingMessages messages;
     std::int32_t major = kUntouched;
     std::int32_t minor = kUntouched;
     std::int32_t detail = kUntouched;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/CommandLine.h"
-#include "shell/ProgramValues.h"
 #include "shell/ResultTexts.h"
 #include "support/CaseName.h"
 
@@ -80,11 +79,6 @@ TEST(ArgumentsAfterTheProgramName, SpacesReachStartUpAsAnEmptyName) {
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->name, "");
     EXPECT_TRUE(parsed->checkExists);
-}
-
-TEST(AppPathFrom, EndsInOneBackslash) {
-    EXPECT_EQ(AppPathFrom("C:\\Program Files\\Tag Cleaner"), "C:\\Program Files\\Tag Cleaner\\");
-    EXPECT_EQ(AppPathFrom("C:\\"), "C:\\");
 }
 
 TEST(ResultTexts, NameTheFileInLowerCaseAfterACr) {

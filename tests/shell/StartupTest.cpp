@@ -4,6 +4,7 @@
 #include <set>
 
 #include "shell/Startup.h"
+#include "support/Recorders.h"
 
 namespace tagclean {
 namespace {
@@ -50,31 +51,22 @@ class ScriptedShell final : public ShellServices {
     }
 };
 
-// Answers the questions in the order given and keeps the texts.
-class ScriptedMessages final : public Messages {
-  public:
-    std::deque<MessageAnswer> answers;
-    std::vector<std::string> texts;
-
-    MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,
-                              const std::string& caption) override {
-        texts.push_back(caption + ": " + text);
-        if (answers.empty()) return MessageAnswer::Ok;
-        const MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 class StartupTest : public ::testing::Test {
   protected:
     bool Start(const std::string& commandLine) {
         return Main(values, {"C:\\Tools", commandLine}, shell, messages);
     }
 
+    // Each message as "<caption>: <text>".
+    std::vector<std::string> CaptionedTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.shown) texts.push_back(shown.caption + ": " + shown.text);
+        return texts;
+    }
+
     ProgramValues values;
     ScriptedShell shell;
-    ScriptedMessages messages;
+    testing::RecordingMessages messages;
 };
 
 TEST_F(StartupTest, WithoutACommandLineTheWindowWaitsWithItsTitle) {
@@ -130,7 +122,7 @@ TEST_F(StartupTest, CommandLineFileIsCleanedAndTheLoopEndsOnNo) {
     const std::vector<std::string> texts = {
         "Tag Cleaner: Completed parsing of file:\rc:\\long\\a.htm\r\rDo you want to parse "
         "another file?"};
-    EXPECT_EQ(messages.texts, texts);
+    EXPECT_EQ(CaptionedTexts(), texts);
 }
 
 TEST_F(StartupTest, YesOffersTheDialogSeededWithTheLastFileUntilCancelled) {
@@ -151,8 +143,8 @@ TEST_F(StartupTest, YesOffersTheDialogSeededWithTheLastFileUntilCancelled) {
                                                "ask C:\\B.htm",
                                                "events"};
     EXPECT_EQ(loop, expected);
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_EQ(messages.texts[1],
+    ASSERT_EQ(CaptionedTexts().size(), 2u);
+    EXPECT_EQ(CaptionedTexts()[1],
               "Tag Cleaner: Failed parsing of file:\rc:\\b.htm\r\rDo you want to parse another "
               "file?");
     // The loop does not move the open action's starting point.
@@ -174,7 +166,7 @@ TEST_F(StartupTest, UnclosedQuoteSkipsTheCheckAndTheRunReportsTheFailure) {
     Start("\"missing b.htm  ");
     EXPECT_EQ(shell.log[3], "txtFile missing b.htm");
     EXPECT_EQ(shell.log[5], "clean missing b.htm");
-    EXPECT_EQ(messages.texts[0].substr(0, 36), "Tag Cleaner: Failed parsing of file:");
+    EXPECT_EQ(CaptionedTexts()[0].substr(0, 36), "Tag Cleaner: Failed parsing of file:");
 }
 
 TEST_F(StartupTest, OpenActionCleansTheChosenFileAndRemembersIt) {
@@ -188,12 +180,12 @@ TEST_F(StartupTest, OpenActionCleansTheChosenFileAndRemembersIt) {
     EXPECT_EQ(values.CurrentFile, "C:\\Web\\B.HTM");
     const std::vector<std::string> texts = {
         "Tag Cleaner: Completed Parsing of file:\rc:\\web\\b.htm"};
-    EXPECT_EQ(messages.texts, texts);
+    EXPECT_EQ(CaptionedTexts(), texts);
 
     shell.failing = {"C:\\C.htm"};
     shell.choices = {"C:\\C.htm"};
     OpenAndCleanFile(values, shell, messages);
-    EXPECT_EQ(messages.texts.back(),
+    EXPECT_EQ(CaptionedTexts().back(),
               "Tag Cleaner: There are errors. Failed the parsing of file:\rc:\\c.htm");
 }
 

@@ -5,9 +5,9 @@
 #include <commctrl.h>
 #include <olectl.h>
 
-#include "flatbtn/FlatButton.h"
 #include "flatbtn/ServerRegistration.h"
 #include "flatbtn/win32/ClassesRootRegistry.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "flatbtn/win32/FlatButtonWindow.h"
 #include "platform/win32/ModulePath.h"
 

@@ -11,9 +11,9 @@
 
 #include "flatbtn/ButtonProperties.h"
 #include "flatbtn/ButtonState.h"
-#include "flatbtn/FlatButton.h"
 #include "flatbtn/win32/ButtonPainter.h"
 #include "flatbtn/win32/ButtonTooltip.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/WindowBase.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/win32/Handles.h"
-#include "platform/win32/SystemErrorText.h"
+#include "platform/win32/Win32SystemErrors.h"
 
 namespace tagclean {
 namespace {
@@ -17,7 +17,8 @@ DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c
 
 template <class Result>
 Result Failed(SystemError& error, Result result) {
-    error = LastSystemError();
+    Win32SystemErrors errors;
+    error = LastSystemError(errors);
     return result;
 }
 
@@ -197,8 +198,7 @@ class Win32FileSystem final : public FileSystem {
     // must not need; callers flush file by file instead.
     std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
         ::SetLastError(ERROR_NOT_SUPPORTED);
-        error = LastSystemError();
-        return nullptr;
+        return Failed(error, nullptr);
     }
 
     // A folder's names reach the disk through the write-through of the

@@ -1,5 +1,7 @@
 #include "platform/win32/WindowBase.h"
 
+#include <commctrl.h>
+
 namespace tagclean {
 namespace {
 
@@ -30,6 +32,23 @@ bool WindowBase::CreateOwnWindow(DWORD exStyle, const char* className, const cha
     return ::CreateWindowExA(exStyle, className, text, style, place.left, place.top,
                              place.right - place.left, place.bottom - place.top, parent, nullptr,
                              instance, self) != nullptr;
+}
+
+void WindowBase::SubclassControl(HWND control, UINT_PTR id) {
+    ::SetWindowSubclass(control, ControlProc, id, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT WindowBase::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::DefSubclassProc(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowBase::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self) {
+    // The subclass goes with the control: nothing is left to call into this
+    // object once the control is gone.
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(control, ControlProc, id);
+    return reinterpret_cast<WindowBase*>(self)->HandleControlMessage(control, message, wParam,
+                                                                     lParam);
 }
 
 LRESULT CALLBACK WindowBase::CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,

@@ -57,10 +57,22 @@ class WindowBase {
     bool CreateOwnWindow(DWORD exStyle, const char* className, const char* text, DWORD style,
                          const RECT& place, HWND parent, HINSTANCE instance);
 
+    // Sends the messages of `control`, a child window of the system's or of
+    // another's class, to HandleControlMessage before its own procedure,
+    // until the control is destroyed. `id` tells this control's subclass
+    // apart from any other on the same control.
+    void SubclassControl(HWND control, UINT_PTR id);
+
+    // A message of a control given to SubclassControl. Passes it on to the
+    // control's own procedure unless overridden.
+    virtual LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
   private:
     static bool Register(WNDCLASSEXA& windowClass);
     static LRESULT CALLBACK CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR self);
     template <class Window>
     static LRESULT CALLBACK SelfOwnedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE) {

@@ -1,11 +1,12 @@
 #include "setup/win32/Win32SetupGate.h"
 
+#include "platform/PathNames.h"
 #include "platform/win32/ModulePath.h"
-#include "setup/SetupGate.h"
+#include "platform/win32/Win32SystemErrors.h"
+#include "setup/ComponentGate.h"
 #include "setup/win32/Win32Clock.h"
 #include "setup/win32/Win32ControlLoader.h"
 #include "setup/win32/Win32Registry.h"
-#include "setup/win32/Win32SystemErrors.h"
 #include "setup/win32/Win32SystemInfo.h"
 
 namespace tagclean::setup {

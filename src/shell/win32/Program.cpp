@@ -1,32 +1,29 @@
 #include "shell/win32/Program.h"
 
 #include "engine/CleaningRun.h"
+#include "flatbtn/ControlFile.h"
 #include "setup/win32/Win32SetupGate.h"
 #include "shell/ResultTexts.h"
 #include "shell/win32/PendingEvents.h"
 #include "shell/win32/Win32LongNames.h"
 #include "shell/win32/Win32OpenFileDialog.h"
 #include "ui/RunHostGuard.h"
-#include "ui/win32/FlatButtonLibrary.h"
 
 namespace tagclean {
-namespace {
-
-constexpr const char* kFlatButtonFile = "FLATBTN.OCX";
-
-}  // namespace
 
 bool Program::PassComponentGate(const ProgramValues& values) {
     return setup::PassWin32ComponentGate(values.AppPath, values.AppTitle, messages_);
 }
 
 bool Program::ShowMainWindow() {
-    const std::string control = values_.AppPath + kFlatButtonFile;
+    const std::string control = values_.AppPath + flatbtn::kFlatButtonFile;
     SystemError error;
-    flatButtons_ = LoadFlatButtonLibrary(control, error);
-    if (flatButtons_) window_ = IconWindow::Create(instance_, state_, *this);
+    flatButtons_ = flatbtn::FlatButtonLibrary::Load(control, error);
+    if (flatButtons_ && flatButtons_.Initialize(error)) {
+        window_ = IconWindow::Create(instance_, state_, *this);
+        if (!window_) error.description = "The main window could not be created.";
+    }
     if (!window_) {
-        if (flatButtons_) error.description = "The main window could not be created.";
         messages_.ShowMessage(ControlMissingText(control, error.description), MessageIcon::Error,
                               MessageButtons::Ok, values_.AppTitle);
         return false;

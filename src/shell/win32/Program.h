@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/EngineState.h"
-#include "platform/win32/Handles.h"
+#include "flatbtn/win32/FlatButtonLibrary.h"
 #include "platform/win32/Win32Messages.h"
 #include "shell/ProgramValues.h"
 #include "shell/Startup.h"
@@ -40,7 +40,7 @@ class Program final : public ShellServices, public IconCommands {
     ProgramValues& values_;
     Win32Messages& messages_;
     EngineState state_;
-    UniqueLibrary flatButtons_;
+    flatbtn::FlatButtonLibrary flatButtons_;
     std::unique_ptr<IconWindow> window_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/win32/SystemErrorText.h"
+#include "platform/win32/Win32SystemErrors.h"
 
 namespace tagclean {
 namespace {
@@ -17,7 +17,8 @@ bool Converted(const std::string& name, std::string& result, SystemError& error,
         const DWORD length =
             convert(name.c_str(), static_cast<DWORD>(buffer.size()), buffer.data());
         if (length == 0) {
-            error = LastSystemError();
+            Win32SystemErrors errors;
+            error = LastSystemError(errors);
             return false;
         }
         if (length < buffer.size()) {

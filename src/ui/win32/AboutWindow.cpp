@@ -146,8 +146,7 @@ HWND AboutWindow::CreateControl(const AboutPlace& place, int id) {
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     if (place.kind == AboutControlKind::PushButton || place.kind == AboutControlKind::LinkLabel) {
-        ::SetWindowSubclass(control, ControlProc, static_cast<UINT_PTR>(id),
-                            reinterpret_cast<DWORD_PTR>(this));
+        SubclassControl(control, static_cast<UINT_PTR>(id));
     }
     return control;
 }
@@ -188,13 +187,6 @@ LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return Default(message, wParam, lParam);
-}
-
-LRESULT CALLBACK AboutWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self) {
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(control, ControlProc, id);
-    return reinterpret_cast<AboutWindow*>(self)->HandleControlMessage(control, message, wParam,
-                                                                      lParam);
 }
 
 LRESULT AboutWindow::HandleControlMessage(HWND control, UINT message, WPARAM wParam,

@@ -52,9 +52,7 @@ class AboutWindow final : public AboutView, private WindowBase {
 
   private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
-    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     bool CreateControls();
     HWND CreateControl(const AboutPlace& place, int id);

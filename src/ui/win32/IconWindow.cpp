@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "flatbtn/FlatButton.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "resource.h"
 #include "ui/ProgramAbout.h"
 
@@ -240,8 +240,7 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
     ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
     if (place.kind == ControlKind::Label) SizeToText(control, place.text);
     if (place.kind == ControlKind::TagBox || place.kind == ControlKind::FileBox) {
-        ::SetWindowSubclass(control, EditProc, static_cast<UINT_PTR>(id),
-                            reinterpret_cast<DWORD_PTR>(this));
+        SubclassControl(control, static_cast<UINT_PTR>(id));
     }
     return control;
 }
@@ -256,13 +255,7 @@ void IconWindow::SizeToText(HWND label, const char* text) {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK IconWindow::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR self) {
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(edit, EditProc, id);
-    return reinterpret_cast<IconWindow*>(self)->HandleEditMessage(edit, message, wParam, lParam);
-}
-
-LRESULT IconWindow::HandleEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT IconWindow::HandleControlMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETDLGCODE: {
             // Enter belongs to the box (txtFile opens a file with it), not to

@@ -60,9 +60,8 @@ class IconWindow final : public IconView, private WindowBase {
     IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
-    LRESULT HandleEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    // The tag boxes' and the file box's messages.
+    LRESULT HandleControlMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnCreate();
     void CreateControls();

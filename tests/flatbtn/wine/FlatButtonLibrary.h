@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "flatbtn/FlatButton.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn::testing {

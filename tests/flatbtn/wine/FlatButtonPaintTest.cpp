@@ -5,8 +5,8 @@
 
 #include "FlatButtonLibrary.h"
 #include "TestParent.h"
-#include "flatbtn/FlatButton.h"
 #include "flatbtn/GreyedPicture.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "platform/win32/Handles.h"
 
 namespace tagclean::flatbtn::testing {

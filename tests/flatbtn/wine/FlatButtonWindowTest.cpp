@@ -9,8 +9,8 @@
 
 #include "FlatButtonLibrary.h"
 #include "TestParent.h"
-#include "flatbtn/FlatButton.h"
 #include "flatbtn/GreyedPicture.h"
+#include "flatbtn/win32/FlatButton.h"
 #include "platform/win32/Handles.h"
 #include "support/CaseName.h"
 

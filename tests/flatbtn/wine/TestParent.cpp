@@ -1,6 +1,6 @@
 #include "TestParent.h"
 
-#include "flatbtn/FlatButton.h"
+#include "flatbtn/win32/FlatButton.h"
 
 namespace tagclean::flatbtn::testing {
 namespace {

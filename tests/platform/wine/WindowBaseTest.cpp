@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/WindowBase.h"
@@ -95,6 +97,64 @@ TEST(WindowBaseRegistration, AClassTheSystemRefusesIsReportedWithItsError) {
     ::SetLastError(0);
     EXPECT_FALSE(WindowBase::RegisterWindowClass(windowClass));
     EXPECT_NE(::GetLastError(), 0u);
+}
+
+// A window whose child edit boxes are subclassed: it answers kAsk for them
+// and records which control each message came from.
+class ControlOwner final : public WindowBase {
+  public:
+    bool Create() {
+        return CreateOwnWindow(0, RecordingWindow::kClassName, "", WS_POPUP, {0, 0, 200, 100},
+                               nullptr, Instance());
+    }
+    HWND AddEdit(int id) {
+        const HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 100, 20, Handle(),
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                            Instance(), nullptr);
+        if (edit != nullptr) SubclassControl(edit, static_cast<UINT_PTR>(id));
+        return edit;
+    }
+    using WindowBase::Handle;
+
+    std::vector<std::pair<HWND, UINT>> controlMessages;
+
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        return Default(message, wParam, lParam);
+    }
+    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam,
+                                 LPARAM lParam) override {
+        controlMessages.emplace_back(control, message);
+        if (message == kAsk) return kAnswer + ::GetDlgCtrlID(control);
+        return WindowBase::HandleControlMessage(control, message, wParam, lParam);
+    }
+};
+
+TEST_F(WindowBaseTest, ASubclassedControlsMessagesReachTheOwnerFirst) {
+    ControlOwner owner;
+    ASSERT_TRUE(owner.Create()) << ::GetLastError();
+    const HWND first = owner.AddEdit(1);
+    const HWND second = owner.AddEdit(2);
+    ASSERT_NE(first, nullptr) << ::GetLastError();
+    ASSERT_NE(second, nullptr) << ::GetLastError();
+
+    EXPECT_EQ(::SendMessageA(first, kAsk, 0, 0), kAnswer + 1);
+    EXPECT_EQ(::SendMessageA(second, kAsk, 0, 0), kAnswer + 2);
+    // What the owner passes on, the control's own procedure handles.
+    ::SendMessageA(first, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
+    char text[16] = {};
+    ::SendMessageA(first, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "typed");
+    const std::pair<HWND, UINT> setText{first, WM_SETTEXT};
+    EXPECT_NE(std::find(owner.controlMessages.begin(), owner.controlMessages.end(), setText),
+              owner.controlMessages.end());
+
+    // The control's end is the subclass's end: nothing reaches the owner after it.
+    ::DestroyWindow(first);
+    ASSERT_FALSE(owner.controlMessages.empty());
+    EXPECT_EQ(owner.controlMessages.back(), (std::pair<HWND, UINT>{first, WM_NCDESTROY}));
+    EXPECT_EQ(::SendMessageA(second, kAsk, 0, 0), kAnswer + 2);
+    ::DestroyWindow(owner.Handle());
 }
 
 // A window of a class that others create windows of: each makes its own object.

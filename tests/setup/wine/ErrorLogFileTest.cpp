@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/ModulePath.h"
 #include "setup/ErrorLogFile.h"

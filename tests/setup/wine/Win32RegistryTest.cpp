@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "platform/win32/Handles.h"
-#include "setup/InstalledMarker.h"
-#include "setup/Recorders.h"
 #include "setup/RegistryStore.h"
 #include "setup/Settings.h"
 #include "setup/win32/Win32Registry.h"
 #include "support/CaseName.h"
+#include "support/Recorders.h"
 
 namespace tagclean::setup {
 namespace {
 
-using testing::RecordingLog;
+using tagclean::testing::RecordingLog;
 
 // Every test works below a key of its own: ctest runs them side by side.
 std::string OwnName() {

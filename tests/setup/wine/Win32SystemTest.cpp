@@ -2,34 +2,11 @@
 #include <windows.h>
 
 #include "setup/Admin.h"
-#include "setup/SystemErrors.h"
 #include "setup/WinVersion.h"
-#include "setup/win32/Win32SystemErrors.h"
 #include "setup/win32/Win32SystemInfo.h"
 
 namespace tagclean::setup {
 namespace {
-
-TEST(Win32SystemErrors, TheSystemsTextComesWithItsLineEnd) {
-    Win32SystemErrors errors;
-    const std::string text = SystemErrorText(errors, ERROR_FILE_NOT_FOUND);
-    ASSERT_GT(text.size(), 2u);
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << text;
-    EXPECT_NE(text.front(), ' ') << "no filling of the buffer";
-    EXPECT_EQ(text.find('\0'), std::string::npos);
-}
-
-TEST(Win32SystemErrors, ACodeTheSystemDoesNotKnowHasNoText) {
-    Win32SystemErrors errors;
-    // The customer bit: no system message carries it.
-    EXPECT_EQ(SystemErrorText(errors, 0x2000BEEFu), "");
-}
-
-TEST(Win32SystemErrors, TheLastErrorIsTheCallingThreads) {
-    Win32SystemErrors errors;
-    ::SetLastError(ERROR_NO_SYSTEM_RESOURCES);
-    EXPECT_EQ(LastSystemError(errors), static_cast<std::uint32_t>(ERROR_NO_SYSTEM_RESOURCES));
-}
 
 // The record's fields land where the version rules read them: the same
 // numbers as the packed answer of GetVersion.

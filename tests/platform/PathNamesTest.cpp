@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "setup/ProgramFile.h"
+#include "platform/PathNames.h"
 #include "support/CaseName.h"
 
-namespace tagclean::setup {
+namespace tagclean {
 namespace {
 
 struct BaseNameCase {
@@ -30,5 +30,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseNameCase{"JustExe", "C:\\x\\.exe", ""}, BaseNameCase{"Empty", "", ""}),
     testing::CaseName());
 
+TEST(WithBackslash, EndsInOneBackslash) {
+    EXPECT_EQ(WithBackslash("C:\\Program Files\\Tag Cleaner"), "C:\\Program Files\\Tag Cleaner\\");
+    EXPECT_EQ(WithBackslash("C:\\"), "C:\\");
+    EXPECT_EQ(WithBackslash(""), "\\");
+}
+
+struct FolderCase {
+    std::string name;
+    std::string path;
+    std::string folder;
+};
+
+class FolderOfTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderOfTest, KeepsTheLastSeparator) {
+    EXPECT_EQ(FolderOf(GetParam().path), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FolderOfTest,
+                         ::testing::Values(FolderCase{"Windows", "C:\\Web\\index.htm", "C:\\Web\\"},
+                                           FolderCase{"Posix", "/srv/web/index.htm", "/srv/web/"},
+                                           FolderCase{"Mixed", "site/pages\\a.htm", "site/pages\\"},
+                                           FolderCase{"Root", "/index.htm", "/"},
+                                           FolderCase{"BareName", "index.htm", "."}),
+                         testing::CaseName());
+
 }  // namespace
-}  // namespace tagclean::setup
+}  // namespace tagclean

@@ -1,8 +1,8 @@
-#include "setup/win32/Win32SystemErrors.h"
+#include "platform/win32/Win32SystemErrors.h"
 
 #include <windows.h>
 
-namespace tagclean::setup {
+namespace tagclean {
 
 std::uint32_t Win32SystemErrors::LastError() { return ::GetLastError(); }
 
@@ -12,4 +12,4 @@ std::uint32_t Win32SystemErrors::MessageText(std::uint32_t code, char* buffer, s
     return ::FormatMessageA(kFlags, nullptr, code, 0, buffer, size, nullptr);
 }
 
-}  // namespace tagclean::setup
+}  // namespace tagclean

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace tagclean::setup {
+#include "platform/SystemError.h"
+
+namespace tagclean {
 
 // The system's error codes and its texts for them: GetLastError and
 // FormatMessageA, translated and nothing more.
@@ -20,12 +23,17 @@ class SystemErrors {
     virtual std::uint32_t MessageText(std::uint32_t code, char* buffer, std::uint32_t size) = 0;
 };
 
-// The calling thread's last system error code.
-std::uint32_t LastSystemError(SystemErrors& errors);
-
 // The system's text for `code`, exactly as written (a line end included), or
 // the empty text when there is none. Code 0 gives the empty text without
 // asking the system.
 std::string SystemErrorText(SystemErrors& errors, std::uint32_t code);
 
-}  // namespace tagclean::setup
+// A system text without the line end (and blanks) it ends with, which a line
+// of a message must not keep.
+std::string_view WithoutLineEnd(std::string_view text);
+
+// The calling thread's last error with the system's text for it, its line
+// end taken off.
+SystemError LastSystemError(SystemErrors& errors);
+
+}  // namespace tagclean

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ExistFile.h"
+#include "platform/ExistFile.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {

@@ -1,9 +1,9 @@
-#include "setup/ProgramFile.h"
+#include "platform/PathNames.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace tagclean::setup {
+namespace tagclean {
 namespace {
 
 constexpr std::string_view kExeExtension = ".exe";
@@ -18,9 +18,16 @@ bool EndsWithExe(std::string_view name) {
 
 }  // namespace
 
-std::string WithBackslash(std::string folder) {
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
+std::string_view FolderOf(std::string_view path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    if (separator == std::string_view::npos) return ".";
+    return path.substr(0, separator + 1);
+}
+
+std::string WithBackslash(std::string_view folder) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
 }
 
 std::string ProgramBaseName(std::string_view path) {
@@ -30,4 +37,4 @@ std::string ProgramBaseName(std::string_view path) {
     return std::string(name);
 }
 
-}  // namespace tagclean::setup
+}  // namespace tagclean

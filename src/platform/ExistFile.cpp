@@ -1,4 +1,4 @@
-#include "engine/ExistFile.h"
+#include "platform/ExistFile.h"
 
 #include <string>
 
