@@ -62,6 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"emptyList", kRegMultiSz, RegTexts{}, RegBytes{0}}),
     tagclean::testing::CaseName{});
 
+// A value of another sort than its kind takes is converted where it can be.
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, SaveRegValueTable,
+    ::testing::Values(
+        WriteCase{"numberAsText", kRegSz, std::int32_t{-42}, Bytes(std::string("-42\0", 4))},
+        WriteCase{"numberAsExpandText", kRegExpandSz, std::int32_t{7},
+                  Bytes(std::string("7\0", 2))},
+        WriteCase{"emptyAsText", kRegSz, RegData{}, RegBytes{0}},
+        WriteCase{"digitsAsNumber", kRegDword, std::string("258"), RegBytes{2, 1, 0, 0}},
+        WriteCase{"negativeDigitsAsNumber", kRegDword, std::string("-2147483648"),
+                  RegBytes{0, 0, 0, 0x80}},
+        WriteCase{"textAsBytes", kRegBinary, std::string("1a"), RegBytes{'1', 'a'}},
+        WriteCase{"emptyAsBytes", kRegBinary, RegData{}, RegBytes{}},
+        WriteCase{"numberAsList", kRegMultiSz, std::int32_t{5}, Bytes(std::string("5\0\0", 3))},
+        WriteCase{"emptyAsList", kRegMultiSz, RegData{}, RegBytes{0, 0}}),
+    tagclean::testing::CaseName{});
+
 struct RefusedCase {
     std::string name;
     RegKey root;
@@ -87,15 +104,49 @@ TEST_P(SaveRegValueRefuses, WithoutTouchingTheRegistry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveRegValueRefuses,
+    NoPlace, SaveRegValueRefuses,
+    ::testing::Values(RefusedCase{"noRoot", 0, kPath, kRegSz, std::string("x")},
+                      RefusedCase{"noKeyPath", kHkeyCurrentUser, "", kRegSz, std::string("x")}),
+    tagclean::testing::CaseName{});
+
+// A kind the store does not write, or a value that cannot be converted to
+// its kind: refused before the registry is asked, and logged as the failed
+// save of that value.
+class SaveRegValueCannotConvert : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(SaveRegValueCannotConvert, LogsTheRefusalWithoutTouchingTheRegistry) {
+    const RefusedCase& row = GetParam();
+    InMemoryRegistry registry;
+    RecordingLog log;
+    RegistryStore store(registry, log);
+
+    EXPECT_FALSE(store.SaveRegValue(row.root, row.path, kSection, "V", row.kind, row.value));
+    EXPECT_TRUE(registry.Calls().empty());
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
+    EXPECT_EQ(log.entries[0].message,
+              "Trying to save the Registry value ''Software\\Test\\Sec\\V'' failure.");
+    EXPECT_EQ(log.entries[0].errorNumber, kErrorInvalidData);
+    EXPECT_EQ(log.entries[0].origin, "");
+    EXPECT_EQ(store.LastRegResult(), kErrorInvalidData);
+    EXPECT_EQ(store.LastRegError(), kErrorInvalidData);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRegValueCannotConvert,
     ::testing::Values(
-        RefusedCase{"noRoot", 0, kPath, kRegSz, std::string("x")},
-        RefusedCase{"noKeyPath", kHkeyCurrentUser, "", kRegSz, std::string("x")},
         RefusedCase{"unknownKind", kHkeyCurrentUser, kPath, 11, std::string("x")},
-        RefusedCase{"numberAsText", kHkeyCurrentUser, kPath, kRegSz, std::int32_t{1}},
-        RefusedCase{"emptyAsText", kHkeyCurrentUser, kPath, kRegSz, RegData{}},
-        RefusedCase{"textAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string("1")},
-        RefusedCase{"textAsBytes", kHkeyCurrentUser, kPath, kRegBinary, std::string("1")},
+        RefusedCase{"bytesAsText", kHkeyCurrentUser, kPath, kRegSz, RegBytes{'a'}},
+        RefusedCase{"listAsText", kHkeyCurrentUser, kPath, kRegExpandSz, RegTexts{"a"}},
+        RefusedCase{"lettersAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string("12a")},
+        RefusedCase{"blankDigitsAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string(" 1")},
+        RefusedCase{"emptyTextAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string()},
+        RefusedCase{"emptyAsNumber", kHkeyCurrentUser, kPath, kRegDword, RegData{}},
+        RefusedCase{"digitsBeyond32Bits", kHkeyCurrentUser, kPath, kRegDword,
+                    std::string("2147483648")},
+        RefusedCase{"bytesAsNumber", kHkeyCurrentUser, kPath, kRegDword, RegBytes{1, 0, 0, 0}},
+        RefusedCase{"numberAsBytes", kHkeyCurrentUser, kPath, kRegBinary, std::int32_t{1}},
+        RefusedCase{"listAsBytes", kHkeyCurrentUser, kPath, kRegBinary, RegTexts{"a"}},
         RefusedCase{"bytesAsList", kHkeyCurrentUser, kPath, kRegMultiSz, RegBytes{1}}),
     tagclean::testing::CaseName{});
 
