@@ -85,6 +85,8 @@ struct RefusedCase {
     std::string path;
     RegKind kind;
     RegData value;
+    // The status the refusal is logged with; 0: not logged.
+    RegStatus logged = kErrorSuccess;
 };
 
 void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
@@ -99,8 +101,18 @@ TEST_P(SaveRegValueRefuses, WithoutTouchingTheRegistry) {
 
     EXPECT_FALSE(store.SaveRegValue(row.root, row.path, kSection, "V", row.kind, row.value));
     EXPECT_TRUE(registry.Calls().empty());
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(store.LastRegResult(), kErrorSuccess);
+    EXPECT_EQ(store.LastRegResult(), row.logged);
+    EXPECT_EQ(store.LastRegError(), row.logged);
+    if (row.logged == kErrorSuccess) {
+        EXPECT_TRUE(log.entries.empty());
+        return;
+    }
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
+    EXPECT_EQ(log.entries[0].message,
+              "Trying to save the Registry value ''Software\\Test\\Sec\\V'' failure.");
+    EXPECT_EQ(log.entries[0].errorNumber, row.logged);
+    EXPECT_EQ(log.entries[0].origin, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,42 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A kind the store does not write, or a value that cannot be converted to
 // its kind: refused before the registry is asked, and logged as the failed
 // save of that value.
-class SaveRegValueCannotConvert : public ::testing::TestWithParam<RefusedCase> {};
-
-TEST_P(SaveRegValueCannotConvert, LogsTheRefusalWithoutTouchingTheRegistry) {
-    const RefusedCase& row = GetParam();
-    InMemoryRegistry registry;
-    RecordingLog log;
-    RegistryStore store(registry, log);
-
-    EXPECT_FALSE(store.SaveRegValue(row.root, row.path, kSection, "V", row.kind, row.value));
-    EXPECT_TRUE(registry.Calls().empty());
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
-    EXPECT_EQ(log.entries[0].message,
-              "Trying to save the Registry value ''Software\\Test\\Sec\\V'' failure.");
-    EXPECT_EQ(log.entries[0].errorNumber, kErrorInvalidData);
-    EXPECT_EQ(log.entries[0].origin, "");
-    EXPECT_EQ(store.LastRegResult(), kErrorInvalidData);
-    EXPECT_EQ(store.LastRegError(), kErrorInvalidData);
+RefusedCase CannotConvert(std::string name, RegKind kind, RegData value) {
+    return {std::move(name), kHkeyCurrentUser, kPath, kind, std::move(value), kErrorInvalidData};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveRegValueCannotConvert,
-    ::testing::Values(
-        RefusedCase{"unknownKind", kHkeyCurrentUser, kPath, 11, std::string("x")},
-        RefusedCase{"bytesAsText", kHkeyCurrentUser, kPath, kRegSz, RegBytes{'a'}},
-        RefusedCase{"listAsText", kHkeyCurrentUser, kPath, kRegExpandSz, RegTexts{"a"}},
-        RefusedCase{"lettersAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string("12a")},
-        RefusedCase{"blankDigitsAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string(" 1")},
-        RefusedCase{"emptyTextAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string()},
-        RefusedCase{"emptyAsNumber", kHkeyCurrentUser, kPath, kRegDword, RegData{}},
-        RefusedCase{"digitsBeyond32Bits", kHkeyCurrentUser, kPath, kRegDword,
-                    std::string("2147483648")},
-        RefusedCase{"bytesAsNumber", kHkeyCurrentUser, kPath, kRegDword, RegBytes{1, 0, 0, 0}},
-        RefusedCase{"numberAsBytes", kHkeyCurrentUser, kPath, kRegBinary, std::int32_t{1}},
-        RefusedCase{"listAsBytes", kHkeyCurrentUser, kPath, kRegBinary, RegTexts{"a"}},
-        RefusedCase{"bytesAsList", kHkeyCurrentUser, kPath, kRegMultiSz, RegBytes{1}}),
+    CannotConvert, SaveRegValueRefuses,
+    ::testing::Values(CannotConvert("unknownKind", 11, std::string("x")),
+                      CannotConvert("bytesAsText", kRegSz, RegBytes{'a'}),
+                      CannotConvert("listAsText", kRegExpandSz, RegTexts{"a"}),
+                      CannotConvert("lettersAsNumber", kRegDword, std::string("12a")),
+                      CannotConvert("blankDigitsAsNumber", kRegDword, std::string(" 1")),
+                      CannotConvert("emptyTextAsNumber", kRegDword, std::string()),
+                      CannotConvert("emptyAsNumber", kRegDword, RegData{}),
+                      CannotConvert("digitsBeyond32Bits", kRegDword, std::string("2147483648")),
+                      CannotConvert("bytesAsNumber", kRegDword, RegBytes{1, 0, 0, 0}),
+                      CannotConvert("numberAsBytes", kRegBinary, std::int32_t{1}),
+                      CannotConvert("listAsBytes", kRegBinary, RegTexts{"a"}),
+                      CannotConvert("bytesAsList", kRegMultiSz, RegBytes{1})),
     tagclean::testing::CaseName{});
 
 class SaveRegValueTest : public ::testing::Test {
