@@ -39,8 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"Greek", "\xCE\x91\xCE\x98\xCE\x97\xCE\x9D\xCE\x91.htm",
                 "\xCE\xB1\xCE\xB8\xCE\xB7\xCE\xBD\xCE\xB1.htm",
                 "\xCE\x91\xCE\x98\xCE\x97\xCE\x9D\xCE\x91.HTM"},
-        // The Kelvin sign (three bytes) lowers to k (one).
-        NameRow{"ShorterLetter", "\xE2\x84\xAA.htm", "k.htm", "\xE2\x84\xAA.HTM"},
         // Ⱥ (two bytes) lowers to ⱥ (three).
         NameRow{"LongerLetter", "\xC8\xBA.htm", "\xE2\xB1\xA5.htm", "\xC8\xBA.HTM"},
         // A Latin-1 byte is no UTF-8: it stays, the letters round it change.

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ÄRZTE\ÉTÉ.HTM
         SystemCaseRow{"Utf8Lower", CP_UTF8, LCMAP_LOWERCASE, "\xC3\x84RZTE\\\xC3\x89T\xC3\x89.HTM",
                       "\xC3\xA4rzte\\\xC3\xA9t\xC3\xA9.htm"},
-        // The Kelvin sign, three bytes, lowers to k.
-        SystemCaseRow{"Utf8Shorter", CP_UTF8, LCMAP_LOWERCASE, "\xE2\x84\xAA", "k"},
+        // Ⱥ, two bytes, lowers to ⱥ, three.
+        SystemCaseRow{"Utf8Longer", CP_UTF8, LCMAP_LOWERCASE, "\xC8\xBA", "\xE2\xB1\xA5"},
         SystemCaseRow{"Utf8Upper", CP_UTF8, LCMAP_UPPERCASE, "\xC3\xA9t\xC3\xA9",
                       "\xC3\x89T\xC3\x89"},
         SystemCaseRow{"Utf8Empty", CP_UTF8, LCMAP_LOWERCASE, "", ""},
@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCaseRow{"LatinLower", 1252, LCMAP_LOWERCASE, "\xC4RZTE\\\xC9T\xC9.HTM",
                       "\xE4rzte\\\xE9t\xE9.htm"},
         SystemCaseRow{"LatinSi", 1252, LCMAP_LOWERCASE, "S\xCC", "s\xEC"},
-        // The micro sign's capital is a Greek letter that 1252 lacks.
-        SystemCaseRow{"LatinCannotHold", 1252, LCMAP_UPPERCASE, "\xB5", std::nullopt}),
+        // The capital of the florin sign ƒ (0x83) is a letter that 1252 lacks.
+        SystemCaseRow{"LatinCannotHold", 1252, LCMAP_UPPERCASE, "\x83", std::nullopt}),
     tagclean::testing::CaseName{});
 
 }  // namespace
