@@ -1,41 +1,16 @@
 #include "cli/ClashIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
 #include "cli/LexicalPath.h"
 #include "engine/TagRewriter.h"
+#include "platform/LetterCase.h"
 
 namespace tagclean {
 namespace {
-
-constexpr std::array<unsigned char, 256> kFolded = [] {
-    std::array<unsigned char, 256> folded{};
-    for (unsigned c = 0; c < 256; ++c) {
-        folded[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-    return folded;
-}();
-
-unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
-
-// Orders bare names without regard to letter case, and makes no copy of them.
-int CompareFolded(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (Folded(a[i]) != Folded(b[i])) return Folded(a[i]) < Folded(b[i]) ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-std::uint64_t FoldedHash(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (char c : text) hash = (hash ^ Folded(c)) * 1099511628211u;
-    return hash;
-}
 
 std::size_t ValueHash(std::uint32_t folder, std::string_view value) {
     return std::hash<std::string_view>{}(value) ^ (folder * 0x9E3779B97F4A7C15u);
@@ -171,49 +146,53 @@ void ClashIndex::Merge(ClashIndex&& other) {
 }
 
 std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) const {
-    // Entries whose bare names may be one, found by a hash of the folded
-    // name: only they are resolved and compared.
-    std::vector<std::pair<std::uint64_t, const Entry*>> byName;
+    // Entries whose bare names may be one, found by a hash of the name in
+    // lower case: only they are resolved and compared.
+    std::vector<std::pair<std::size_t, const Entry*>> byName;
     byName.reserve(storage_->entries.size());
     for (const Entry& entry : storage_->entries) {
-        byName.emplace_back(FoldedHash(WithoutFolders(entry.Value())), &entry);
+        byName.emplace_back(std::hash<std::string>{}(LowerCase(WithoutFolders(entry.Value()))),
+                            &entry);
     }
     std::sort(byName.begin(), byName.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::vector<NamedPath> candidates;
+    // The paths of those names, each with its name in lower case.
+    std::vector<std::pair<std::string, NamedPath>> candidates;
     for (auto from = byName.begin(); from != byName.end();) {
         const auto to = std::find_if(from, byName.end(),
                                      [&](const auto& other) { return other.first != from->first; });
         for (auto it = from; to - from >= 2 && it != to; ++it) {
             const Entry& entry = *it->second;
-            candidates.push_back({std::string(WithoutFolders(entry.Value())),
-                                  ResolveFromPage(storage_->folders[entry.folder], entry.Value()),
-                                  entry.first, entry.places});
+            const std::string_view bareName = WithoutFolders(entry.Value());
+            candidates.emplace_back(
+                LowerCase(bareName),
+                NamedPath{std::string(bareName),
+                          ResolveFromPage(storage_->folders[entry.folder], entry.Value()),
+                          entry.first, entry.places});
         }
         from = to;
     }
-    std::sort(candidates.begin(), candidates.end(), [](const NamedPath& a, const NamedPath& b) {
-        const int byFoldedName = CompareFolded(a.bareName, b.bareName);
-        return byFoldedName != 0 ? byFoldedName < 0 : a.path < b.path;
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.path < b.second.path;
     });
 
     std::vector<NameClash> clashes;
     for (auto from = candidates.begin(); from != candidates.end();) {
-        const auto to = std::find_if(from, candidates.end(), [&](const NamedPath& other) {
-            return CompareFolded(other.bareName, from->bareName) != 0;
-        });
+        const auto to = std::find_if(from, candidates.end(),
+                                     [&](const auto& other) { return other.first != from->first; });
         // Values written differently that lead to one path are one path.
         std::vector<NamedPath> paths;
         for (auto it = from; it != to; ++it) {
-            if (paths.empty() || paths.back().path != it->path) {
-                paths.push_back(std::move(*it));
+            NamedPath& path = it->second;
+            if (paths.empty() || paths.back().path != path.path) {
+                paths.push_back(std::move(path));
                 continue;
             }
             NamedPath& same = paths.back();
-            if (it->first < same.first) same.bareName = std::move(it->bareName);
-            same.first = std::min(same.first, it->first);
-            same.places += it->places;
+            if (path.first < same.first) same.bareName = std::move(path.bareName);
+            same.first = std::min(same.first, path.first);
+            same.places += path.places;
         }
         // A name that comes from a single path names one file: nothing to ask.
         if (paths.size() >= 2) {

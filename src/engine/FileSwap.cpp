@@ -1,10 +1,10 @@
 #include "engine/FileSwap.h"
 
-#include <cctype>
 #include <vector>
 
 #include "engine/BufferedWriter.h"
 #include "engine/TagSearch.h"
+#include "platform/LetterCase.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
@@ -26,8 +26,7 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
 std::string TemporaryFileKey(FileSystem& files, const std::string& source) {
     const std::string temporary = TemporaryPathBeside(files, source);
     const std::string folder(FolderOf(temporary));
-    std::string name = temporary.substr(temporary.find_last_of("/\\") + 1);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = LowerCase(temporary.substr(temporary.find_last_of("/\\") + 1));
     FileIdentity identity;
     SystemError ignored;  // A folder that is not there fails the run anyway.
     if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "setup/UpperCase.h"
+#include "platform/LetterCase.h"
 #include "setup/WinVersion.h"
 
 namespace tagclean::setup {
@@ -28,7 +28,7 @@ std::string LocalComputerName(SystemInfo& system) {
     std::vector<char> buffer(kComputerNameBuffer, '\0');
     std::uint32_t size = kComputerNameBuffer;
     if (!system.ComputerName(buffer.data(), size)) return {};
-    return AsciiUpperCase(std::string(buffer.data(), std::min(size, kComputerNameBuffer)));
+    return UpperCase(std::string_view(buffer.data(), std::min(size, kComputerNameBuffer)));
 }
 
 std::string CurrentUserName(SystemInfo& system) {

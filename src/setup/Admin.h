@@ -13,7 +13,7 @@ namespace tagclean::setup {
 // query hands back is always freed.
 bool IsAdmin(SystemInfo& system);
 
-// The computer's name in upper case, or the empty text.
+// The computer's name with every letter in upper case, or the empty text.
 std::string LocalComputerName(SystemInfo& system);
 
 // The current user's name as the network provider gives it, or the empty text.

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/LetterCase.h"
+
 namespace tagclean::setup {
 namespace {
 
@@ -12,56 +14,6 @@ constexpr std::array<std::string_view, 9> kTrueWords = {"on", "true",      "vero
                                                         "si", "s\xC3\xAC", "s\xEC", "yes"};
 constexpr std::array<std::string_view, 6> kFalseWords = {"off", "false",    "falso",
                                                          "0",   "disabled", "no"};
-
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t following = 0;
-        if (lead < 0x80) continue;
-        if ((lead & 0xE0) == 0xC0) {
-            following = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            following = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            following = 3;
-        } else {
-            return false;
-        }
-        for (std::size_t n = 1; n <= following; ++n) {
-            if (i + n >= text.size()) return false;
-            if ((static_cast<unsigned char>(text[i + n]) & 0xC0) != 0x80) return false;
-        }
-        i += following;
-    }
-    return true;
-}
-
-// The Latin capitals with accents are U+00C0 to U+00DE, less the
-// multiplication sign U+00D7; each lies 0x20 below its small letter.
-bool IsAccentedCapital(unsigned char latin1) {
-    return latin1 >= 0xC0 && latin1 <= 0xDE && latin1 != 0xD7;
-}
-
-std::string LowerCaseLatin(std::string_view text) {
-    std::string lower(text);
-    const bool utf8 = IsValidUtf8(text);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(lower[i]);
-        if (byte >= 'A' && byte <= 'Z') {
-            lower[i] = static_cast<char>(byte + 0x20);
-        } else if (utf8 && byte == 0xC3 && i + 1 < lower.size()) {
-            // U+00C0 to U+00FF are C3 followed by 0x80 + (code - 0xC0).
-            const auto next = static_cast<unsigned char>(lower[i + 1]);
-            if (IsAccentedCapital(static_cast<unsigned char>(next + 0x40))) {
-                lower[i + 1] = static_cast<char>(next + 0x20);
-            }
-            ++i;
-        } else if (!utf8 && IsAccentedCapital(byte)) {
-            lower[i] = static_cast<char>(byte + 0x20);
-        }
-    }
-    return lower;
-}
 
 bool IsDigitOf(char c, int base) {
     if (c >= '0' && c <= '9') return c - '0' < base;
@@ -105,7 +57,7 @@ bool IsOneOf(std::string_view word, const auto& words) {
 }  // namespace
 
 bool CBoolean(std::string_view text) {
-    const std::string lower = LowerCaseLatin(text);
+    const std::string lower = LowerCase(text);
     if (IsOneOf(lower, kTrueWords)) return true;
     if (IsOneOf(lower, kFalseWords)) return false;
     return NumberIsNotZero(text);

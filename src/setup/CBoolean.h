@@ -5,7 +5,7 @@
 namespace tagclean::setup {
 
 // Reads a stored text as a Boolean. Compared whole, without trimming and
-// without regard to case (accented capitals too): "on", "true", "vero", "1",
+// without regard to case (every letter, LetterCase.h): "on", "true", "vero", "1",
 // "enabled", "si", "sì", "yes" are true; "off", "false", "falso", "0",
 // "disabled", "no" are false. Any other text is true when the number it
 // begins with is not zero; blanks, tabs and line feeds inside it do not
@@ -13,8 +13,8 @@ namespace tagclean::setup {
 // begins with no number, the empty text among them, is false.
 //
 // The text is in the ANSI code page, which may be UTF-8 (the program asks
-// for it) or a single-byte Latin one: a text that is valid UTF-8 is read as
-// UTF-8, any other byte for byte.
+// for it, but systems before Windows 10 1903 do not grant it) or a
+// single-byte Latin one: "sì" is known in both.
 bool CBoolean(std::string_view text);
 
 }  // namespace tagclean::setup

@@ -2,8 +2,8 @@
 
 #include "platform/ExistFile.h"
 #include "platform/PathNames.h"
+#include "platform/LetterCase.h"
 #include "setup/LogLine.h"
-#include "setup/UpperCase.h"
 
 namespace tagclean::setup {
 
@@ -15,7 +15,7 @@ void ErrorLogFile::LogError(const std::string& context, const std::string& messa
                             std::int32_t errorNumber, const std::string& origin) {
     if (folder_.empty()) folder_ = program_.folder;
     folder_ = WithBackslash(folder_);
-    if (fileName_.empty()) fileName_ = AsciiUpperCase(program_.baseName) + ".log";
+    if (fileName_.empty()) fileName_ = UpperCase(program_.baseName) + ".log";
 
     SystemError error;
     // The folder is made by its full name: changing to its drive's root

@@ -1,6 +1,7 @@
 #include "setup/RegValueLayout.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tagclean::setup {
 namespace {
@@ -10,9 +11,31 @@ void AppendText(RegBytes& bytes, const std::string& text) {
     bytes.push_back(0);
 }
 
-std::optional<RegBytes> TextBytes(const RegData& value) {
+// A text as it is, a number as its decimal digits, the empty value as the
+// empty text.
+std::optional<std::string> AsText(const RegData& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+    if (std::holds_alternative<std::monostate>(value)) return std::string();
+    return std::nullopt;
+}
+
+// A number as it is, or a text that is nothing but a number's decimal
+// digits (a minus sign may lead) within 32 bits.
+std::optional<std::int32_t> AsNumber(const RegData& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
     const auto* text = std::get_if<std::string>(&value);
-    if (text == nullptr) return std::nullopt;
+    if (text == nullptr || text->empty()) return std::nullopt;
+    std::int32_t number = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+std::optional<RegBytes> TextBytes(const RegData& value) {
+    const std::optional<std::string> text = AsText(value);
+    if (!text) return std::nullopt;
     RegBytes bytes;
     AppendText(bytes, *text);
     return bytes;
@@ -22,7 +45,7 @@ std::optional<RegBytes> ListBytes(const RegData& value) {
     RegTexts texts;
     if (const auto* list = std::get_if<RegTexts>(&value)) {
         texts = *list;
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
+    } else if (const std::optional<std::string> text = AsText(value)) {
         texts = {*text};
     } else {
         return std::nullopt;
@@ -34,17 +57,23 @@ std::optional<RegBytes> ListBytes(const RegData& value) {
 }
 
 std::optional<RegBytes> NumberBytes(const RegData& value) {
-    const auto* number = std::get_if<std::int32_t>(&value);
-    if (number == nullptr) return std::nullopt;
+    const std::optional<std::int32_t> number = AsNumber(value);
+    if (!number) return std::nullopt;
     const auto bits = static_cast<std::uint32_t>(*number);
     return RegBytes{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
                     static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
+// A byte string as it is, a text as its bytes (without a closing zero), the
+// empty value as no bytes. A number has no one byte form: 4 bytes or its
+// digits would both be guesses.
 std::optional<RegBytes> ByteStringBytes(const RegData& value) {
-    const auto* bytes = std::get_if<RegBytes>(&value);
-    if (bytes == nullptr) return std::nullopt;
-    return *bytes;
+    if (const auto* bytes = std::get_if<RegBytes>(&value)) return *bytes;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return RegBytes(text->begin(), text->end());
+    }
+    if (std::holds_alternative<std::monostate>(value)) return RegBytes{};
+    return std::nullopt;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ inline constexpr RegStatus kErrorSuccess = 0;
 inline constexpr RegStatus kErrorFileNotFound = 2;
 inline constexpr RegStatus kErrorAccessDenied = 5;
 inline constexpr RegStatus kErrorInvalidHandle = 6;
+inline constexpr RegStatus kErrorInvalidData = 13;
 inline constexpr RegStatus kErrorMoreData = 234;
 inline constexpr RegStatus kErrorKeyDeleted = 1018;
 

@@ -145,10 +145,17 @@ bool RegistryStore::SaveRegValue(RegKey root, const std::string& keyPath,
                                  const std::string& section, const std::string& valueName,
                                  RegKind kind, const RegData& value) {
     if (root == 0 || keyPath.empty()) return false;
-    const std::optional<RegBytes> data = StoredBytes(kind, value);
-    if (!data) return false;
-
     const std::string path = FullKeyPath(keyPath, section);
+    const std::string saveFailure =
+        "Trying to save the Registry value ''" + path + "\\" + valueName + "'' failure.";
+    const std::optional<RegBytes> data = StoredBytes(kind, value);
+    if (!data) {
+        // Refused before the registry is asked: the log tells why by the
+        // status the system gives data it cannot take.
+        lastResult_ = kErrorInvalidData;
+        return WriteFailed(saveFailure);
+    }
+
     OpenedKey key(registry_);
     lastResult_ = registry_.OpenKey(root, path, kWriteAccess, key.out());
     if (!key) {
@@ -161,10 +168,7 @@ bool RegistryStore::SaveRegValue(RegKey root, const std::string& keyPath,
     }
     lastResult_ = registry_.SetValue(key.get(), valueName, kind, data->data(),
                                      static_cast<std::uint32_t>(data->size()));
-    if (lastResult_ != kErrorSuccess) {
-        return WriteFailed("Trying to save the Registry value ''" + path + "\\" + valueName +
-                           "'' failure.");
-    }
+    if (lastResult_ != kErrorSuccess) return WriteFailed(saveFailure);
     return true;
 }
 
@@ -185,8 +189,10 @@ RegData RegistryStore::GetRegValue(RegKey root, const std::string& keyPath,
         return fallback;
     }
     if (lastResult_ != kErrorSuccess) {
+        // A key that opened with a failure: the empty text, unlike the empty
+        // value that a failed query gives.
         lastError_ = lastResult_;
-        return {};
+        return std::string();
     }
     const RegKind requested = kind;
     ValueReader reader(*this, key.get(), valueName, kind, fallback);

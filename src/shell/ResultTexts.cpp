@@ -1,16 +1,9 @@
 #include "shell/ResultTexts.h"
 
 #include "engine/RunTexts.h"
+#include "platform/LetterCase.h"
 
 namespace tagclean {
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
 std::string ParseAnotherFileText(bool ok, std::string_view name) {
     return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) +

@@ -5,9 +5,7 @@
 
 namespace tagclean {
 
-// Letters A to Z to lower case; the other bytes of the code page stay as
-// they are, so that a multi-byte name is never broken.
-std::string LowerCase(std::string_view text);
+// Both name the file in lower case, every letter of it (LetterCase.h).
 
 // The command-line loop's question after each run.
 std::string ParseAnotherFileText(bool ok, std::string_view name);

@@ -31,7 +31,8 @@ void AboutPresenter::About(const std::string& comment, const PictureChoice& pict
     // The pending events may have closed the window (a close box clicked, an
     // earlier show's timer): it is then loaded again, never shown dead.
     if (!EnsureLoaded()) return;
-    view_.SetAboutText(BuildAboutText(comment, facts_));
+    const DrawnWidths drawn{view_.LinkWidth(AboutLink::Mail), view_.TextBlankWidth()};
+    view_.SetAboutText(BuildAboutText(comment, facts_, drawn));
     ShowChosenPicture(picture);
     if (interval_ > 0) {
         timerEnabled_ = true;

@@ -41,7 +41,15 @@ std::int16_t CountLineBreaks(std::string_view text) {
         std::min<std::ptrdiff_t>(count, std::numeric_limits<std::int16_t>::max()));
 }
 
-std::string BuildAboutText(std::string_view comment, const AboutFacts& facts) {
+std::size_t MailRunBlanks(std::string_view email, DrawnWidths drawn) {
+    const std::size_t counted = CharacterCount(email) + kLinkGap;
+    if (drawn.blank <= 0 || drawn.mailLink <= 0) return counted;
+    const auto covering =
+        static_cast<std::size_t>((drawn.mailLink + drawn.blank - 1) / drawn.blank) + 1;
+    return std::max(counted, covering);
+}
+
+std::string BuildAboutText(std::string_view comment, const AboutFacts& facts, DrawnWidths drawn) {
     const bool blank = IsBlank(comment);
     const int lineBreaks = blank ? 0 : CountLineBreaks(comment);
 
@@ -61,7 +69,7 @@ std::string BuildAboutText(std::string_view comment, const AboutFacts& facts) {
     if (blank || lineBreaks == 0) text += kCr;
     text += "for comments or bugs send e-mail to address:";
     text += kCr;
-    text += std::string(CharacterCount(facts.maker.email) + kLinkGap, ' ');
+    text += std::string(MailRunBlanks(facts.maker.email, drawn), ' ');
     text += "or check for updates on the web:";
     text += kCr;
     text += std::string(CharacterCount(facts.maker.webAddress), ' ');

@@ -34,6 +34,10 @@ class AboutView {
     virtual void SetCaption(const std::string& text) = 0;
     // Sets the link's text and sizes its label to fit it on one line.
     virtual void SetLinkText(AboutLink link, const std::string& text) = 0;
+    // The width of the link's label as its text sized it, in pixels.
+    virtual std::int32_t LinkWidth(AboutLink link) const = 0;
+    // The width of one blank in the About text's font, in pixels.
+    virtual std::int32_t TextBlankWidth() const = 0;
     virtual void ShowLinks() = 0;
     // The whole window, frame included, in the middle of the screen.
     virtual void CentreOnScreen() = 0;

@@ -13,8 +13,10 @@ using WindowHandle = std::uintptr_t;
 inline constexpr const char* kLinkWorkingFolder = "C:\\";
 
 // The shell's one call that opens a link with the handler registered for it.
-// The Windows side is ShellExecuteA with no verb (the target's default) and
-// no parameters, shown normally (SW_SHOWNORMAL).
+// The Windows side is ShellExecuteW with no verb (the target's default) and
+// no parameters, shown normally (SW_SHOWNORMAL). Texts are UTF-8, as the
+// maker's data is; the wide call takes them whole, where the ANSI one would
+// lose every character that the system's code page lacks.
 class LinkShell {
   public:
     virtual ~LinkShell() = default;

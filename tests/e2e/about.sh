@@ -16,15 +16,25 @@ read -r major minor revision < <(awk '/#define TAGCLEAN_VERSION_(MAJOR|MINOR|REV
 version="$major.$minor"
 [ "$minor" = 0 ] && [ "$revision" = 0 ] || version="$version.$revision"
 # As WindowTexts writes it: each CR as \r. The e-mail address has 20
-# characters, the web address 29.
+# characters, the web address 29. The link line's blanks are 20 + 12, or more
+# where the face drawn makes the mail link wider than those.
 COPYRIGHT="Copyright $(printf '\xc2\xa9') 2026, 2026 Tag Cleaner authors"
-EXPECTED_TEXT="\\rTag Cleaner  -  version $version\\r\\r$COPYRIGHT\\rExample City\\r\\r"
-EXPECTED_TEXT+="for comments or bugs send e-mail to address:\\r"
-EXPECTED_TEXT+="$(spaces 32)or check for updates on the web:\\r$(spaces 29)"
+EXPECTED_HEAD="\\rTag Cleaner  -  version $version\\r\\r$COPYRIGHT\\rExample City\\r\\r"
+EXPECTED_HEAD+="for comments or bugs send e-mail to address:\\r"
+EXPECTED_TAIL="or check for updates on the web:\\r$(spaces 29)"
+
+# 0 when `text` is the About text with at least 32 blanks on the link line.
+is_about_text() {
+    local text=$1 blanks
+    [ "${text:0:${#EXPECTED_HEAD}}" = "$EXPECTED_HEAD" ] || return 1
+    blanks=${text:${#EXPECTED_HEAD}}
+    blanks=${blanks%%[! ]*}
+    [ ${#blanks} -ge 32 ] && [ "${text:$((${#EXPECTED_HEAD} + ${#blanks}))}" = "$EXPECTED_TAIL" ]
+}
 
 # Fails unless the window is loaded with its whole text and both links.
 check_loaded() {
-    [ "$(about_child 4)" = "$EXPECTED_TEXT" ] || e2e_fail "the About text reads: $(about_child 4)"
+    is_about_text "$(about_child 4)" || e2e_fail "the About text reads: $(about_child 4)"
     [ "$(about_child 2)" = "tagclean@example.org" ] || e2e_fail "lblmailto reads: $(about_child 2)"
     [ "$(about_child 3)" = "https://example.org/tagclean/" ] || e2e_fail "lblweb reads: $(about_child 3)"
 }

@@ -1,37 +1,14 @@
 #!/usr/bin/env bash
 # The About window's links: the pointer over a link underlines that link
-# alone, over the text neither; a press on a link, with any button, hands
-# the shell exactly the link's target, which reaches the handler registered
-# for its scheme. Here the handlers of mailto: and https: are a recorder.
+# alone, over the text neither, and over the picture the links stay as they
+# were; a press on a link, with any button, hands the shell exactly the
+# link's target, which reaches the handler registered for its scheme. Here
+# the handlers of mailto: and https: are a recorder.
 source "$(dirname "$0")/e2e.sh"
 e2e_init about_links "$@"
 source "$(dirname "$0")/about_common.sh"
 
-RECORDER="$(dirname "$E2E_TEXTS")/tagclean_link_recorder.exe"
-LOG="$E2E_WORK/links.log"
-HANDLERS=('HKCR\mailto\shell\open\command' 'HKCR\https\shell\open\command')
-SAVED=()
-
-handler() {
-    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' |
-        awk '/REG_SZ/ { sub(/^.*REG_SZ    /, ""); print }'
-}
-
-# The prefix's own handlers come back whatever happens.
-restore_handlers() {
-    local i
-    for i in "${!SAVED[@]}"; do
-        wine reg add "${HANDLERS[$i]}" /ve /d "${SAVED[$i]}" /f >/dev/null 2>&1
-    done
-}
-trap 'status=$?; restore_handlers; (exit $status); e2e_cleanup' EXIT
-
-for key in "${HANDLERS[@]}"; do
-    SAVED+=("$(handler "$key")")
-    command="\"$(e2e_windows_path "$RECORDER")\" \"$(e2e_windows_path "$LOG")\" \"%1\""
-    wine reg add "$key" /ve /d "$command" /f >/dev/null 2>&1 || e2e_fail "cannot register $key"
-    [ "$(handler "$key")" = "$command" ] || e2e_fail "$key reads $(handler "$key")"
-done
+source "$(dirname "$0")/link_handlers.sh"
 
 # 0 when label `n` (2 lblmailto, 3 lblweb) has an underline in screenshot
 # `shot`: a row of link blue across most of the label.
@@ -66,8 +43,6 @@ check_underlines() {
     done
 }
 
-recorded() { [ "$(wc -l <"$LOG" 2>/dev/null)" -ge "$1" ]; }
-
 e2e_start
 e2e_wait_main_window
 about_open 250 45
@@ -77,16 +52,19 @@ point_at 2
 check_underlines over-mail yes no
 point_at 3
 check_underlines over-web no yes
+# The picture is no bare area of the frame: the link keeps its underline.
+point_at 5
+check_underlines over-picture no yes
 about_point 200 60
 check_underlines over-text no no
 
 point_at 2
 xdotool click 1
-e2e_wait_until 20 recorded 1 || e2e_fail "no handler received the mail link"
+e2e_wait_until 20 links_recorded 1 || e2e_fail "no handler received the mail link"
 point_at 3
 xdotool click 3
-e2e_wait_until 20 recorded 2 || e2e_fail "no handler received the web link"
-tr -d '\r' <"$LOG" >"$E2E_WORK/received"
+e2e_wait_until 20 links_recorded 2 || e2e_fail "no handler received the web link"
+tr -d '\r' <"$LINKS_LOG" >"$E2E_WORK/received"
 printf 'mailto:tagclean@example.org\nhttps://example.org/tagclean/\n' >"$E2E_WORK/expected"
 diff "$E2E_WORK/expected" "$E2E_WORK/received" || e2e_fail "the handlers received other targets"
 # The window stays open: a link opens beside it.

@@ -100,6 +100,10 @@ TEST(Names, ComputerNameInCapitals) {
     FakeSystemInfo system;
     system.computerName = "vm-Build.1";
     EXPECT_EQ(LocalComputerName(system), "VM-BUILD.1");
+    // Every letter, not only a to z: büro-wien-ß gives BÜRO-WIEN-ß (ß has
+    // no capital of its own).
+    system.computerName = "b\xC3\xBCro-wien-\xC3\x9F";
+    EXPECT_EQ(LocalComputerName(system), "B\xC3\x9CRO-WIEN-\xC3\x9F");
     system.computerName.reset();
     EXPECT_EQ(LocalComputerName(system), "");
 }

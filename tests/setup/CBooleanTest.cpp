@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BooleanCase{"YES", "YES", true}, BooleanCase{"VeRo", "VeRo", true},
                       BooleanCase{"SiGraveUtf8", "S\xC3\xAC", true},
                       BooleanCase{"SIGraveUtf8", "S\xC3\x8C", true},
-                      BooleanCase{"SIGraveLatin", "S\xCC", true},
+                      // In UTF-8, the program's code page, a lone Latin byte is
+                      // no letter and keeps its case; a Latin code page lowers
+                      // it (platform/wine/SystemCaseTest.cpp).
+                      BooleanCase{"SIGraveLatinByteInUtf8", "S\xCC", false},
                       BooleanCase{"FALSE", "FALSE", false},
                       // Text of another word is not a number: false either way.
                       BooleanCase{"OFFIsNotANumber", "OFF", false},

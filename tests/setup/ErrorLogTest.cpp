@@ -91,6 +91,14 @@ TEST_F(ErrorLogFileTest, TheFirstEntryNamesAndCreatesTheFile) {
               "Tag Cleaner;; 07/03/2026 09:05:02;; (ctx);; [ first;; Err=2 ]\r\n");
 }
 
+TEST_F(ErrorLogFileTest, TheFileNameHasEveryLetterOfTheBaseNameInUpperCase) {
+    // säuberer-ä.exe: the small letters outside a to z change too.
+    ErrorLogFile log(files, clock, "Tag Cleaner", {"C:\\Tools", "s\xC3\xA4uberer-\xC3\xA4"});
+    log.LogError("ctx", "msg", 0, "");
+    EXPECT_EQ(log.LogFileName(), "S\xC3\x84UBERER-\xC3\x84.log");
+    EXPECT_NE(files.Content("C:\\Tools\\S\xC3\x84UBERER-\xC3\x84.log"), "");
+}
+
 TEST_F(ErrorLogFileTest, EntriesAreAppendedInTheirOrderWithinOneSecond) {
     files.AddFile("C:\\Tools\\TAGCLEAN.log", "an earlier run\r\n");
     ErrorLogFile log = NewLog();
@@ -137,7 +145,7 @@ TEST_F(ErrorLogFileTest, TheClockIsReadForEachEntry) {
     ErrorLogFile log = NewLog();
     log.LogError("ctx", "one", 0, "");
     clock.now.second = 3;
-    clock.dateSeparator = ".";
+    clock.dateSeparator = '.';
     log.LogError("ctx", "two", 0, "");
     EXPECT_EQ(files.Content("C:\\Tools\\TAGCLEAN.log"),
               "Tag Cleaner;; 07/03/2026 09:05:02;; (ctx);; [ one ]\r\n"

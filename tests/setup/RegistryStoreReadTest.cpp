@@ -277,11 +277,12 @@ TEST_F(GetRegValueTest, AKeyThatRefusesReadingGivesTheDefault) {
     EXPECT_EQ(store.LastRegError(), kErrorAccessDenied);
 }
 
-TEST_F(GetRegValueTest, AnOpenThatFailsWithAKeyGivesEmptyAndClosesIt) {
+TEST_F(GetRegValueTest, AnOpenThatFailsWithAKeyGivesTheEmptyTextAndClosesIt) {
     registry.PutValue(kHkeyCurrentUser, kFullPath, "V", kRegSz, TextBytes("x"));
     registry.FailNextOpen(1450);
     RegKind kind = kRegSz;
-    EXPECT_EQ(Read(kHkeyCurrentUser, kPath, kind), RegData{});
+    // The empty text, not the empty value.
+    EXPECT_EQ(Read(kHkeyCurrentUser, kPath, kind), RegData{std::string()});
     EXPECT_EQ(store.LastRegError(), 1450);
     EXPECT_EQ(registry.OpenKeys(), 0u);
 }

@@ -62,12 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"emptyList", kRegMultiSz, RegTexts{}, RegBytes{0}}),
     tagclean::testing::CaseName{});
 
+// A value of another sort than its kind takes is converted where it can be.
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, SaveRegValueTable,
+    ::testing::Values(
+        WriteCase{"numberAsText", kRegSz, std::int32_t{-42}, Bytes(std::string("-42\0", 4))},
+        WriteCase{"numberAsExpandText", kRegExpandSz, std::int32_t{7},
+                  Bytes(std::string("7\0", 2))},
+        WriteCase{"emptyAsText", kRegSz, RegData{}, RegBytes{0}},
+        WriteCase{"digitsAsNumber", kRegDword, std::string("258"), RegBytes{2, 1, 0, 0}},
+        WriteCase{"negativeDigitsAsNumber", kRegDword, std::string("-2147483648"),
+                  RegBytes{0, 0, 0, 0x80}},
+        WriteCase{"textAsBytes", kRegBinary, std::string("1a"), RegBytes{'1', 'a'}},
+        WriteCase{"emptyAsBytes", kRegBinary, RegData{}, RegBytes{}},
+        WriteCase{"numberAsList", kRegMultiSz, std::int32_t{5}, Bytes(std::string("5\0\0", 3))},
+        WriteCase{"emptyAsList", kRegMultiSz, RegData{}, RegBytes{0, 0}}),
+    tagclean::testing::CaseName{});
+
 struct RefusedCase {
     std::string name;
     RegKey root;
     std::string path;
     RegKind kind;
     RegData value;
+    // The status the refusal is logged with; 0: not logged.
+    RegStatus logged = kErrorSuccess;
 };
 
 void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
@@ -82,21 +101,47 @@ TEST_P(SaveRegValueRefuses, WithoutTouchingTheRegistry) {
 
     EXPECT_FALSE(store.SaveRegValue(row.root, row.path, kSection, "V", row.kind, row.value));
     EXPECT_TRUE(registry.Calls().empty());
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(store.LastRegResult(), kErrorSuccess);
+    EXPECT_EQ(store.LastRegResult(), row.logged);
+    EXPECT_EQ(store.LastRegError(), row.logged);
+    if (row.logged == kErrorSuccess) {
+        EXPECT_TRUE(log.entries.empty());
+        return;
+    }
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
+    EXPECT_EQ(log.entries[0].message,
+              "Trying to save the Registry value ''Software\\Test\\Sec\\V'' failure.");
+    EXPECT_EQ(log.entries[0].errorNumber, row.logged);
+    EXPECT_EQ(log.entries[0].origin, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveRegValueRefuses,
-    ::testing::Values(
-        RefusedCase{"noRoot", 0, kPath, kRegSz, std::string("x")},
-        RefusedCase{"noKeyPath", kHkeyCurrentUser, "", kRegSz, std::string("x")},
-        RefusedCase{"unknownKind", kHkeyCurrentUser, kPath, 11, std::string("x")},
-        RefusedCase{"numberAsText", kHkeyCurrentUser, kPath, kRegSz, std::int32_t{1}},
-        RefusedCase{"emptyAsText", kHkeyCurrentUser, kPath, kRegSz, RegData{}},
-        RefusedCase{"textAsNumber", kHkeyCurrentUser, kPath, kRegDword, std::string("1")},
-        RefusedCase{"textAsBytes", kHkeyCurrentUser, kPath, kRegBinary, std::string("1")},
-        RefusedCase{"bytesAsList", kHkeyCurrentUser, kPath, kRegMultiSz, RegBytes{1}}),
+    NoPlace, SaveRegValueRefuses,
+    ::testing::Values(RefusedCase{"noRoot", 0, kPath, kRegSz, std::string("x")},
+                      RefusedCase{"noKeyPath", kHkeyCurrentUser, "", kRegSz, std::string("x")}),
+    tagclean::testing::CaseName{});
+
+// A kind the store does not write, or a value that cannot be converted to
+// its kind: refused before the registry is asked, and logged as the failed
+// save of that value.
+RefusedCase CannotConvert(std::string name, RegKind kind, RegData value) {
+    return {std::move(name), kHkeyCurrentUser, kPath, kind, std::move(value), kErrorInvalidData};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CannotConvert, SaveRegValueRefuses,
+    ::testing::Values(CannotConvert("unknownKind", 11, std::string("x")),
+                      CannotConvert("bytesAsText", kRegSz, RegBytes{'a'}),
+                      CannotConvert("listAsText", kRegExpandSz, RegTexts{"a"}),
+                      CannotConvert("lettersAsNumber", kRegDword, std::string("12a")),
+                      CannotConvert("blankDigitsAsNumber", kRegDword, std::string(" 1")),
+                      CannotConvert("emptyTextAsNumber", kRegDword, std::string()),
+                      CannotConvert("emptyAsNumber", kRegDword, RegData{}),
+                      CannotConvert("digitsBeyond32Bits", kRegDword, std::string("2147483648")),
+                      CannotConvert("bytesAsNumber", kRegDword, RegBytes{1, 0, 0, 0}),
+                      CannotConvert("numberAsBytes", kRegBinary, std::int32_t{1}),
+                      CannotConvert("listAsBytes", kRegBinary, RegTexts{"a"}),
+                      CannotConvert("bytesAsList", kRegMultiSz, RegBytes{1})),
     tagclean::testing::CaseName{});
 
 class SaveRegValueTest : public ::testing::Test {

@@ -93,8 +93,16 @@ TEST(ResultTexts, NameTheFileInLowerCaseAfterACr) {
     EXPECT_EQ(FileNotFoundText(""), "\r\rFile not found.");
 }
 
-TEST(ResultTexts, LowerCaseLeavesBytesOutsideAsciiAlone) {
-    EXPECT_EQ(LowerCase("\xC3\x89T\xC3\x89.HTM"), "\xC3\x89t\xC3\x89.htm");
+TEST(ResultTexts, NameTheFileWithEveryLetterInLowerCase) {
+    // ÄRZTE\ÉTÉ.HTM
+    const std::string name = "C:\\\xC3\x84RZTE\\\xC3\x89T\xC3\x89.HTM";
+    const std::string lower = "c:\\\xC3\xA4rzte\\\xC3\xA9t\xC3\xA9.htm";
+    EXPECT_EQ(ParseAnotherFileText(true, name),
+              "Completed parsing of file:\r" + lower + "\r\rDo you want to parse another file?");
+    EXPECT_EQ(OpenResultText(false, name),
+              "There are errors. Failed the parsing of file:\r" + lower);
+    // A byte that is no character of the code page stays, and so does the name.
+    EXPECT_EQ(OpenResultText(true, "\xC4RZTE.HTM"), "Completed Parsing of file:\r\xC4rzte.htm");
 }
 
 }  // namespace

@@ -158,6 +158,15 @@ struct PictureCase {
     Log shown;
 };
 
+TEST_F(AboutPresenterTest, TheMailRunIsSizedFromTheWidthsTheWindowDraws) {
+    // A face that draws the 16-character address 150 pixels wide over blanks
+    // of 3: 28 blanks would end inside the link.
+    view.linkWidth[0] = 150;
+    view.blankWidth = 3;
+    presenter.ShowAbout({"", 0, true, 0});
+    EXPECT_NE(view.aboutText.find("\r" + std::string(51, ' ') + "or check"), std::string::npos);
+}
+
 class AboutPicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(AboutPicture, ShowsTheGivenPictureElseTheResourceElseTheInformationSign) {

@@ -96,6 +96,34 @@ TEST(AboutText, BlankRunsCountTheAddressesCharactersNotTheirBytes) {
     EXPECT_EQ(lines[8], std::string(23, ' '));
 }
 
+struct BlankCase {
+    std::string name;
+    DrawnWidths drawn;
+    std::size_t blanks;
+};
+
+class MailRun : public ::testing::TestWithParam<BlankCase> {};
+
+// The address has 16 characters: 28 blanks unless the drawn link needs more.
+TEST_P(MailRun, LeavesAtLeastABlankBetweenTheMailLinkAndTheTextAfterIt) {
+    const BlankCase& c = GetParam();
+    EXPECT_EQ(MailRunBlanks("ann@mail.example", c.drawn), c.blanks);
+    const Lines lines = SplitAtCr(BuildAboutText("", TestFacts(), c.drawn));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], std::string(c.blanks, ' ') + "or check for updates on the web:");
+}
+
+const BlankCase kBlanks[] = {
+    {"NotMeasured", {0, 0}, 28},
+    {"NoBlankWidth", {500, 0}, 28},
+    {"NarrowLinkKeepsTheCount", {100, 4}, 28},
+    // 27 blanks of 4 pixels cover 108: one more parts them.
+    {"LinkEndingInsideTheCount", {108, 4}, 28},
+    {"LinkJustBeyondTheCount", {109, 4}, 29},
+    {"WideSubstitutedFace", {150, 3}, 51},
+};
+INSTANTIATE_TEST_SUITE_P(DrawnWidths, MailRun, ::testing::ValuesIn(kBlanks), testing::CaseName());
+
 struct VersionCase {
     std::string name;
     ProgramVersion version;

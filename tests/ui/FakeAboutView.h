@@ -20,6 +20,9 @@ class FakeAboutView final : public AboutView {
     std::set<std::int32_t> bitmaps;  // the program's bitmap resources
     std::function<void()> duringPendingEvents;
     std::function<void()> duringModalShow;
+    // What the window would measure: 0 as long as a test sets nothing.
+    std::int32_t linkWidth[2] = {0, 0};
+    std::int32_t blankWidth = 0;
 
     std::vector<std::string> log;
     std::string aboutText;
@@ -37,6 +40,8 @@ class FakeAboutView final : public AboutView {
     void SetLinkText(AboutLink link, const std::string& text) override {
         log.push_back(Name(link) + " text " + text);
     }
+    std::int32_t LinkWidth(AboutLink link) const override { return linkWidth[Index(link)]; }
+    std::int32_t TextBlankWidth() const override { return blankWidth; }
     void ShowLinks() override { log.push_back("show links"); }
     void CentreOnScreen() override { log.push_back("centre"); }
     void ProcessPendingEvents() override {

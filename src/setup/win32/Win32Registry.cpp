@@ -8,6 +8,7 @@ static_assert(kErrorSuccess == ERROR_SUCCESS);
 static_assert(kErrorFileNotFound == ERROR_FILE_NOT_FOUND);
 static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED);
 static_assert(kErrorInvalidHandle == ERROR_INVALID_HANDLE);
+static_assert(kErrorInvalidData == ERROR_INVALID_DATA);
 static_assert(kErrorMoreData == ERROR_MORE_DATA);
 static_assert(kErrorKeyDeleted == ERROR_KEY_DELETED);
 static_assert(kRegNone == REG_NONE);

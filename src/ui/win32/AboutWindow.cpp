@@ -125,7 +125,9 @@ HWND AboutWindow::CreateControl(const AboutPlace& place, int id) {
             style |= SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
             break;
         case AboutControlKind::Picture:
-            style |= WS_VISIBLE | SS_BITMAP;
+            // SS_NOTIFY: the pointer over the picture is not over the frame's
+            // bare area, so its moves must not reach the window.
+            style |= WS_VISIBLE | SS_BITMAP | SS_NOTIFY;
             break;
         case AboutControlKind::Frame:
             windowClass = L"BUTTON";
@@ -236,8 +238,8 @@ void AboutWindow::DrawAboutText(const DRAWITEMSTRUCT& item) const {
 }
 
 void AboutWindow::OnMouseMove(LPARAM position) {
-    // The text label, the picture and the frame let the pointer through to
-    // the window; what lies inside the frame counts as the text.
+    // The text label and the frame let the pointer through to the window;
+    // what lies inside the frame counts as the text.
     const POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
     RECT frame{};
     ::GetWindowRect(Control(AboutControl::Frame1), &frame);
@@ -267,6 +269,21 @@ void AboutWindow::SetLinkText(AboutLink link, const std::string& text) {
     }
     ::SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::int32_t AboutWindow::LinkWidth(AboutLink link) const {
+    RECT rect{};
+    ::GetWindowRect(LinkLabel(link), &rect);
+    return rect.right - rect.left;
+}
+
+std::int32_t AboutWindow::TextBlankWidth() const {
+    const HWND label = Control(AboutControl::lblAbout);
+    const WindowDc dc(label);
+    const SelectedObject font(dc.get(), textFont_.get());
+    SIZE size{};
+    if (!::GetTextExtentPoint32W(dc.get(), L" ", 1, &size)) return 0;
+    return size.cx;
 }
 
 void AboutWindow::ShowLinks() {

@@ -33,6 +33,8 @@ class AboutWindow final : public AboutView, private WindowBase {
     bool Create() override;
     void SetCaption(const std::string& text) override;
     void SetLinkText(AboutLink link, const std::string& text) override;
+    std::int32_t LinkWidth(AboutLink link) const override;
+    std::int32_t TextBlankWidth() const override;
     void ShowLinks() override;
     void CentreOnScreen() override;
     void ProcessPendingEvents() override;

@@ -39,10 +39,11 @@ class RecordingShell final : public LinkShell {
     }
 };
 
-// Lets the thread's windows work until `done` holds, for at most 10 s.
+// Lets the thread's windows work until `done` holds, for at most
+// `milliseconds`.
 template <class Condition>
-bool PumpUntil(Condition done) {
-    const ULONGLONG deadline = ::GetTickCount64() + 10000;
+bool PumpUntil(Condition done, ULONGLONG milliseconds = 10000) {
+    const ULONGLONG deadline = ::GetTickCount64() + milliseconds;
     while (!done() && ::GetTickCount64() < deadline) {
         MSG message{};
         while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -199,7 +200,8 @@ TEST_F(AboutWindowTest, TheWindowHoldsTheLayoutsControlsInItsStackingOrder) {
     EXPECT_EQ(::GetDlgCtrlID(controls[kOk]), IDOK);
     EXPECT_EQ(WideText(controls[kOk]), L"OK");
     // The copyright sign as itself, whatever the code page.
-    EXPECT_EQ(WideText(controls[kText]), WideFromUtf8(BuildAboutText("", facts)));
+    const DrawnWidths drawn{about.LinkWidth(AboutLink::Mail), about.TextBlankWidth()};
+    EXPECT_EQ(WideText(controls[kText]), WideFromUtf8(BuildAboutText("", facts, drawn)));
     EXPECT_NE(WideText(controls[kText]).find(L"\u00A9"), std::wstring::npos);
     EXPECT_EQ(WideText(controls[kMail]), WideFromUtf8(facts.maker.email));
     EXPECT_EQ(WideText(controls[kWeb]), WideFromUtf8(facts.maker.webAddress));
@@ -266,6 +268,55 @@ TEST_F(AboutWindowTest, TheLinkUnderThePointerIsUnderlinedAndShowsTheHand) {
     ::SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(frame.left + 3, frame.bottom - 3));
     EXPECT_FALSE(IsUnderlined(mail));
     EXPECT_FALSE(IsUnderlined(web));
+}
+
+TEST_F(AboutWindowTest, ThePictureIsNoBareAreaOfTheFrame) {
+    const HWND window = ShowModeless();
+    ASSERT_NE(window, nullptr);
+    const std::vector<HWND> controls = Controls(window);
+    ::SendMessageA(controls[kMail], WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ASSERT_TRUE(IsUnderlined(controls[kMail]));
+
+    const RECT picture = ClientRectOf(controls[kPicture]);
+    POINT screen{(picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2};
+    ::ClientToScreen(window, &screen);
+    EXPECT_EQ(::WindowFromPoint(screen), controls[kPicture])
+        << "the picture lets the pointer through to the window";
+    ::SetCursorPos(screen.x, screen.y);
+    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(IsUnderlined(controls[kMail])) << "the pointer over the picture took the underline";
+
+    // The same real pointer over the frame's bare area does take it.
+    const RECT frame = ClientRectOf(controls[kFrame]);
+    POINT bare{frame.left + 3, frame.bottom - 3};
+    ::ClientToScreen(window, &bare);
+    ::SetCursorPos(bare.x, bare.y);
+    EXPECT_TRUE(PumpUntil([&] { return !IsUnderlined(controls[kMail]); }));
+}
+
+TEST_F(AboutWindowTest, TheMailLinkEndsABlankBeforeTheTextAfterIt) {
+    const HWND window = ShowModeless();
+    ASSERT_NE(window, nullptr);
+    const std::vector<HWND> controls = Controls(window);
+    const RECT mail = ClientRectOf(controls[kMail]);
+    const RECT text = ClientRectOf(controls[kText]);
+
+    // Where the text label draws the words after the link line's blanks.
+    const std::wstring aboutText = WideText(controls[kText]);
+    std::size_t lineStart = 0;
+    for (int line = 1; line < kMailLinkLine; ++line)
+        lineStart = aboutText.find(L'\r', lineStart) + 1;
+    const std::size_t blanks = aboutText.find_first_not_of(L' ', lineStart) - lineStart;
+    const WindowDc dc(controls[kText]);
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(controls[kText], WM_GETFONT, 0, 0));
+    const SelectedObject selected(dc.get(), font);
+    SIZE run{};
+    SIZE blank{};
+    ASSERT_TRUE(::GetTextExtentPoint32W(dc.get(), std::wstring(blanks, L' ').c_str(),
+                                        static_cast<int>(blanks), &run));
+    ASSERT_TRUE(::GetTextExtentPoint32W(dc.get(), L" ", 1, &blank));
+    EXPECT_GE(text.left + run.cx, mail.right + blank.cx)
+        << blanks << " blanks end " << text.left + run.cx << ", the link at " << mail.right;
 }
 
 TEST_F(AboutWindowTest, APressWithAnyButtonOpensTheLinkAtOnce) {
