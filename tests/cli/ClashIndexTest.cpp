@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/ClashIndex.h"
-#include "cli/ClashReport.h"
 #include "support/CaseName.h"
 
 namespace tagclean {
@@ -35,9 +34,18 @@ void Record(ClashIndex& index, const std::vector<Stripped>& stripped) {
 
 std::optional<FileIdentity> NoFile(const std::string&) { return std::nullopt; }
 
+// Each path of each clash: bare name, path, first page, first line, places.
 std::string Table(const std::vector<NameClash>& clashes) {
     std::string table;
-    for (const NameClash& clash : clashes) table += ClashTableLines(clash, kBatch);
+    for (const NameClash& clash : clashes) {
+        for (const auto& file : clash.files) {
+            for (const NamedPath& path : file) {
+                table += path.bareName + "\t" + path.path + "\t" + kBatch[path.first.page].path +
+                         "\t" + std::to_string(path.first.line) + "\t" +
+                         std::to_string(path.places) + "\n";
+            }
+        }
+    }
     return table;
 }
 
@@ -81,6 +89,11 @@ const ClashCase kClashCases[] = {
      {{2, "img/Logo.GIF", "Logo.GIF", 3}, {3, "pics/logo.gif", "logo.gif", 4}},
      "Logo.GIF\tsite/img/Logo.GIF\tsite/a.htm\t3\t1\n"
      "logo.gif\tsite/pics/logo.gif\tsite/b.htm\t4\t1\n"},
+    {"NamesInTwoLetterCasesBeyondAscii",
+     {{2, "img/\xc3\x84RZTE.gif", "\xc3\x84RZTE.gif", 3},
+      {3, "pics/\xc3\xa4rzte.GIF", "\xc3\xa4rzte.GIF", 4}},
+     "\xc3\x84RZTE.gif\tsite/img/\xc3\x84RZTE.gif\tsite/a.htm\t3\t1\n"
+     "\xc3\xa4rzte.GIF\tsite/pics/\xc3\xa4rzte.GIF\tsite/b.htm\t4\t1\n"},
     {"OneFileByThreeRelativePaths",
      {{2, "img/x.png", "x.png", 1},
       {4, "../img/x.png", "x.png", 2},
