@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ClashIndex.h"
+#include "cli/SiteWalk.h"
 #include "support/CaseName.h"
 
 namespace tagclean {
