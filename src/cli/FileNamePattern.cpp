@@ -1,18 +1,14 @@
 #include "cli/FileNamePattern.h"
 
-#include <cctype>
+#include <string>
+
+#include "platform/LetterCase.h"
 
 namespace tagclean {
 namespace {
 
-bool SameLetter(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-}
-
-}  // namespace
-
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
+// Matches bytes: `name` and `pattern` are in one letter case already.
+bool MatchesBytes(std::string_view name, std::string_view pattern) {
     std::size_t n = 0;
     std::size_t p = 0;
     // Where the last "*" was and how much of the name it has taken: on a
@@ -24,7 +20,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
         if (p < pattern.size() && pattern[p] == '*') {
             starAt = p++;
             starTook = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || SameLetter(pattern[p], name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
             ++p;
             ++n;
         } else if (starAt != std::string_view::npos) {
@@ -36,6 +32,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    return MatchesBytes(LowerCase(name), LowerCase(pattern));
 }
 
 }  // namespace tagclean

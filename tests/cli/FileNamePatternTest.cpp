@@ -24,6 +24,8 @@ const PatternCase kPatternCases[] = {
     {"Extension", "page.htm", "*.htm", true},
     {"ExtensionInUpperCase", "PAGE.HTM", "*.htm", true},
     {"PatternInUpperCase", "page.htm", "*.HTM", true},
+    {"LettersBeyondAsciiInEitherCase", "\xc3\xa4rzte-\xc3\xa9t\xc3\xa9.htm",
+     "\xc3\x84RZTE-\xc3\x89*.HTM", true},
     {"LongerExtension", "page.html", "*.htm", false},
     {"ExtensionInTheMiddle", "page.htm.txt", "*.htm", false},
     {"StarTakesNothing", ".htm", "*.htm", true},
