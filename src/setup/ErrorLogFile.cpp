@@ -1,8 +1,8 @@
 #include "setup/ErrorLogFile.h"
 
 #include "platform/ExistFile.h"
-#include "platform/PathNames.h"
 #include "platform/LetterCase.h"
+#include "platform/PathNames.h"
 #include "setup/LogLine.h"
 
 namespace tagclean::setup {
