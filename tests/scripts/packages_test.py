@@ -16,10 +16,12 @@ import subprocess
 import sys
 
 # Which files run commands, and which script's package list installs them.
-# bench/run.sh installs its own tools; everything else goes through setup.sh.
+# bench/run.sh installs its own tools; everything else goes through setup.sh,
+# the window's benchmark too, which drives the window as the tests do. A file
+# belongs to the first scope that names it.
 SCOPES = [
     ("scripts/setup.sh", ["scripts", "tests", ".ci", "cmake", "resources",
-                          "CMakeLists.txt", "src"]),
+                          "CMakeLists.txt", "src", "bench/window_site.sh"]),
     ("bench/run.sh", ["bench"]),
 ]
 # Where a word is a command: the head of a shell command, the program of a
@@ -72,13 +74,17 @@ def command_lines(path):
             yield line
 
 
-def commands_in(root, places):
+def commands_in(root, places, claimed):
+    """The commands of the files below `places` that no earlier scope claimed."""
     found = {}
     for place in places:
         top = os.path.join(root, place)
         paths = [top] if os.path.isfile(top) else [
             os.path.join(folder, name) for folder, _, names in os.walk(top) for name in names]
         for path in paths:
+            if path in claimed:
+                continue
+            claimed.add(path)
             pattern = next((p for end, p in PATTERNS.items() if path.endswith(end)), None)
             if pattern is None:
                 continue
@@ -116,9 +122,10 @@ def owners(commands):
 def main():
     root = sys.argv[1]
     gaps = []
+    claimed = set()
     for script, places in SCOPES:
         closure = installed_closure(listed_packages(root, script))
-        found = commands_in(root, places)
+        found = commands_in(root, places, claimed)
         packages = owners(found)
         for command, where in sorted(found.items()):
             package = packages[command]
