@@ -109,14 +109,12 @@ PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& se
         if (stop) break;
         std::optional<DurableGroup> group;
         if (settings.kind == PassKind::Clean) {
-            const auto keys =
-                plan.temporaryKeys.begin() + static_cast<std::ptrdiff_t>(batchGroup.first);
-            group.emplace(files, PathsOf(pages, batchGroup),
-                          std::vector<std::string>(
-                              keys, keys + static_cast<std::ptrdiff_t>(batchGroup.count)));
+            group.emplace(
+                files, PathsOf(pages, batchGroup),
+                std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
         }
-        const GroupWork work{pages,           settings, files, host, group ? &*group : nullptr,
-                             batchGroup.first};
+        DurableGroup* const durable = group ? &*group : nullptr;
+        const GroupWork work{pages, settings, files, host, durable, batchGroup.first};
         std::vector<BegunPage> begun(batchGroup.count);
         RunSideBySide(batchGroup, workers, [&](unsigned worker, std::size_t page) {
             if (stop || host.StopRequested()) {

@@ -12,7 +12,7 @@
 namespace tagclean {
 
 DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages,
-                           const std::vector<std::string>& temporaryKeys)
+                           std::span<const std::string> temporaryKeys)
     : files_(files),
       pages_(std::move(pages)),
       sharesTemporaryWith_(pages_.size()),
@@ -25,7 +25,7 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages,
     }
 }
 
-void DurableGroup::FindSharedTemporaries(const std::vector<std::string>& temporaryKeys) {
+void DurableGroup::FindSharedTemporaries(std::span<const std::string> temporaryKeys) {
     std::unordered_map<std::string_view, std::size_t> pageOfKey;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         const auto [taken, added] = pageOfKey.emplace(temporaryKeys[page], page);

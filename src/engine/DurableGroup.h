@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class DurableGroup {
     // folder that is gone), and for a single page, each page of the group is
     // made durable on its own.
     DurableGroup(FileSystem& files, std::vector<std::string> pages,
-                 const std::vector<std::string>& temporaryKeys);
+                 std::span<const std::string> temporaryKeys);
 
     // Stages page `page` of the group as a cleaning run would, its failures
     // told through `context.messages`; false when it failed or was refused.
@@ -48,7 +49,7 @@ class DurableGroup {
     // Opens one volume per volume that the pages are on; false when one fails.
     bool OpenVolumes();
     // Marks each page whose temporary file an earlier page of the group takes.
-    void FindSharedTemporaries(const std::vector<std::string>& temporaryKeys);
+    void FindSharedTemporaries(std::span<const std::string> temporaryKeys);
     bool FlushVolumes(SystemError& error);
     // Flushes the folder of each swapped page once; a page whose folder
     // fails is told so and counts as not swapped.

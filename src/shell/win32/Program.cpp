@@ -101,7 +101,12 @@ void Program::CleanDropped(const std::vector<std::string>& paths) {
     tagclean::CleanDropped(paths, values_, *this, messages_);
 }
 
-void Program::OpenAndCleanFile() { tagclean::OpenAndCleanFile(values_, *this, messages_); }
+void Program::OpenAndCleanFile() {
+    // Enter in the file box still reaches the window while a batch runs,
+    // though the Open button is greyed.
+    if (batchRunning_) return;
+    tagclean::OpenAndCleanFile(values_, *this, messages_);
+}
 
 void Program::EndProgram() {
     // At once, not through the message loop: Exit may be clicked while
