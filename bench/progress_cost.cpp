@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/BatchPass.h"
 #include "cli/BatchConsole.h"
-#include "cli/BatchHost.h"
-#include "cli/FileReport.h"
-#include "engine/CleaningRun.h"
+#include "cli/ConsoleBatchHost.h"
 
 using namespace tagclean;
 
@@ -42,21 +41,22 @@ struct Costs {
     std::vector<double> wall;
 };
 
-// Cleans a fresh copy of `page`, as a first run would, and records its cost.
+// Cleans a fresh copy of `page` as tagclean-cli would, as a first run, and
+// records its cost; the result line goes to `quiet`.
 void CleanCopy(const std::string& page, const std::string& copy, std::FILE* progress,
-               Costs& costs) {
+               std::FILE* quiet, Costs& costs) {
     std::filesystem::remove(copy + ".bak");
     std::filesystem::copy_file(page, copy, std::filesystem::copy_options::overwrite_existing);
     const auto size = static_cast<std::uint64_t>(std::filesystem::file_size(copy));
-    BatchConsole console(stdout, stderr, progress, 1, size);
-    BatchFileHost host({"<IMG", "SRC="}, console, size);
-    FileReport report;
-    ReportMessages messages(report);
-    EngineState state;
-    state.TagsChanged = true;
+    const std::vector<WalkedFile> pages = {{copy, size, true}};
+    BatchConsole console(quiet, stderr, progress, 1, size);
+    ConsoleBatchHost host(console, pages, ConsoleTells::Results);
+    PassSettings settings;
+    settings.tags.ActiveTag1 = "<IMG";
+    settings.tags.ActiveTag2 = "SRC=";
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall = Seconds(CLOCK_MONOTONIC);
-    if (!CleanFile(copy, CleaningContext{state, host, SystemFileSystem(), messages})) {
+    if (RunPass(pages, settings, SystemFileSystem(), host).pagesFailed != 0) {
         std::fprintf(stderr, "cleaning %s failed\n", copy.c_str());
         std::exit(1);
     }
@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     Costs drawn;
     Costs quiet;
     for (int run = 0; run < runs; ++run) {
-        CleanCopy(page, copy, devNull.get(), drawn);
-        CleanCopy(page, copy, nullptr, quiet);
+        CleanCopy(page, copy, devNull.get(), devNull.get(), drawn);
+        CleanCopy(page, copy, nullptr, devNull.get(), quiet);
     }
     std::filesystem::remove(copy);
     std::filesystem::remove(copy + ".bak");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/CliName.h"
+
 namespace tagclean {
 namespace {
 constexpr int kBarWidth = 40;
@@ -31,9 +33,8 @@ void BatchConsole::AddBytes(std::uint64_t bytes) {
     DrawIfChanged();
 }
 
-void BatchConsole::FileDone(std::uint64_t bytesLeft) {
+void BatchConsole::FileDone() {
     const std::lock_guard lock(mutex_);
-    bytesDone_ += bytesLeft;
     ++filesDone_;
     DrawIfChanged();
 }
@@ -45,9 +46,8 @@ void BatchConsole::Tell(FileReport& report) {
         std::FILE* stream = piece.stream == FileReport::Stream::Out ? out_ : err_;
         std::fwrite(piece.text.data(), 1, piece.text.size(), stream);
         if (!piece.more.WriteTo(stream)) {
-            std::fputs(
-                "\ntagclean-cli: the rest of this text could not be kept in a temporary file\n",
-                err_);
+            std::fprintf(err_, "\n%sthe rest of this text could not be kept in a temporary file\n",
+                         kCliPrefix.data());
             report.ok = false;
         }
     }

@@ -26,8 +26,8 @@ class BatchConsole {
 
     // More bytes of the batch are cleaned.
     void AddBytes(std::uint64_t bytes);
-    // One more file is done, with `bytesLeft` of its bytes not yet counted.
-    void FileDone(std::uint64_t bytesLeft);
+    // One more file is done.
+    void FileDone();
     // Writes a file's report, the bar cleared first and drawn again after.
     // A long piece that could not be kept whole makes the report fail, and
     // says so.

@@ -1,6 +1,7 @@
 #include "cli/ClashReport.h"
 
-#include "cli/LexicalPath.h"
+#include "batch/LexicalPath.h"
+#include "cli/CliName.h"
 #include "engine/BufferedWriter.h"
 #include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
@@ -15,7 +16,7 @@ std::string MorePlaces(std::uint64_t places) {
 }
 
 void AppendClash(const NameClash& clash, const std::vector<WalkedFile>& batch, std::string& out) {
-    out += "tagclean-cli: " + std::to_string(clash.files.size()) +
+    out += std::string(kCliPrefix) + std::to_string(clash.files.size()) +
            " different files would be named \"" + std::string(clash.BareName()) + "\":\n";
     for (const std::vector<NamedPath>& file : clash.files) {
         for (std::size_t i = 0; i < file.size(); ++i) {
@@ -36,7 +37,7 @@ std::string ClashesOnScreen(const std::vector<NameClash>& clashes,
     for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
         AppendClash(clashes[i], batch, out);
     }
-    out += "tagclean-cli: " + std::to_string(clashes.size()) +
+    out += std::string(kCliPrefix) + std::to_string(clashes.size()) +
            (clashes.size() == 1 ? " name clashes" : " names clash");
     if (clashes.size() > kClashesShown) {
         out += ", the first " + std::to_string(kClashesShown) + " shown";

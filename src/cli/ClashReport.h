@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ClashIndex.h"
-#include "cli/SiteWalk.h"
+#include "batch/ClashIndex.h"
+#include "batch/SiteWalk.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "batch/BatchRunner.h"
+#include "cli/CliName.h"
 #include "engine/TagRules.h"
 
 namespace tagclean {
@@ -47,7 +49,11 @@ const char* const kCliUsage =
     "Exit status: 0 when every file was cleaned, 1 when any failed, 2 for a usage\n"
     "error, 3 when --fail-on-clash found a clash.\n";
 
-const char* const kCliTryHelp = "Try 'tagclean-cli --help' for more information.\n";
+int TellUsageError(std::FILE* err, const std::string& reason) {
+    std::fprintf(err, "%s%s\nTry 'tagclean-cli --help' for more information.\n", kCliPrefix.data(),
+                 reason.c_str());
+    return kUsageErrorStatus;
+}
 
 namespace {
 
@@ -62,7 +68,7 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
     unsigned jobs = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), jobs);
     if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (jobs == 0 || jobs > kMostJobs) return std::nullopt;
+    if (jobs == 0 || jobs > kMostWorkers) return std::nullopt;
     return jobs;
 }
 
@@ -115,7 +121,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
             const std::optional<unsigned> jobs = ParseJobs(value);
             if (!jobs) {
                 return UsageError(argument + " takes a whole number from 1 to " +
-                                  std::to_string(kMostJobs));
+                                  std::to_string(kMostWorkers));
             }
             options.jobs = *jobs;
         } else if (argument == "-n" || argument == "--dry-run") {

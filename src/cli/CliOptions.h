@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct CliOptions {
     bool remove = false;
     bool recursive = false;
     std::vector<std::string> includePatterns;  // taken besides the window's filter
-    unsigned jobs = 0;                         // 0: one per core
+    unsigned jobs = 0;                         // 0: DefaultWorkers()
     bool dryRun = false;                       // also set by --diff
     bool diff = false;
     bool failOnClash = false;
@@ -22,10 +23,6 @@ struct CliOptions {
     std::vector<std::string> paths;  // files, and with `recursive` folders
     std::string error;               // for UsageError
 };
-
-// The most files cleaned side by side: each holds a few files open, and the
-// usual limit of open files per process is 1024.
-inline constexpr unsigned kMostJobs = 256;
 
 // Reads `arguments` (without the program name). Tag1 is taken as the main
 // window takes a Tag1 that the user leaves; without --tag2, Tag2 follows from
@@ -35,8 +32,12 @@ inline constexpr unsigned kMostJobs = 256;
 CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kCliUsage;
-// What follows the reason of a usage error, in place of the whole usage text
-// that would scroll the reason away: the GNU tools' line.
-extern const char* const kCliTryHelp;
+
+// The exit status of a usage error.
+inline constexpr int kUsageErrorStatus = 2;
+// Tells a usage error on `err`: its reason, then, in place of the whole usage
+// text that would scroll the reason away, the GNU tools' line that points to
+// --help. Answers kUsageErrorStatus.
+int TellUsageError(std::FILE* err, const std::string& reason);
 
 }  // namespace tagclean

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/CliName.h"
+
 namespace tagclean {
 namespace {
 
@@ -85,8 +87,8 @@ PageDiff UnifiedDiffWriter::Finish(std::string_view path) {
     }
     PageDiff diff{"", {}, changedLines_, lineEndsToCrLf_};
     if (lineEndsToCrLf_ > 0) {
-        diff.head += "tagclean-cli: " + std::string(path) + ": " + std::to_string(lineEndsToCrLf_) +
-                     " line ends would become CR LF\n";
+        diff.head += std::string(kCliPrefix) + std::string(path) + ": " +
+                     std::to_string(lineEndsToCrLf_) + " line ends would become CR LF\n";
     }
     if (!hunks_.Empty()) {
         // A tab ends each name, so that patch takes a name with spaces whole.

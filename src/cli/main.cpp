@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
             std::puts("tagclean-cli " TAGCLEAN_VERSION_TEXT);
             return 0;
         case CliOptions::Action::UsageError:
-            std::fprintf(stderr, "tagclean-cli: %s\n%s", options.error.c_str(), kCliTryHelp);
-            return 2;
+            return TellUsageError(stderr, options.error);
         case CliOptions::Action::Clean:
             break;
     }

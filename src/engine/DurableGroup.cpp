@@ -6,18 +6,18 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
 
-DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages)
+DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages,
+                           const std::vector<std::string>& temporaryKeys)
     : files_(files),
       pages_(std::move(pages)),
       sharesTemporaryWith_(pages_.size()),
       staged_(pages_.size()) {
-    FindSharedTemporaries();
+    FindSharedTemporaries(temporaryKeys);
     // A flush of a whole volume pays off only over more than one page.
     if (pages_.size() < 2 || !OpenVolumes()) {
         durable_ = WhenDurable::Now;
@@ -25,10 +25,10 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages)
     }
 }
 
-void DurableGroup::FindSharedTemporaries() {
-    std::unordered_map<std::string, std::size_t> pageOfKey;
+void DurableGroup::FindSharedTemporaries(const std::vector<std::string>& temporaryKeys) {
+    std::unordered_map<std::string_view, std::size_t> pageOfKey;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        const auto [taken, added] = pageOfKey.emplace(TemporaryFileKey(files_, pages_[page]), page);
+        const auto [taken, added] = pageOfKey.emplace(temporaryKeys[page], page);
         if (!added) sharesTemporaryWith_[page] = taken->second;
     }
 }

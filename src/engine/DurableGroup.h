@@ -21,11 +21,14 @@ namespace tagclean {
 // temporary file: the later one is refused, untouched.
 class DurableGroup {
   public:
-    // Opens the volume of every page's folder before anything is written to
-    // it, so that the flush reports every failure to write back. Where one
-    // cannot be opened (Windows, a folder that is gone), and for a single
-    // page, each page of the group is made durable on its own.
-    DurableGroup(FileSystem& files, std::vector<std::string> pages);
+    // `temporaryKeys` holds each page's TemporaryFileKey, which its caller
+    // has already needed to plan the group. Opens the volume of every page's
+    // folder before anything is written to it, so that the flush reports
+    // every failure to write back. Where one cannot be opened (Windows, a
+    // folder that is gone), and for a single page, each page of the group is
+    // made durable on its own.
+    DurableGroup(FileSystem& files, std::vector<std::string> pages,
+                 const std::vector<std::string>& temporaryKeys);
 
     // Stages page `page` of the group as a cleaning run would, its failures
     // told through `context.messages`; false when it failed or was refused.
@@ -45,7 +48,7 @@ class DurableGroup {
     // Opens one volume per volume that the pages are on; false when one fails.
     bool OpenVolumes();
     // Marks each page whose temporary file an earlier page of the group takes.
-    void FindSharedTemporaries();
+    void FindSharedTemporaries(const std::vector<std::string>& temporaryKeys);
     bool FlushVolumes(SystemError& error);
     // Flushes the folder of each swapped page once; a page whose folder
     // fails is told so and counts as not swapped.

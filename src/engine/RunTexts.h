@@ -14,6 +14,9 @@ namespace tagclean {
 // "Failed parsing of file:".
 const char* ParseResultLead(bool ok);
 
+// The reason of a page that is not there.
+inline constexpr const char* kFileNotFound = "File not found.";
+
 // Why a source is left alone before anything is written.
 std::string ReadOnlyRefusal(std::string_view source);
 std::string Utf16Refusal(std::string_view source);

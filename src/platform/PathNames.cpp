@@ -18,10 +18,14 @@ bool EndsWithExe(std::string_view name) {
 
 }  // namespace
 
-std::string_view FolderOf(std::string_view path) {
+std::size_t FileNameStart(std::string_view path) {
     const std::size_t separator = path.find_last_of("/\\");
-    if (separator == std::string_view::npos) return ".";
-    return path.substr(0, separator + 1);
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+std::string_view FolderOf(std::string_view path) {
+    const std::size_t nameStart = FileNameStart(path);
+    return nameStart == 0 ? "." : path.substr(0, nameStart);
 }
 
 std::string WithBackslash(std::string_view folder) {
@@ -31,8 +35,7 @@ std::string WithBackslash(std::string_view folder) {
 }
 
 std::string ProgramBaseName(std::string_view path) {
-    const std::size_t separator = path.find_last_of('\\');
-    std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    std::string_view name = path.substr(FileNameStart(path));
     if (EndsWithExe(name)) name.remove_suffix(kExeExtension.size());
     return std::string(name);
 }

@@ -7,6 +7,10 @@
 
 namespace tagclean {
 
+// Where the file name of `path` starts: just after its last separator ("/"
+// or "\\"), or 0 for a bare name.
+std::size_t FileNameStart(std::string_view path);
+
 // The folder that holds `path`: its path up to and with the last separator,
 // or "." for a bare name. A view into `path`, or of a literal.
 std::string_view FolderOf(std::string_view path);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "batch/SiteWalk.h"
+
 namespace tagclean {
 namespace {
 
@@ -54,7 +56,12 @@ std::string AskForHtmlFile(OpenFileDialogRunner& dialog, std::uintptr_t owner,
     using namespace std::string_literals;
     OpenFileRequest request;
     request.owner = owner;
-    request.filter = "File HTML (*.htm;*.html)\0*.htm;*.html\0\0"s;
+    std::string patterns;
+    for (const std::string_view pattern : kPagePatterns) {
+        if (!patterns.empty()) patterns += ';';
+        patterns += pattern;
+    }
+    request.filter = "File HTML (" + patterns + ")\0"s + patterns + "\0\0"s;
     request.dialogTitle = "Choose the HTML File to edit";
     request.mustExist = true;
     std::string fileName = seed;  // the bare name written back is not wanted

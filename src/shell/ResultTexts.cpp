@@ -22,7 +22,7 @@ std::string ControlMissingText(std::string_view path, std::string_view reason) {
 }
 
 std::string FileNotFoundText(std::string_view name) {
-    return std::string(name) + "\r\rFile not found.";
+    return std::string(name) + "\r\r" + kFileNotFound;
 }
 
 }  // namespace tagclean

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli/BatchConsole.h"
-#include "cli/BatchHost.h"
 #include "cli/TempStream.h"
 #include "support/CaseName.h"
 
@@ -58,36 +57,35 @@ TEST(BatchConsole, ClearsTheBarForEachReportAndDrawsItAgain) {
     const testing::TempStream out;
     const testing::TempStream err;
     BatchConsole console(out.get(), err.get(), err.get(), 2, 100);
-    BatchFileHost host({"<IMG", "SRC="}, console, 60);
-    host.ShowProgress(50);
-    host.ShowProgress(50);  // nothing new to draw
+    console.AddBytes(30);
+    console.AddBytes(0);  // nothing new to draw
+    console.AddBytes(30);
+    console.FileDone();
     FileReport report;
-    ReportMessages messages(report);
-    messages.ShowMessage("Error 5:\rAccess denied", MessageIcon::Error, MessageButtons::Ok, "");
+    report.Add(FileReport::Stream::Err, "tagclean-cli: a.htm: Error 5: Access denied\n");
     report.Add(FileReport::Stream::Out, "Failed parsing of file: a.htm\n");
-    host.Done();
     console.Tell(report);
     console.Finish();
 
     EXPECT_EQ(out.Contents(), "Failed parsing of file: a.htm\n");
-    EXPECT_EQ(err.Contents(), Drawn(0, 30) + Drawn(1, 60) + Cleared() +
-                                  "Error 5:\nAccess denied\n" + Drawn(1, 60) + Cleared());
+    EXPECT_EQ(err.Contents(), Drawn(0, 30) + Drawn(0, 60) + Drawn(1, 60) + Cleared() +
+                                  "tagclean-cli: a.htm: Error 5: Access denied\n" + Drawn(1, 60) +
+                                  Cleared());
 }
 
 TEST(BatchConsole, WithoutABarOnlyTheReportsAreWritten) {
     const testing::TempStream out;
     const testing::TempStream err;
     BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
-    BatchFileHost host({"<IMG", "SRC="}, console, 10);
-    host.ShowProgress(40);
-    host.Done();
+    console.AddBytes(10);
+    console.FileDone();
     FileReport report;
     report.Add(FileReport::Stream::Out, "Failed parsing of file: m.htm\n");
-    report.Add(FileReport::Stream::Err, "m.htm: File not found.\n");
+    report.Add(FileReport::Stream::Err, "tagclean-cli: m.htm: File not found.\n");
     console.Tell(report);
     console.Finish();
     EXPECT_EQ(out.Contents(), "Failed parsing of file: m.htm\n");
-    EXPECT_EQ(err.Contents(), "m.htm: File not found.\n");
+    EXPECT_EQ(err.Contents(), "tagclean-cli: m.htm: File not found.\n");
 }
 
 }  // namespace

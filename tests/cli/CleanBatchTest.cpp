@@ -10,9 +10,9 @@
 #include <string>
 
 #include "cli/CleanBatch.h"
-#include "cli/SiteFixture.h"
 #include "cli/TempStream.h"
 #include "support/FaultyFileSystem.h"
+#include "support/SiteFixture.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -92,7 +92,7 @@ TEST(CleanBatch, FilesAndFoldersKeepTheOrderGivenWithTheirReasons) {
     EXPECT_EQ(batch.out,
               Completed({site.Root() + "/sub/deep/page.htm", site.Root() + "/sub/page.htm"}) +
                   "Failed parsing of file: " + missing + "\n" + Completed({notes}));
-    EXPECT_EQ(batch.err, missing + ": File not found.\n");
+    EXPECT_EQ(batch.err, "tagclean-cli: " + missing + ": File not found.\n");
     EXPECT_EQ(ReadBytes(notes), SiteFixture::kCleanedPage);
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "cli/CleanBatch.h"
-#include "cli/SiteFixture.h"
 #include "cli/TempStream.h"
 #include "support/CaseName.h"
+#include "support/SiteFixture.h"
 
 namespace tagclean {
 namespace {
@@ -110,7 +110,7 @@ TEST(DryRun, AFailedPageIsToldAndFailsTheBatch) {
     const Batch batch = RunBatchOf({"-n", missing, page});
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.out, page + ": 1 line would change, 1 line end become CR LF\n");
-    EXPECT_EQ(batch.err, missing + ": File not found.\n");
+    EXPECT_EQ(batch.err, "tagclean-cli: " + missing + ": File not found.\n");
 }
 
 // The diff of a whole site, applied by patch to a copy of it, gives every

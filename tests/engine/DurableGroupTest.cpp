@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/DurableGroup.h"
+#include "engine/FileSwap.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Recorders.h"
@@ -134,14 +135,16 @@ class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
     const GroupCase& c = GetParam();
     TempFolder folder;
+    GroupFiles files;
     std::vector<std::string> pages;
+    std::vector<std::string> keys;
     for (const char* name : c.pages) {
         pages.push_back(folder.File(name));
         WriteBytes(pages.back(), kPage);
+        keys.push_back(TemporaryFileKey(files, pages.back()));
     }
-    GroupFiles files;
     c.arrange(files);
-    DurableGroup group(files, pages);
+    DurableGroup group(files, pages, keys);
     std::vector<RecordingMessages> messages(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;

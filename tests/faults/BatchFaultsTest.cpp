@@ -84,7 +84,11 @@ class BatchFaults : public ::testing::TestWithParam<Scenario> {
         batch.status = CleanBatch(options, files, {out.get(), err.get(), nullptr});
         batch.results = Lines(out.Contents());
         for (const std::string& line : Lines(err.Contents())) {
-            if (line.starts_with(kInjected)) ++batch.injectedReasons;
+            // "tagclean-cli: PAGE: Error 9999: ...": the reason names its page.
+            const std::size_t reason = line.find(std::string(": ") + kInjected);
+            if (line.starts_with("tagclean-cli: " + tree.Root()) && reason != std::string::npos) {
+                ++batch.injectedReasons;
+            }
         }
         return batch;
     }

@@ -236,6 +236,11 @@ TEST_P(CliConditions, CleansOrRefusesWithAReasonAndKeepsEverythingWhole) {
     } else {
         EXPECT_NE(run.err.find(condition.reason), std::string::npos) << run.err;
     }
+    // A page's reason names its page, whatever stream the result line went to.
+    if (condition.exitStatus == 1) {
+        EXPECT_NE(run.err.find("tagclean-cli: " + site.source + ": "), std::string::npos)
+            << run.err;
+    }
     switch (condition.after) {
         case SourceAfter::Old:
             EXPECT_TRUE(ReadBytes(site.source) == before) << "the page changed";

@@ -1,5 +1,7 @@
 #include "platform/win32/ModulePath.h"
 
+#include "platform/PathNames.h"
+
 namespace tagclean {
 namespace {
 
@@ -27,10 +29,10 @@ std::string ModulePath(HMODULE module) {
 
 std::string ModuleFolder(HMODULE module) {
     const std::string path = ModulePath(module);
-    const std::size_t separator = path.find_last_of('\\');
-    if (separator == std::string::npos) return {};
-    const bool driveRoot = separator == 2 && path[1] == ':';
-    return path.substr(0, driveRoot ? separator + 1 : separator);
+    const std::size_t nameStart = FileNameStart(path);
+    if (nameStart == 0) return {};
+    const bool driveRoot = nameStart == 3 && path[1] == ':';
+    return path.substr(0, driveRoot ? nameStart : nameStart - 1);
 }
 
 }  // namespace tagclean

@@ -1,4 +1,4 @@
-#include "cli/FileNamePattern.h"
+#include "batch/FileNamePattern.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
-#include "cli/LexicalPath.h"
+#include "batch/LexicalPath.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 namespace {
@@ -76,13 +77,6 @@ void AppendSteps(std::string_view path, std::size_t rootSize, std::string& out) 
 
 }  // namespace
 
-std::string NormaliseLexically(std::string_view path) {
-    std::string normal;
-    const std::string_view rest = TakeRoot(path, normal);
-    AppendSteps(rest, normal.size(), normal);
-    return normal.empty() ? "." : normal;
-}
-
 void ResolveFromPage(std::string_view page, std::string_view value, std::string& resolved) {
     resolved.clear();
     if (HasScheme(value)) {
@@ -93,9 +87,7 @@ void ResolveFromPage(std::string_view page, std::string_view value, std::string&
         const std::string_view steps = TakeRoot(value, resolved);
         AppendSteps(steps, resolved.size(), resolved);
     } else {
-        std::size_t folderEnd = page.size();
-        while (folderEnd > 0 && !IsSeparator(page[folderEnd - 1])) --folderEnd;
-        const std::string_view folder = TakeRoot(page.substr(0, folderEnd), resolved);
+        const std::string_view folder = TakeRoot(page.substr(0, FileNameStart(page)), resolved);
         const std::size_t rootSize = resolved.size();
         AppendSteps(folder, rootSize, resolved);
         AppendSteps(value, rootSize, resolved);

@@ -1,9 +1,8 @@
-#include "cli/BatchPlan.h"
+#include "batch/BatchPlan.h"
 
 #include <unordered_set>
 
 #include "engine/FileSwap.h"
-#include "platform/PathNames.h"
 
 namespace tagclean {
 
@@ -29,17 +28,17 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
     return groups;
 }
 
-std::vector<BatchGroup> PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch,
-                                   GroupLimits limits) {
-    std::vector<std::string> keys;
+BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits) {
+    BatchPlan plan;
     std::vector<std::uint64_t> sizes;
-    keys.reserve(batch.size());
+    plan.temporaryKeys.reserve(batch.size());
     sizes.reserve(batch.size());
     for (const WalkedFile& file : batch) {
-        keys.push_back(TemporaryFileKey(files, file.path));
+        plan.temporaryKeys.push_back(TemporaryFileKey(files, file.path));
         sizes.push_back(file.size);
     }
-    return SplitIntoGroups(keys, sizes, limits);
+    plan.groups = SplitIntoGroups(plan.temporaryKeys, sizes, limits);
+    return plan;
 }
 
 }  // namespace tagclean

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/FileNamePattern.h"
+#include "batch/FileNamePattern.h"
 #include "support/CaseName.h"
 
 namespace tagclean {

@@ -1,14 +1,13 @@
-#include "cli/SiteWalk.h"
+#include "batch/SiteWalk.h"
 
 #include <algorithm>
 
-#include "cli/FileNamePattern.h"
+#include "batch/FileNamePattern.h"
 #include "platform/ExistFile.h"
 
 namespace tagclean {
 namespace {
 
-constexpr std::string_view kWindowFilter[] = {"*.htm", "*.html"};
 // What the engine itself leaves beside a page; never pages of their own.
 constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 
@@ -70,7 +69,7 @@ std::uint64_t SizeOf(FileSystem& files, const std::string& path) {
 bool IsPageName(std::string_view name, const std::vector<std::string>& includePatterns) {
     const auto matches = [name](std::string_view pattern) { return MatchesPattern(name, pattern); };
     if (std::ranges::any_of(kEngineFiles, matches)) return false;
-    return std::ranges::any_of(kWindowFilter, matches) ||
+    return std::ranges::any_of(kPagePatterns, matches) ||
            std::ranges::any_of(includePatterns, matches);
 }
 

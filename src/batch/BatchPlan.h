@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/SiteWalk.h"
+#include "batch/SiteWalk.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -34,10 +34,16 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
                                         const std::vector<std::uint64_t>& sizes,
                                         GroupLimits limits);
 
-// The groups of a batch: pages whose runs would use one and the same temporary
-// file (by TemporaryFileKey) never share a group, so they are never cleaned
-// side by side and one never overwrites the other's staged content.
-std::vector<BatchGroup> PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch,
-                                   GroupLimits limits);
+// How a batch is cleaned: its groups, in order, and each page's
+// TemporaryFileKey by its place in the batch, which its group is handed.
+struct BatchPlan {
+    std::vector<BatchGroup> groups;
+    std::vector<std::string> temporaryKeys;
+};
+
+// Plans a batch: pages whose runs would use one and the same temporary file
+// never share a group, so they are never cleaned side by side and one never
+// overwrites the other's staged content.
+BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits);
 
 }  // namespace tagclean

@@ -1,4 +1,4 @@
-#include "cli/BatchRunner.h"
+#include "batch/BatchRunner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,6 +6,10 @@
 #include <vector>
 
 namespace tagclean {
+
+unsigned DefaultWorkers() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
 
 void RunSideBySide(const BatchGroup& group, unsigned workers,
                    const std::function<void(unsigned worker, std::size_t index)>& run) {

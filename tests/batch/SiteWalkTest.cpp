@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cli/SiteFixture.h"
-#include "cli/SiteWalk.h"
+#include "batch/SiteWalk.h"
 #include "support/CaseName.h"
+#include "support/SiteFixture.h"
 
 namespace tagclean {
 namespace {

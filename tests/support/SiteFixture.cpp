@@ -1,4 +1,4 @@
-#include "cli/SiteFixture.h"
+#include "support/SiteFixture.h"
 
 namespace tagclean::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/LexicalPath.h"
+#include "batch/LexicalPath.h"
 #include "support/CaseName.h"
 
 namespace tagclean {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "cli/IdentityLookup.h"
+#include "batch/IdentityLookup.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempFolder.h"
 

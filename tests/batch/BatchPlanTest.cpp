@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "cli/BatchPlan.h"
+#include "batch/BatchPlan.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
 
@@ -65,7 +65,12 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     // page.htm, other.htm, b/page.htm | PAGE.html, x.xhtml | y.shtml, a-link/page.htm,
     // other.htm.old
     const std::vector<BatchGroup> expected = {{0, 3}, {3, 2}, {5, 3}};
-    EXPECT_EQ(PlanGroups(SystemFileSystem(), batch, kGroupLimits), expected);
+    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits);
+    EXPECT_EQ(plan.groups, expected);
+    // Each page's key, as its group is to be handed it.
+    ASSERT_EQ(plan.temporaryKeys.size(), batch.size());
+    EXPECT_EQ(plan.temporaryKeys[0], plan.temporaryKeys[3]);
+    EXPECT_NE(plan.temporaryKeys[0], plan.temporaryKeys[2]);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "cli/ClashIndex.h"
+#include "batch/ClashIndex.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
-#include "cli/LexicalPath.h"
+#include "batch/LexicalPath.h"
 #include "engine/TagRewriter.h"
 #include "platform/LetterCase.h"
 

@@ -1,4 +1,4 @@
-#include "cli/IdentityLookup.h"
+#include "batch/IdentityLookup.h"
 
 #include "platform/PathNames.h"
 

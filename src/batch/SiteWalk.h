@@ -9,6 +9,9 @@
 
 namespace tagclean {
 
+// The names of the pages below a folder, and of those the open dialog offers.
+inline constexpr std::string_view kPagePatterns[] = {"*.htm", "*.html"};
+
 // A file that a run is to clean.
 struct WalkedFile {
     std::string path;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ClashIndex.h"
-#include "cli/SiteWalk.h"
+#include "batch/ClashIndex.h"
+#include "batch/SiteWalk.h"
 #include "support/CaseName.h"
 
 namespace tagclean {

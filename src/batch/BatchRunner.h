@@ -3,9 +3,16 @@
 #include <cstddef>
 #include <functional>
 
-#include "cli/BatchPlan.h"
+#include "batch/BatchPlan.h"
 
 namespace tagclean {
+
+// The most pages cleaned side by side: each holds a few files open, and the
+// usual limit of open files per process is 1024.
+inline constexpr unsigned kMostWorkers = 256;
+
+// One worker per core, within 1 and kMostWorkers.
+unsigned DefaultWorkers();
 
 // Runs `run(worker, index)` for every file of `group` on up to `workers`
 // threads, each taking the next file not yet taken, and returns when all are

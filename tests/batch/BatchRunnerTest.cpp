@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/BatchRunner.h"
+#include "batch/BatchRunner.h"
 
 namespace tagclean {
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/CleaningRun.h"
+#include "platform/Messages.h"
+
+namespace tagclean {
+
+// What a front end keeps of one page of a batch until the page's fate is
+// known: the messages its run shows and, in a look pass, its lines.
+class PageRecord : public Messages {
+  public:
+    // Where a look pass tells the page's lines; null when nobody reads them.
+    virtual PreviewLines* Lines() { return nullptr; }
+    // The page's fate: whether it was cleaned (or looked at) whole. Told in
+    // the batch's order, once the page's group is committed.
+    virtual void End(bool ok) = 0;
+};
+
+// What a front end gives a batch, in the manner of CleaningHost: the batch
+// reaches its user only through these calls. It writes no text of its own.
+class BatchHost {
+  public:
+    virtual ~BatchHost() = default;
+    // More bytes of the batch are done. From any worker, at any time.
+    virtual void AddBytes(std::uint64_t bytes) = 0;
+    // The record of page `page` (its place in the batch), asked for by the
+    // worker that is about to run it. The batch keeps it until it has told
+    // the page's end.
+    virtual std::unique_ptr<PageRecord> BeginPage(std::size_t page) = 0;
+    // Asked before each page is begun, from any worker: once true, no
+    // further page is begun, and the pages already begun are finished.
+    virtual bool StopRequested() = 0;
+};
+
+}  // namespace tagclean

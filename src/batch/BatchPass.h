@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "batch/BatchHost.h"
+#include "batch/ClashIndex.h"
+#include "batch/SiteWalk.h"
+#include "engine/EngineState.h"
+#include "platform/FileSystem.h"
+
+namespace tagclean {
+
+// What a pass does with each page: clean it in place, or only look at it,
+// reading it as a run would and changing nothing.
+enum class PassKind { Clean, Look };
+
+struct PassSettings {
+    PassKind kind = PassKind::Clean;
+    // The tags and mode of every page. Each page starts from it with a fresh
+    // scan state, so one page's unfinished tag never reaches another.
+    EngineState tags;
+    unsigned workers = 1;
+};
+
+struct PassOutcome {
+    std::size_t pagesEnded = 0;  // pages begun, whose end was told
+    std::size_t pagesFailed = 0;
+    bool stopped = false;  // a stop came before every page was begun
+    ClashIndex clashes;    // the values the pages ended strip
+};
+
+// Runs one pass over `pages`, side by side by `settings.workers`, in groups
+// that are made durable together (DurableGroup). Each page's record is begun
+// on the worker that runs it and ended in the pages' order after its group;
+// a page that is not there fails with "File not found.". A stop leaves every
+// page either untouched or whole: the pages begun are finished and their
+// group committed, and no other is begun.
+PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
+                    FileSystem& files, BatchHost& host);
+
+}  // namespace tagclean

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch/BatchHost.h"
+#include "batch/SiteWalk.h"
+#include "cli/BatchConsole.h"
+
+namespace tagclean {
+
+// What the console tells of each page of a pass.
+enum class ConsoleTells {
+    Results,    // the result line of a cleaning run
+    Summaries,  // what a dry run would change
+    Diffs,      // the unified diff of a dry run
+    Nothing,    // a look that only gathers the name clashes
+};
+
+// The console as the host of a batch: each page's reasons, and then its
+// result, gather in its report, told in the batch's order; the bar counts
+// the bytes. A reason names its page, "tagclean-cli: PATH: REASON", so that
+// it can be told apart from another page's, whatever stream it is read from.
+class ConsoleBatchHost final : public BatchHost {
+  public:
+    ConsoleBatchHost(BatchConsole& console, const std::vector<WalkedFile>& pages,
+                     ConsoleTells tells)
+        : console_(console), pages_(pages), tells_(tells) {}
+
+    void AddBytes(std::uint64_t bytes) override { console_.AddBytes(bytes); }
+    std::unique_ptr<PageRecord> BeginPage(std::size_t page) override;
+    bool StopRequested() override { return false; }
+
+    // False once a page failed, or its report could not be told whole.
+    bool AllTold() const { return allTold_; }
+
+  private:
+    class Record;
+
+    BatchConsole& console_;
+    const std::vector<WalkedFile>& pages_;
+    ConsoleTells tells_;
+    std::atomic<bool> allTold_ = true;
+};
+
+// The line that tells the reason `text` (a message of a run over `path`,
+// whose lines are split by CRs) on standard error. A message that names its
+// page on its first line, as a refusal does, does not name it twice.
+std::string ReasonLine(std::string_view path, std::string_view text);
+
+}  // namespace tagclean

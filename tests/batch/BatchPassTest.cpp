@@ -1,0 +1,226 @@
+// One pass over a batch as a front end drives it: each page begun on a
+// worker, ended in the batch's order with its reasons, its bytes counted, a
+// stop that leaves every page untouched or whole, and a look that changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "batch/BatchPass.h"
+#include "batch/IdentityLookup.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::Exists;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// What a host saw of one page.
+struct PageSeen {
+    std::size_t page = 0;
+    bool ok = false;
+    std::string reasons;  // every message, one per line
+    std::size_t linesTold = 0;
+};
+
+class RecordingBatchHost final : public BatchHost {
+  public:
+    // Stops once this many pages were begun; none when negative.
+    int stopAfter = -1;
+    std::vector<PageSeen> ended;  // in the order told
+    std::uint64_t bytes = 0;
+
+    void AddBytes(std::uint64_t more) override {
+        const std::lock_guard lock(mutex_);
+        bytes += more;
+    }
+    std::unique_ptr<PageRecord> BeginPage(std::size_t page) override {
+        const std::lock_guard lock(mutex_);
+        ++begun_;
+        return std::make_unique<Record>(*this, page);
+    }
+    bool StopRequested() override {
+        const std::lock_guard lock(mutex_);
+        return stopAfter >= 0 && begun_ >= stopAfter;
+    }
+
+  private:
+    class Record final : public PageRecord, public PreviewLines {
+      public:
+        Record(RecordingBatchHost& host, std::size_t page) : host_(host) { seen_.page = page; }
+        MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,
+                                  const std::string&) override {
+            seen_.reasons += text + "\n";
+            return MessageAnswer::Ok;
+        }
+        PreviewLines* Lines() override { return this; }
+        void OnLine(std::string_view, std::string_view, std::string_view) override {
+            ++seen_.linesTold;
+        }
+        void End(bool ok) override {
+            seen_.ok = ok;
+            host_.ended.push_back(seen_);  // on the pass's own thread, in order
+        }
+
+      private:
+        RecordingBatchHost& host_;
+        PageSeen seen_;
+    };
+
+    std::mutex mutex_;
+    int begun_ = 0;
+};
+
+const std::string kPicture = "<IMG SRC=\"pics/a.gif\">\n";
+const std::string kCleanedPicture = "<IMG SRC=\"a.gif\">\r\n";
+const std::string kUtf16 = std::string("\xff\xfe<\0I\0", 6);
+
+struct Page {
+    const char* name;
+    std::string before;
+    std::string after;   // its content once the pass is over
+    const char* reason;  // what its messages hold; "" for none, null when not begun
+};
+
+struct PassCase {
+    const char* name;
+    PassKind kind;
+    unsigned workers;
+    int stopAfter;
+    std::vector<Page> pages;
+};
+
+const PassCase kPassCases[] = {
+    {"CleansEveryPageAndEndsThemInOrder",
+     PassKind::Clean,
+     4,
+     -1,
+     {{"a.htm", kPicture, kCleanedPicture, ""},
+      {"sub/b.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, ""},
+      {"sub/deep/c.html", "no pictures\n", "no pictures\r\n", ""}}},
+    {"AFailedPageKeepsItsContentAndTellsWhy",
+     PassKind::Clean,
+     2,
+     -1,
+     {{"a.htm", kPicture, kCleanedPicture, ""},
+      {"b.htm", kUtf16, kUtf16, "UTF-16"},
+      {"c.htm", kPicture, kCleanedPicture, ""}}},
+    {"EachPageStartsWithAFreshScanState",
+     PassKind::Clean,
+     1,
+     -1,
+     {{"a.htm", "<IMG\n", "<IMG\r\n", ""},
+      {"b.htm", "SRC=\"pics/b.gif\">\n", "SRC=\"pics/b.gif\">\r\n", ""}}},
+    {"AStopLeavesThePagesNotBegunUntouched",
+     PassKind::Clean,
+     1,
+     2,
+     {{"a.htm", kPicture, kCleanedPicture, ""},
+      {"b.htm", kPicture, kCleanedPicture, ""},
+      {"c.htm", kPicture, kPicture, nullptr},
+      {"d.htm", kPicture, kPicture, nullptr}}},
+    {"ALookChangesNothing",
+     PassKind::Look,
+     2,
+     -1,
+     {{"a.htm", kPicture, kPicture, ""}, {"b.htm", kUtf16, kUtf16, "UTF-16"}}},
+};
+
+class BatchPassTable : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
+    const PassCase& c = GetParam();
+    TempFolder folder;
+    std::vector<WalkedFile> batch;
+    std::uint64_t totalBytes = 0;
+    for (const Page& page : c.pages) {
+        std::filesystem::create_directories((folder.Path() / page.name).parent_path());
+        WriteBytes(folder.File(page.name), page.before);
+        batch.push_back({folder.File(page.name), page.before.size(), true});
+        totalBytes += page.before.size();
+    }
+    RecordingBatchHost host;
+    host.stopAfter = c.stopAfter;
+    PassSettings settings;
+    settings.kind = c.kind;
+    settings.workers = c.workers;
+    const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
+
+    std::size_t told = 0;
+    std::size_t failed = 0;
+    std::uint64_t bytesBegun = 0;
+    for (std::size_t page = 0; page < c.pages.size(); ++page) {
+        const Page& expected = c.pages[page];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(ReadBytes(batch[page].path), expected.after);
+        if (expected.reason == nullptr) {
+            EXPECT_FALSE(Exists(batch[page].path + ".bak"));
+            continue;
+        }
+        ASSERT_LT(told, host.ended.size());
+        const PageSeen& seen = host.ended[told++];
+        EXPECT_EQ(seen.page, page);
+        EXPECT_EQ(seen.ok, *expected.reason == '\0') << seen.reasons;
+        EXPECT_NE(seen.reasons.find(expected.reason), std::string::npos) << seen.reasons;
+        if (c.kind == PassKind::Look && seen.ok) {
+            EXPECT_GT(seen.linesTold, 0u);
+        }
+        failed += seen.ok ? 0 : 1;
+        bytesBegun += expected.before.size();
+    }
+    EXPECT_EQ(host.ended.size(), told);
+    EXPECT_EQ(outcome.pagesEnded, told);
+    EXPECT_EQ(outcome.pagesFailed, failed);
+    EXPECT_EQ(outcome.stopped, told < c.pages.size());
+    // Every byte of every page begun is counted once, whatever became of the page.
+    EXPECT_EQ(host.bytes, bytesBegun);
+    if (!outcome.stopped) {
+        EXPECT_EQ(host.bytes, totalBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, BatchPassTable, ::testing::ValuesIn(kPassCases),
+                         testing::CaseName());
+
+TEST(BatchPass, APageThatIsNotThereFailsAsNotFound) {
+    TempFolder folder;
+    RecordingBatchHost host;
+    const std::vector<WalkedFile> batch = {{folder.File("gone.htm"), 0, false}};
+    const PassOutcome outcome = RunPass(batch, {}, SystemFileSystem(), host);
+    ASSERT_EQ(host.ended.size(), 1u);
+    EXPECT_FALSE(host.ended[0].ok);
+    EXPECT_EQ(host.ended[0].reasons, "File not found.\n");
+    EXPECT_EQ(outcome.pagesFailed, 1u);
+    EXPECT_FALSE(Exists(batch[0].path));
+}
+
+// The clashes of a pass are those of all its workers together.
+TEST(BatchPass, GathersTheClashesOfEveryWorker) {
+    TempFolder folder;
+    std::vector<WalkedFile> batch;
+    for (const char* name : {"one.htm", "two.htm", "three.htm", "four.htm"}) {
+        const std::string text = std::string("<IMG SRC=\"") + name + "/logo.gif\">\n";
+        WriteBytes(folder.File(name), text);
+        batch.push_back({folder.File(name), text.size(), true});
+    }
+    RecordingBatchHost host;
+    PassSettings settings;
+    settings.kind = PassKind::Look;
+    settings.workers = 3;
+    const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
+    const std::vector<NameClash> clashes =
+        outcome.clashes.FindClashes([](const std::string&) { return std::nullopt; });
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0].BareName(), "logo.gif");
+    EXPECT_EQ(clashes[0].files.size(), 4u);
+}
+
+}  // namespace
+}  // namespace tagclean
