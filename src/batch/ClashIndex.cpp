@@ -10,6 +10,7 @@
 #include "batch/LexicalPath.h"
 #include "batch/ValueHash.h"
 #include "engine/TagRewriter.h"
+#include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
 
 namespace tagclean {
@@ -141,6 +142,14 @@ struct ClashIndex::Storage {
         }
     }
 
+    // The hash of a bare name in lower case, by which names that may be one
+    // are grouped. A name of plain ASCII, nearly every one, is not copied.
+    std::uint64_t NameHash(std::string_view name) {
+        if (AsciiPrefixLength(name) == name.size()) return AsciiLowerCaseHash(name, 0);
+        LowerCaseInto(name, folded);
+        return ValueHash(folded, 0);
+    }
+
     static std::uint32_t SlotHash(std::uint32_t folder, std::string_view value) {
         return static_cast<std::uint32_t>(ValueHash(value, folder));
     }
@@ -176,13 +185,13 @@ struct ClashIndex::Storage {
             while (slots[at].entryPlusOne != 0) at = (at + 1) & (slotCount - 1);
         }
         const EntryRef ref = Place(value.size());
-        LowerCaseInto(WithoutFolders(value), folded);
+        const std::uint64_t nameHash = NameHash(WithoutFolders(value));
         Entry& entry = *new (BytesAt(ref)) Entry{place.line,
                                                  0,
                                                  static_cast<std::uint32_t>(place.page),
                                                  folder,
                                                  static_cast<std::uint32_t>(value.size()),
-                                                 static_cast<std::uint32_t>(ValueHash(folded, 0))};
+                                                 static_cast<std::uint32_t>(nameHash)};
         if (!value.empty()) std::memcpy(&entry + 1, value.data(), value.size());
         slots[at] = {hash, ref + 1};
         ++entryCount;

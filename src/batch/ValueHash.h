@@ -13,4 +13,8 @@ namespace tagclean {
 // always give the same hash.
 std::uint64_t ValueHash(std::string_view bytes, std::uint64_t seed);
 
+// ValueHash of `ascii` with A to Z lowered, for a text with no byte above
+// 0x7F: lowered a word at a time as it is hashed, never copied.
+std::uint64_t AsciiLowerCaseHash(std::string_view ascii, std::uint64_t seed);
+
 }  // namespace tagclean
