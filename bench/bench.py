@@ -10,6 +10,7 @@ CPU time is the user and system time that wait4 reports for the whole run.
 """
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -130,7 +131,7 @@ def report(label, times, cpu, peaks):
           "(medians, drawn vs not)")
 
 
-def goals(label, times, cpu, peaks):
+def goals(label, times, cpu, peaks, peak_goal=True):
     """The goals of one page, as ratios of medians beside their limits."""
     median = statistics.median
     cli, remove, perl, durable = (median(times[name]) for name in (
@@ -139,25 +140,35 @@ def goals(label, times, cpu, peaks):
     return [f"{label}: wall {cli / durable:.2f}x the durable copy (goal at most 1.5), "
             f"{cli / perl:.2f}x perl (goal at most 0.5), {cli / remove:.2f}x --remove "
             f"(goal at most 1.2); CPU {cli_cpu / perl_cpu:.2f}x perl's (goal at most 0.3); "
-            f"peak {mib(peaks['tagclean-cli']):.1f} MiB (goal at most 8)"]
+            f"peak {mib(peaks['tagclean-cli']):.1f} MiB"
+            + (" (goal at most 8)" if peak_goal else "")]
 
 
-def page_of(work, size, ends, repeat):
-    """The gallery page of `size` MB, its content `repeat` times over: the
-    same pictures, named `repeat` times as often."""
-    single = os.path.join(work, f"page-{size}mb-{ends}.htm")
+def page_of(work, size, ends, repeat, kind="gallery", one_line=False):
+    """The page of `kind` (make_page.py) of `size` MB, on one line or not, its
+    content `repeat` times over: the same pictures, named `repeat` times as
+    often."""
+    shape = "-oneline" if one_line else ""
+    single = os.path.join(work, f"{kind}{shape}-{size}mb-{ends}.htm")
     if not os.path.exists(single):
-        subprocess.run([sys.executable, os.path.join(HERE, "make_page.py"), size, ends, single],
-                       check=True)
+        subprocess.run([sys.executable, os.path.join(HERE, "make_page.py"), size, ends, single,
+                        "--kind", kind] + (["--one-line"] if one_line else []), check=True)
     if repeat == 1:
         return single
-    page = os.path.join(work, f"page-{size}mb-{ends}-x{repeat}.htm")
+    page = os.path.join(work, f"{kind}{shape}-{size}mb-{ends}-x{repeat}.htm")
     if not os.path.exists(page):
         with open(single, "rb") as content, open(page, "wb") as out:
             for _ in range(repeat):
                 content.seek(0)
                 shutil.copyfileobj(content, out)
     return page
+
+
+def distinct_values(page):
+    """How many distinct SRC values of image tags the page has (any case)."""
+    with open(page, "rb") as text:
+        return len(set(re.findall(rb"""<img\b[^>]*?\bsrc=["']?([^"'\s>]*)""", text.read(),
+                                  re.IGNORECASE)))
 
 
 def main():
@@ -171,18 +182,29 @@ def main():
     parser.add_argument("--ends", default="crlf,lf", help="line ends of the pages")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--progress-cost", help="the tagclean-progress-cost helper, if built")
+    parser.add_argument("--pages", default="gallery,distinct,one-line",
+                        help="which pages: gallery (with its content --repeat times over), "
+                        "distinct (nearly every picture its own; also at twice the size, for "
+                        "the memory per picture), one-line (a page of tags on one line, and the "
+                        "same bytes in lines)")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
+    pages = args.pages.split(",")
 
     peak_by_page = {}
     verdicts = []
+
+    def timed(page, label):
+        times, cpu, peaks = measure(args.cli, page, args.work, args.runs, args.before)
+        report(f"{label}, {args.runs} runs each", times, cpu, peaks)
+        return times, cpu, peaks
+
     for size in args.sizes.split(","):
         for ends in args.ends.split(","):
-            for repeat in sorted({1, args.repeat}):
+            for repeat in sorted({1, args.repeat}) if "gallery" in pages else []:
                 page = page_of(args.work, size, ends, repeat)
-                label = f"{size} MB page x{repeat}, {ends.upper()} line ends"
-                times, cpu, peaks = measure(args.cli, page, args.work, args.runs, args.before)
-                report(f"{label}, {args.runs} runs each", times, cpu, peaks)
+                label = f"{size} MB gallery page x{repeat}, {ends.upper()} line ends"
+                times, cpu, peaks = timed(page, label)
                 if args.progress_cost:
                     # The same price measured in process, away from the terminal's noise.
                     priced = subprocess.run([args.progress_cost, page, str(args.runs)],
@@ -191,6 +213,33 @@ def main():
                 for tool in ("tagclean-cli", "cli --diff"):
                     peak_by_page.setdefault((size, ends, tool), []).append((repeat, peaks[tool]))
                 verdicts += goals(label, times, cpu, peaks)
+            if "distinct" in pages:
+                measured = []
+                for scale in (1, 2):
+                    page = page_of(args.work, str(float(size) * scale), ends, 1, "distinct")
+                    label = f"{float(size) * scale:g} MB distinct page, {ends.upper()} line ends"
+                    times, cpu, peaks = timed(page, label)
+                    if scale == 1:
+                        verdicts += goals(label, times, cpu, peaks, peak_goal=False)
+                    measured.append((distinct_values(page), peaks["tagclean-cli"]))
+                (n1, p1), (n2, p2) = measured
+                verdicts.append(f"{size} MB distinct {ends.upper()}: {n1} and {n2} distinct values, "
+                                f"peak {mib(p1):.1f} and {mib(p2):.1f} MiB: "
+                                f"{(p2 - p1) * 1024 / (n2 - n1):.0f} bytes per distinct value "
+                                "(goal at most 64)")
+            if "one-line" in pages:
+                lined = timed(page_of(args.work, size, ends, 1, "tags"),
+                              f"{size} MB page of tags in lines, {ends.upper()} line ends")
+                one_page = page_of(args.work, size, ends, 1, "tags", one_line=True)
+                one = timed(one_page, f"{size} MB page of tags on one line")
+                median = statistics.median
+                ratio = median(one[0]["tagclean-cli"]) / median(lined[0]["tagclean-cli"])
+                line_mib = os.path.getsize(one_page) / 2**20
+                verdicts.append(
+                    f"{size} MB on one line {ends.upper()}: {ratio:.2f}x the time in lines "
+                    f"(goal at most 1.2); peak {mib(one[2]['tagclean-cli']):.1f} MiB against "
+                    f"the line's {line_mib:.1f} MiB plus the {mib(lined[2]['tagclean-cli']):.1f}"
+                    " MiB of a run in lines (goal at most their sum)")
 
     print("\nGoals (medians)")
     for line in verdicts:
@@ -200,7 +249,6 @@ def main():
         shown = ", ".join(f"x{r}: {mib(p):.1f} MiB" for r, p in repeats)
         print(f"  {size} MB {ends.upper()}: {tool} peak memory {shown}; spread {spread:.2f} MiB "
               "(goal: within 1 MiB)")
-
 
 if __name__ == "__main__":
     main()

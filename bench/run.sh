@@ -2,10 +2,13 @@
 # The speed and memory benchmark of tagclean-cli (see bench/README.md).
 #
 #   bench/run.sh [--sizes 20] [--repeat 5] [--runs 5] [--before OLD_CLI] [--work FOLDER]
+#                [--pages gallery,distinct,one-line]
 #
 # Installs what is missing (GNU time, script, perl, python3), builds the
 # linux preset's tagclean-cli, then writes
-# deterministic gallery pages (CR LF and LF line ends) into the work folder
+# deterministic pages (CR LF and LF line ends: the gallery, a page whose
+# pictures are nearly all distinct at one and two times the size, a page of
+# tags in lines and the same on one line) into the work folder
 # (default build/bench), and times, side by side and round robin,
 # tagclean-cli cleaning a copy of each page (by default, and with --remove,
 # which records no stripped value; its --diff; an earlier build given with

@@ -1,20 +1,20 @@
 #include "batch/ClashIndex.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "batch/LexicalPath.h"
+#include "batch/ValueHash.h"
 #include "engine/TagRewriter.h"
+#include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
 
 namespace tagclean {
 namespace {
-
-std::size_t ValueHash(std::uint32_t folder, std::string_view value) {
-    return std::hash<std::string_view>{}(value) ^ (folder * 0x9E3779B97F4A7C15u);
-}
 
 // Sorts the paths of one bare name into the files they lead to.
 std::vector<std::vector<NamedPath>> ByFile(std::vector<NamedPath> paths,
@@ -32,81 +32,170 @@ std::vector<std::vector<NamedPath>> ByFile(std::vector<NamedPath> paths,
     return files;
 }
 
+// Where an entry lies in the storage's blocks: the block in the high bits,
+// the place in it (in steps of kAlign bytes) in the low ones.
+using EntryRef = std::uint32_t;
+
+constexpr std::size_t kAlign = 8;
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr unsigned kPlaceBits = 13;  // kBlockSize / kAlign places
+static_assert(std::size_t{1} << kPlaceBits == kBlockSize / kAlign);
+
+std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
+
+// One slot of the open-addressed table: 32 bits of the entry's hash, which
+// also choose its first slot, and the entry plus one (0 for an empty slot, so
+// that a table fresh from calloc is all empty). A look-up compares hashes in
+// the slots, eight to a cache line, and reads an entry only where they match.
+struct Slot {
+    std::uint32_t hash;
+    std::uint32_t entryPlusOne;
+};
+
+struct FreeSlots {
+    void operator()(Slot* slots) const { std::free(slots); }
+};
+
+// A table of `count` empty slots. calloc takes a large table's memory from
+// the system as pages of zeros, which cost nothing until the table uses them.
+std::unique_ptr<Slot[], FreeSlots> EmptySlots(std::size_t count) {
+    auto* slots = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
+    if (slots == nullptr) throw std::bad_alloc();
+    return std::unique_ptr<Slot[], FreeSlots>(slots);
+}
+
 }  // namespace
 
-// One distinct value of one folder. The value's bytes lie in the storage's
-// blocks, which never move.
+// One distinct value of one folder, its bytes right after it in the block.
+// 32 bytes: a batch numbers its pages in 32 bits.
 struct ClashIndex::Entry {
-    const char* value;
-    std::uint32_t valueSize;
-    std::uint32_t folder;
-    ClashPlace first;
+    std::uint64_t firstLine;
     std::uint64_t places;
+    std::uint32_t firstPage;
+    std::uint32_t folder;
+    std::uint32_t valueSize;
+    std::uint32_t nameHash;  // of the bare name in lower case, to group clashes by
 
-    std::string_view Value() const { return {value, valueSize}; }
+    std::string_view Value() const {
+        return {reinterpret_cast<const char*>(this) + sizeof(Entry), valueSize};
+    }
+    ClashPlace First() const { return {firstPage, firstLine}; }
+    void Count(ClashPlace place, std::uint64_t count) {
+        if (place < First()) {
+            firstPage = static_cast<std::uint32_t>(place.page);
+            firstLine = place.line;
+        }
+        places += count;
+    }
 };
 
 struct ClashIndex::Storage {
-    static constexpr std::size_t kBlockSize = 64 * 1024;
-    static constexpr std::uint32_t kEmpty = 0;
-
     std::vector<std::string> folders;
     std::unordered_map<std::string, std::uint32_t> folderNumbers;
-    std::deque<Entry> entries;  // a deque: growing it never copies the entries
-    // Open addressing: each slot holds an entry's number plus one, or kEmpty.
-    std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, kEmpty);
-    std::vector<std::unique_ptr<char[]>> blocks;
-    std::size_t blockUsed = kBlockSize;
 
-    const char* Keep(std::string_view value) {
-        if (value.size() > kBlockSize / 4) {
-            // A long value has a block of its own, so that blocks stay mostly full.
-            blocks.push_back(std::make_unique<char[]>(value.size()));
-            std::memcpy(blocks.back().get(), value.data(), value.size());
-            return blocks.back().get();
+    // The entries, each followed by its value's bytes, in blocks that never
+    // move: growing costs no copy, and no memory beyond the last block.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::size_t used = 0;
+    };
+    std::vector<Block> blocks;
+    std::size_t entryCount = 0;
+
+    std::unique_ptr<Slot[], FreeSlots> slots = EmptySlots(1024);
+    std::size_t slotCount = 1024;
+
+    std::string folded;  // the bare name being folded, reused
+
+    char* BytesAt(EntryRef ref) const {
+        const std::size_t place = ref & ((EntryRef{1} << kPlaceBits) - 1);
+        return blocks[ref >> kPlaceBits].bytes.get() + place * kAlign;
+    }
+    Entry& At(EntryRef ref) const { return *std::launder(reinterpret_cast<Entry*>(BytesAt(ref))); }
+
+    // Makes room for an entry of `valueSize` bytes; a value too long for a
+    // block has a block of its own size.
+    EntryRef Place(std::size_t valueSize) {
+        const std::size_t size = Aligned(sizeof(Entry) + valueSize);
+        if (blocks.empty() || blocks.back().used + size > blocks.back().size) {
+            const std::size_t blockSize = std::max(size, kBlockSize);
+            blocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
         }
-        if (blockUsed + value.size() > kBlockSize) {
-            blocks.push_back(std::make_unique<char[]>(kBlockSize));
-            blockUsed = 0;
-        }
-        char* kept = blocks.back().get() + blockUsed;
-        std::memcpy(kept, value.data(), value.size());
-        blockUsed += value.size();
-        return kept;
+        Block& block = blocks.back();
+        const auto ref =
+            static_cast<EntryRef>(((blocks.size() - 1) << kPlaceBits) | (block.used / kAlign));
+        block.used += size;
+        return ref;
     }
 
-    // The slot of (folder, value): its entry's, or the empty one where it goes.
-    std::size_t SlotOf(std::uint32_t folder, std::string_view value) const {
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t slot = ValueHash(folder, value) & mask;; slot = (slot + 1) & mask) {
-            if (slots[slot] == kEmpty) return slot;
-            const Entry& entry = entries[slots[slot] - 1];
-            if (entry.folder == folder && entry.Value() == value) return slot;
+    // Every entry with its place, in the order they were added.
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t block = 0; block < blocks.size(); ++block) {
+            for (std::size_t at = 0; at < blocks[block].used;) {
+                const auto ref = static_cast<EntryRef>((block << kPlaceBits) | (at / kAlign));
+                const Entry& entry = At(ref);
+                visit(ref, entry);
+                at += Aligned(sizeof(Entry) + entry.valueSize);
+            }
         }
+    }
+
+    // The hash of a bare name in lower case, by which names that may be one
+    // are grouped. A name of plain ASCII, nearly every one, is not copied.
+    std::uint64_t NameHash(std::string_view name) {
+        if (AsciiPrefixLength(name) == name.size()) return AsciiLowerCaseHash(name, 0);
+        LowerCaseInto(name, folded);
+        return ValueHash(folded, 0);
+    }
+
+    static std::uint32_t SlotHash(std::uint32_t folder, std::string_view value) {
+        return static_cast<std::uint32_t>(ValueHash(value, folder));
     }
 
     void Grow() {
-        std::vector<std::uint32_t> old(slots.size() * 2, kEmpty);
-        old.swap(slots);
-        for (std::uint32_t number : old) {
-            if (number == kEmpty) continue;
-            const Entry& entry = entries[number - 1];
-            slots[SlotOf(entry.folder, entry.Value())] = number;
+        const std::size_t newCount = slotCount * 2;
+        std::unique_ptr<Slot[], FreeSlots> grown = EmptySlots(newCount);
+        // The hash in each slot places it anew; no value is read again.
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            const Slot slot = slots[i];
+            if (slot.entryPlusOne == 0) continue;
+            std::size_t to = slot.hash & (newCount - 1);
+            while (grown[to].entryPlusOne != 0) to = (to + 1) & (newCount - 1);
+            grown[to] = slot;
         }
+        slots = std::move(grown);
+        slotCount = newCount;
     }
 
     Entry& Find(std::uint32_t folder, std::string_view value, ClashPlace place) {
-        std::size_t slot = SlotOf(folder, value);
-        if (slots[slot] != kEmpty) return entries[slots[slot] - 1];
-        // Half full at most, so that a look-up meets few other entries.
-        if ((entries.size() + 1) * 2 > slots.size()) {
-            Grow();
-            slot = SlotOf(folder, value);
+        const std::uint32_t hash = SlotHash(folder, value);
+        std::size_t at = hash & (slotCount - 1);
+        for (; slots[at].entryPlusOne != 0; at = (at + 1) & (slotCount - 1)) {
+            if (slots[at].hash != hash) continue;
+            Entry& entry = At(slots[at].entryPlusOne - 1);
+            if (entry.folder == folder && entry.Value() == value) return entry;
         }
-        entries.push_back(
-            {Keep(value), static_cast<std::uint32_t>(value.size()), folder, place, 0});
-        slots[slot] = static_cast<std::uint32_t>(entries.size());
-        return entries.back();
+        // Three quarters full at most: with the hash in the slot, a longer
+        // run of full slots costs little, and the table stays small.
+        if ((entryCount + 1) * 4 > slotCount * 3) {
+            Grow();
+            at = hash & (slotCount - 1);
+            while (slots[at].entryPlusOne != 0) at = (at + 1) & (slotCount - 1);
+        }
+        const EntryRef ref = Place(value.size());
+        const std::uint64_t nameHash = NameHash(WithoutFolders(value));
+        Entry& entry = *new (BytesAt(ref)) Entry{place.line,
+                                                 0,
+                                                 static_cast<std::uint32_t>(place.page),
+                                                 folder,
+                                                 static_cast<std::uint32_t>(value.size()),
+                                                 static_cast<std::uint32_t>(nameHash)};
+        if (!value.empty()) std::memcpy(&entry + 1, value.data(), value.size());
+        slots[at] = {hash, ref + 1};
+        ++entryCount;
+        return entry;
     }
 };
 
@@ -126,82 +215,87 @@ std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
 }
 
 void ClashIndex::Add(std::uint32_t folder, std::string_view value, ClashPlace place) {
-    Entry& entry = storage_->Find(folder, value, place);
-    entry.first = std::min(entry.first, place);
-    ++entry.places;
+    storage_->Find(folder, value, place).Count(place, 1);
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {
-    if (storage_->entries.empty()) {
+    if (storage_->entryCount == 0) {
         std::swap(storage_, other.storage_);
         return;
     }
-    for (const Entry& theirs : other.storage_->entries) {
+    other.storage_->ForEach([&](EntryRef, const Entry& theirs) {
         const std::uint32_t folder = FolderOfPage(other.storage_->folders[theirs.folder]);
-        Entry& ours = storage_->Find(folder, theirs.Value(), theirs.first);
-        ours.first = std::min(ours.first, theirs.first);
-        ours.places += theirs.places;
-    }
+        storage_->Find(folder, theirs.Value(), theirs.First()).Count(theirs.First(), theirs.places);
+    });
     other.storage_ = std::make_unique<Storage>();
 }
 
 std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) const {
-    // Entries whose bare names may be one, found by a hash of the name in
-    // lower case: only they are resolved and compared.
-    std::vector<std::pair<std::size_t, const Entry*>> byName;
-    byName.reserve(storage_->entries.size());
-    for (const Entry& entry : storage_->entries) {
-        byName.emplace_back(std::hash<std::string>{}(LowerCase(WithoutFolders(entry.Value()))),
-                            &entry);
-    }
-    std::sort(byName.begin(), byName.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Entries whose bare names may be one, found by the hash of the name in
+    // lower case that each entry keeps: only they are resolved and compared,
+    // one such group at a time.
+    // Eight bytes an entry: the hash above, the entry's place below.
+    std::vector<std::uint64_t> byName;
+    byName.reserve(storage_->entryCount);
+    storage_->ForEach([&](EntryRef ref, const Entry& entry) {
+        byName.push_back(std::uint64_t{entry.nameHash} << 32 | ref);
+    });
+    std::sort(byName.begin(), byName.end());
+    const auto nameHash = [](std::uint64_t key) { return key >> 32; };
 
-    // The paths of those names, each with its name in lower case.
+    std::vector<std::pair<std::string, NameClash>> clashes;
     std::vector<std::pair<std::string, NamedPath>> candidates;
     for (auto from = byName.begin(); from != byName.end();) {
-        const auto to = std::find_if(from, byName.end(),
-                                     [&](const auto& other) { return other.first != from->first; });
+        const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
+            return nameHash(other) != nameHash(*from);
+        });
+        candidates.clear();
         for (auto it = from; to - from >= 2 && it != to; ++it) {
-            const Entry& entry = *it->second;
+            const Entry& entry = storage_->At(static_cast<EntryRef>(*it));
             const std::string_view bareName = WithoutFolders(entry.Value());
             candidates.emplace_back(
                 LowerCase(bareName),
                 NamedPath{std::string(bareName),
                           ResolveFromPage(storage_->folders[entry.folder], entry.Value()),
-                          entry.first, entry.places});
+                          entry.First(), entry.places});
         }
         from = to;
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.path < b.second.path;
-    });
-
-    std::vector<NameClash> clashes;
-    for (auto from = candidates.begin(); from != candidates.end();) {
-        const auto to = std::find_if(from, candidates.end(),
-                                     [&](const auto& other) { return other.first != from->first; });
-        // Values written differently that lead to one path are one path.
-        std::vector<NamedPath> paths;
-        for (auto it = from; it != to; ++it) {
-            NamedPath& path = it->second;
-            if (paths.empty() || paths.back().path != path.path) {
-                paths.push_back(std::move(path));
-                continue;
+        std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second.path < b.second.path;
+        });
+        for (auto name = candidates.begin(); name != candidates.end();) {
+            const auto nameEnd = std::find_if(name, candidates.end(), [&](const auto& other) {
+                return other.first != name->first;
+            });
+            // Values written differently that lead to one path are one path.
+            std::vector<NamedPath> paths;
+            for (auto it = name; it != nameEnd; ++it) {
+                NamedPath& path = it->second;
+                if (paths.empty() || paths.back().path != path.path) {
+                    paths.push_back(std::move(path));
+                    continue;
+                }
+                NamedPath& same = paths.back();
+                if (path.first < same.first) same.bareName = std::move(path.bareName);
+                same.first = std::min(same.first, path.first);
+                same.places += path.places;
             }
-            NamedPath& same = paths.back();
-            if (path.first < same.first) same.bareName = std::move(path.bareName);
-            same.first = std::min(same.first, path.first);
-            same.places += path.places;
+            // A name that comes from a single path names one file: nothing to ask.
+            if (paths.size() >= 2) {
+                auto files = ByFile(std::move(paths), identityOf);
+                if (files.size() >= 2)
+                    clashes.emplace_back(std::move(name->first), NameClash{std::move(files)});
+            }
+            name = nameEnd;
         }
-        // A name that comes from a single path names one file: nothing to ask.
-        if (paths.size() >= 2) {
-            auto files = ByFile(std::move(paths), identityOf);
-            if (files.size() >= 2) clashes.push_back({std::move(files)});
-        }
-        from = to;
     }
-    return clashes;
+    // By name, as the report tells them.
+    std::sort(clashes.begin(), clashes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<NameClash> sorted;
+    sorted.reserve(clashes.size());
+    for (auto& [name, clash] : clashes) sorted.push_back(std::move(clash));
+    return sorted;
 }
 
 }  // namespace tagclean

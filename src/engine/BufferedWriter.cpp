@@ -1,22 +1,27 @@
 #include "engine/BufferedWriter.h"
 
+#include <cstring>
+
 namespace tagclean {
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 }
 
-BufferedWriter::BufferedWriter(OutputFile& file) : file_(file) { buffer_.reserve(kBufferSize); }
+BufferedWriter::BufferedWriter(OutputFile& file)
+    : file_(file), buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
 bool BufferedWriter::Drain(SystemError& error) {
-    const bool ok = buffer_.empty() || file_.Write(buffer_.data(), buffer_.size(), error);
-    buffer_.clear();
+    const bool ok = used_ == 0 || file_.Write(buffer_.get(), used_, error);
+    used_ = 0;
     return ok;
 }
 
 bool BufferedWriter::Write(std::string_view bytes, SystemError& error) {
-    if (buffer_.size() + bytes.size() > kBufferSize && !Drain(error)) return false;
+    // The rewriter hands on a line in pieces of a few bytes: a plain copy each.
+    if (used_ + bytes.size() > kBufferSize && !Drain(error)) return false;
     if (bytes.size() >= kBufferSize) return file_.Write(bytes.data(), bytes.size(), error);
-    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -26,7 +27,8 @@ class BufferedWriter {
     bool Drain(SystemError& error);
 
     OutputFile& file_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace tagclean

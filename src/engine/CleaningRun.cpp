@@ -91,13 +91,16 @@ bool ReadRewritten(const std::string& source, const CleaningContext& context, Pr
     if (!input) return false;
     LoadChangedTags(context.state, context.host);
     LineReader reader(*input);
-    std::string line;
+    std::string_view line;
+    std::string rewritten;
+    StringOutput out(rewritten);
     std::uint64_t lineNumber = 0;
     LineReader::Result read;
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
         ++lineNumber;
-        lines.OnLine(line, reader.LastLineEnd(),
-                     RewriteLine(context.state, line, context.strippedValues, lineNumber));
+        rewritten.clear();
+        RewriteLine(context.state, line, context.strippedValues, lineNumber, out);
+        lines.OnLine(line, reader.LastLineEnd(), rewritten);
     }
     return read == LineReader::Result::End;
 }

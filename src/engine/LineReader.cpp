@@ -1,65 +1,81 @@
 #include "engine/LineReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace tagclean {
 namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
-}
+// The buffer's first size, and the most one read asks for: a long line is
+// read in such steps, so that the buffer holds little beyond it.
+constexpr std::size_t kReadSize = 64 * 1024;
+}  // namespace
 
-LineReader::LineReader(InputFile& file) : file_(file), buffer_(kBufferSize) {}
+LineReader::LineReader(InputFile& file) : file_(file) {}
 
-bool LineReader::Refill(SystemError& error) {
-    bufferStart_ += end_;
+bool LineReader::ReadMore(SystemError& error) {
+    // The bytes taken go; the line being read moves to the front.
+    const std::size_t unread = end_ - position_;
+    if (position_ > 0 && unread > 0) std::memmove(buffer_.get(), buffer_.get() + position_, unread);
+    bufferStart_ += position_;
     position_ = 0;
-    end_ = 0;
-    lfKnown_ = false;
-    if (atEnd_) return true;
+    end_ = unread;
+    if (end_ == capacity_) {
+        const std::size_t wanted = capacity_ == 0 ? kReadSize : capacity_ * 2;
+        char* grown = static_cast<char*>(std::realloc(buffer_.get(), wanted));
+        // As any text of the program that cannot grow.
+        if (grown == nullptr) throw std::bad_alloc();
+        static_cast<void>(buffer_.release());
+        buffer_.reset(grown);
+        capacity_ = wanted;
+    }
     std::size_t count = 0;
-    if (!file_.Read(buffer_.data(), buffer_.size(), count, error)) return false;
-    end_ = count;
+    const std::size_t room = std::min(capacity_ - end_, kReadSize);
+    if (!file_.Read(buffer_.get() + end_, room, count, error)) return false;
+    end_ += count;
     atEnd_ = count == 0;
     return true;
 }
 
-LineReader::Result LineReader::Next(std::string& line, SystemError& error) {
-    line.clear();
-    bool consumedAny = false;
+LineReader::Result LineReader::Next(std::string_view& line, SystemError& error) {
     for (;;) {
-        if (position_ == end_) {
-            if (!Refill(error)) return Result::Failed;
-            lastEnd_ = "";
-            if (end_ == 0) return consumedAny ? Result::Line : Result::End;
-        }
-        consumedAny = true;
-        const char* const base = buffer_.data();
-        if (!lfKnown_ || nextLf_ < position_) {
-            const auto* lf =
-                static_cast<const char*>(std::memchr(base + position_, '\n', end_ - position_));
-            nextLf_ = lf == nullptr ? end_ : static_cast<std::size_t>(lf - base);
-            lfKnown_ = true;
-        }
-        // Only a CR before the LF can end the line first.
+        const char* const base = buffer_.get();
+        const char* const from = base + position_ + searched_;
+        const std::size_t left = end_ - position_ - searched_;
+        // The first LF, and only a CR before it can end the line first.
+        const auto* lf =
+            left == 0 ? nullptr : static_cast<const char*>(std::memchr(from, '\n', left));
+        const std::size_t before = lf == nullptr ? left : static_cast<std::size_t>(lf - from);
         const auto* cr =
-            static_cast<const char*>(std::memchr(base + position_, '\r', nextLf_ - position_));
-        const std::size_t lineEnd = cr == nullptr ? nextLf_ : static_cast<std::size_t>(cr - base);
-        line.append(base + position_, lineEnd - position_);
-        if (lineEnd == end_) {
-            position_ = end_;
-            continue;
-        }
-        position_ = lineEnd + 1;
-        lastEnd_ = "\n";
-        if (cr != nullptr) {
-            lastEnd_ = "\r";
-            // A CR that ends the buffer may have its LF in the next read.
-            if (position_ == end_ && !Refill(error)) return Result::Failed;
-            if (position_ < end_ && buffer_[position_] == '\n') {
-                ++position_;
-                lastEnd_ = "\r\n";
+            before == 0 ? nullptr : static_cast<const char*>(std::memchr(from, '\r', before));
+        // A CR that ends the bytes read may have its LF in the next read.
+        const bool crAtEnd = cr != nullptr && cr + 1 == base + end_ && !atEnd_;
+        if ((lf != nullptr || cr != nullptr) && !crAtEnd) {
+            const char* const lineEnd = cr != nullptr ? cr : lf;
+            line = std::string_view(base + position_,
+                                    static_cast<std::size_t>(lineEnd - base) - position_);
+            position_ = static_cast<std::size_t>(lineEnd - base) + 1;
+            lastEnd_ = "\n";
+            if (cr != nullptr) {
+                lastEnd_ = "\r";
+                if (position_ < end_ && base[position_] == '\n') {
+                    ++position_;
+                    lastEnd_ = "\r\n";
+                }
             }
+            searched_ = 0;
+            return Result::Line;
         }
-        return Result::Line;
+        searched_ = crAtEnd ? static_cast<std::size_t>(cr - from) + searched_ : end_ - position_;
+        if (atEnd_) {
+            if (position_ == end_) return Result::End;
+            line = std::string_view(base + position_, end_ - position_);
+            position_ = end_;
+            searched_ = 0;
+            lastEnd_ = "";
+            return Result::Line;
+        }
+        if (!ReadMore(error)) return Result::Failed;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -14,15 +14,19 @@ namespace tagclean {
 // bare LF got a CR first, so one read of the file both normalises its line
 // ends and splits it. A last line without a line end is read up to the end of
 // the file, and no empty line follows a final line end.
+//
+// A line is handed out where it lies in the reader's buffer, never copied.
+// The buffer holds the longest line read so far and at most one read more:
+// a page written on a single line costs its size in memory, no more.
 class LineReader {
   public:
     explicit LineReader(InputFile& file);
 
     enum class Result { Line, End, Failed };
 
-    // Fills `line` with the next line, without its line end. On Failed, `error`
-    // says why.
-    Result Next(std::string& line, SystemError& error);
+    // Sets `line` to the next line, without its line end; it stays valid
+    // until the next call. On Failed, `error` says why.
+    Result Next(std::string_view& line, SystemError& error);
 
     // The line end of the line read last as the file has it: "\r\n", "\n",
     // "\r", or "" for a last line without one.
@@ -32,18 +36,26 @@ class LineReader {
     std::uint64_t Consumed() const { return bufferStart_ + position_; }
 
   private:
-    bool Refill(SystemError& error);
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+
+    // Keeps the unread bytes and reads more after them, growing the buffer
+    // when the unread bytes fill it.
+    bool ReadMore(SystemError& error);
 
     InputFile& file_;
-    std::vector<char> buffer_;
+    // From malloc: growing by realloc lets the system move a large buffer's
+    // pages instead of copying them, and leaves the part not read into yet
+    // untouched, so it costs no memory.
+    std::unique_ptr<char, FreeBytes> buffer_;
+    std::size_t capacity_ = 0;
     std::uint64_t bufferStart_ = 0;  // where the buffer lies in the file
-    std::size_t position_ = 0;
-    std::size_t end_ = 0;
-    // The first LF at or after position_, or end_ when the buffer holds none,
-    // while lfKnown_: kept between lines, so that a file of lone CRs is not
-    // searched for an LF to the buffer's end once per line.
-    std::size_t nextLf_ = 0;
-    bool lfKnown_ = false;
+    std::size_t position_ = 0;       // the first byte not taken
+    std::size_t end_ = 0;            // the end of the bytes read
+    // How far past position_ no line end was found: a long line read in many
+    // pieces is searched once, not again from its start after each read.
+    std::size_t searched_ = 0;
     bool atEnd_ = false;
     std::string_view lastEnd_;
 };

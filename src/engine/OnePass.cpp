@@ -1,6 +1,6 @@
 #include "engine/OnePass.h"
 
-#include <string>
+#include <string_view>
 
 #include "engine/BufferedWriter.h"
 #include "engine/LineReader.h"
@@ -8,6 +8,27 @@
 
 namespace tagclean {
 namespace {
+
+// The rewritten bytes into the write buffer. The first failed write is kept;
+// what comes after it is dropped, and the line's end reports it.
+class WriterOutput final : public TextOutput {
+  public:
+    explicit WriterOutput(BufferedWriter& writer) : writer_(writer) {}
+
+    void Append(std::string_view bytes) override {
+        if (!failed_ && !writer_.Write(bytes, error_)) failed_ = true;
+    }
+
+    bool Failed(SystemError& error) const {
+        if (failed_) error = error_;
+        return failed_;
+    }
+
+  private:
+    BufferedWriter& writer_;
+    bool failed_ = false;
+    SystemError error_;
+};
 
 float ShareDone(std::uint64_t consumed, std::uint64_t size) {
     // A file that grew while it was read would pass 100, or divide by 0.
@@ -22,16 +43,16 @@ bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& out
                       SystemError& error, StrippedValueSink* stripped) {
     LineReader reader(input);
     BufferedWriter writer(output);
-    std::string line;
+    WriterOutput out(writer);
+    std::string_view line;
     LineReader::Result read;
     std::uint64_t lineNumber = 0;
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
         host.ShowProgress(ShareDone(reader.Consumed(), inputSize));
         ++lineNumber;
-        if (!writer.Write(RewriteLine(state, line, stripped, lineNumber), error) ||
-            !writer.Write("\r\n", error)) {
-            return false;
-        }
+        RewriteLine(state, line, stripped, lineNumber, out);
+        out.Append("\r\n");
+        if (out.Failed(error)) return false;
     }
     return read == LineReader::Result::End && writer.Finish(durable, error);
 }

@@ -69,15 +69,23 @@ std::size_t OpeningQuote(std::string_view text, std::size_t valueStart) {
 // value does not end it, so `ALT="a>b"` keeps the SRC= after it inside the
 // tag. kNotFound when the tag goes on past the line.
 std::size_t FindTagEnd(std::string_view text, std::size_t start) {
-    for (std::size_t at = start; at < text.size(); ++at) {
-        if (text[at] == '>') return at;
-        if (text[at] != '=') continue;
-        const std::size_t quote = OpeningQuote(text, at + 1);
-        if (quote == kNotFound) continue;
-        at = text.find(text[quote], quote + 1);
-        if (at == std::string_view::npos) return kNotFound;
+    // Led by memchr: the next ">" is the end unless an "=" before it opens a
+    // quoted value, and then the search goes on after that value's closing
+    // quote. Most tags are passed in a few calls, not byte by byte.
+    std::size_t gt = text.find('>', start);
+    for (std::size_t at = start;;) {
+        const std::string_view before = text.substr(0, gt == kNotFound ? text.size() : gt);
+        std::size_t quote = kNotFound;
+        for (std::size_t eq = before.find('=', at); eq != kNotFound && quote == kNotFound;
+             eq = before.find('=', eq + 1)) {
+            quote = OpeningQuote(text, eq + 1);
+        }
+        if (quote == kNotFound) return gt;
+        const std::size_t closing = text.find(text[quote], quote + 1);
+        if (closing == kNotFound) return kNotFound;
+        at = closing + 1;
+        if (gt != kNotFound && gt < at) gt = text.find('>', at);
     }
-    return kNotFound;
 }
 
 // Where the value that begins at `valueStart` ends: an unquoted one at a
@@ -108,7 +116,7 @@ struct StripWitness {
 // stripped value after it to `out`, and answers the rest of the line, which
 // begins with the character that ended the value (a closing quote stays).
 std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
-                              const StripWitness& witness, std::string& out) {
+                              const StripWitness& witness, TextOutput& out) {
     std::size_t valueStart = tag2At + tag2Size;
     char quote = 0;
     const std::size_t quoteAt = OpeningQuote(rest, valueStart);
@@ -122,8 +130,8 @@ std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::si
     if (witness.sink != nullptr && bareName.size() != value.size()) {
         witness.sink->OnStripped(value, bareName, witness.lineNumber);
     }
-    out.append(rest.substr(0, valueStart));
-    out.append(bareName);
+    out.Append(rest.substr(0, valueStart));
+    out.Append(bareName);
     return rest.substr(valueEnd);
 }
 
@@ -131,14 +139,16 @@ std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::si
 // ">" that ends it; a tag stays open over the next lines only while no ">"
 // has ended it. This holds for tags that have a closing tag as well: an
 // element's content is no part of its opening tag.
-std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line,
-                             const StripWitness& witness) {
-    std::string out;
+void StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line,
+                      const StripWitness& witness, TextOutput& out) {
     std::string_view rest = line;
     if (scan.InsideTag) {
         const std::size_t tagEnd = FindTagEnd(rest, 0);
         const std::size_t tag2At = tags.FindTag2(rest, 0);
-        if (tag2At == kNotFound && tagEnd == kNotFound) return std::string(line);
+        if (tag2At == kNotFound && tagEnd == kNotFound) {
+            out.Append(line);
+            return;
+        }
         scan.InsideTag = false;
         if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
             rest = StripValueAt(rest, tag2At, tags.Tag2().size(), witness, out);
@@ -162,45 +172,43 @@ std::string StripPathsInTags(TagScanState& scan, const TagPair& tags, std::strin
             tag1At = tags.FindTag1(rest, tagEnd + 1);
         }
     }
-    out.append(rest);
-    return out;
+    out.Append(rest);
 }
 
 // Remove mode with Tag2 ">": each tag from Tag1 through the first Tag2 after
 // it goes, over several lines when it must.
-std::string RemoveWholeTags(TagScanState& scan, const TagPair& tags, std::string_view line) {
-    std::string out;
+void RemoveWholeTags(TagScanState& scan, const TagPair& tags, std::string_view line,
+                     TextOutput& out) {
     std::size_t at = 0;
     for (;;) {
         if (scan.InsideTag) {
             const std::size_t tagEnd =
                 tags.Tag2() == ">" ? FindTagEnd(line, at) : tags.FindTag2(line, at);
-            if (tagEnd == kNotFound) return out;
+            if (tagEnd == kNotFound) return;
             at = tagEnd + tags.Tag2().size();
             scan.InsideTag = false;
         }
         const std::size_t tag1At = tags.FindTag1(line, at);
         if (tag1At == kNotFound) break;
-        out.append(line.substr(at, tag1At - at));
+        out.Append(line.substr(at, tag1At - at));
         at = tag1At + tags.Tag1().size();
         scan.InsideTag = true;
     }
-    out.append(line.substr(at));
-    return out;
+    out.Append(line.substr(at));
 }
 
 // Remove mode with a closing Tag2 ("</A>"): each opening tag and the closing
 // tag of its element go; the element's content stays. A closing tag that
 // closes no removed element stays too.
-std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_view line) {
-    std::string out;
+void UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_view line,
+                    TextOutput& out) {
     std::size_t at = 0;
     NameSearch tag1s = tags.Tag1Search(line);
     NameSearch tag2s = tags.Tag2Search(line);
     for (;;) {
         if (scan.InsideTag) {
             const std::size_t tagEnd = FindTagEnd(line, at);
-            if (tagEnd == std::string_view::npos) return out;
+            if (tagEnd == std::string_view::npos) return;
             at = tagEnd + 1;
             scan.InsideTag = false;
             ++scan.OpenElements;
@@ -208,42 +216,48 @@ std::string UnwrapElements(TagScanState& scan, const TagPair& tags, std::string_
         const std::size_t tag1At = tag1s.From(at);
         const std::size_t closeAt = scan.OpenElements > 0 ? tag2s.From(at) : kNotFound;
         if (closeAt != kNotFound && (tag1At == kNotFound || closeAt < tag1At)) {
-            out.append(line.substr(at, closeAt - at));
+            out.Append(line.substr(at, closeAt - at));
             at = closeAt + tags.Tag2().size();
             --scan.OpenElements;
         } else if (tag1At != kNotFound) {
-            out.append(line.substr(at, tag1At - at));
+            out.Append(line.substr(at, tag1At - at));
             at = tag1At + tags.Tag1().size();
             scan.InsideTag = true;
         } else {
             break;
         }
     }
-    out.append(line.substr(at));
-    return out;
+    out.Append(line.substr(at));
 }
 
-std::string Rewrite(EngineState& state, std::string_view line, const StripWitness& witness) {
+void Rewrite(EngineState& state, std::string_view line, const StripWitness& witness,
+             TextOutput& out) {
     ApplyDefaults(state);
     const TagPair tags(state.ActiveTag1, state.ActiveTag2);
     TagScanState& scan = state.Scan;
-    if (!state.RemoveTags) {
-        return StripPathsInTags(scan, tags, line, witness);
-    }
-    if (tags.Tag2().starts_with(">")) return RemoveWholeTags(scan, tags, line);
-    if (tags.Tag2().starts_with("</")) return UnwrapElements(scan, tags, line);
-    return std::string(line);
+    if (!state.RemoveTags) return StripPathsInTags(scan, tags, line, witness, out);
+    if (tags.Tag2().starts_with(">")) return RemoveWholeTags(scan, tags, line, out);
+    if (tags.Tag2().starts_with("</")) return UnwrapElements(scan, tags, line, out);
+    out.Append(line);
 }
 
 }  // namespace
 
 std::string RewriteLine(EngineState& state, std::string_view line) {
-    return Rewrite(state, line, {});
+    return RewriteLine(state, line, nullptr, 0);
 }
 
 std::string RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
                         std::uint64_t lineNumber) {
-    return Rewrite(state, line, {sink, lineNumber});
+    std::string text;
+    StringOutput out(text);
+    Rewrite(state, line, {sink, lineNumber}, out);
+    return text;
+}
+
+void RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
+                 std::uint64_t lineNumber, TextOutput& out) {
+    Rewrite(state, line, {sink, lineNumber}, out);
 }
 
 }  // namespace tagclean

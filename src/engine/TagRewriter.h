@@ -6,6 +6,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/StrippedValueSink.h"
+#include "engine/TextOutput.h"
 
 namespace tagclean {
 
@@ -27,6 +28,11 @@ std::string RewriteLine(EngineState& state, std::string_view line);
 // path it strips in path mode, as found on the page's line `lineNumber`.
 std::string RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
                         std::uint64_t lineNumber);
+
+// The same, appending the rewritten line to `out` piece by piece: the bytes
+// between the changes are handed on as views of `line`, never copied first.
+void RewriteLine(EngineState& state, std::string_view line, StrippedValueSink* sink,
+                 std::uint64_t lineNumber, TextOutput& out);
 
 // The file name of a path: the text after its last "/" or "\\", which is what
 // a value keeps when its folder path is stripped.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/AsciiCase.h"
 #include "platform/Utf8CaseTable.h"
 
 namespace tagclean {
@@ -74,9 +75,14 @@ char32_t Mapped(char32_t code, std::span<const CaseRun> runs) {
     return static_cast<char32_t>(static_cast<std::int32_t>(code) + run.delta);
 }
 
-std::string MapCase(std::string_view text, std::span<const CaseRun> runs) {
-    std::string out;
+void MapCaseInto(std::string_view text, std::span<const CaseRun> runs,
+                 void (*appendAscii)(std::string_view, std::string&), std::string& out) {
+    out.clear();
     out.reserve(text.size());
+    // The ASCII part by table; the mappings only from the first other byte on.
+    const std::size_t ascii = AsciiPrefixLength(text);
+    appendAscii(text.substr(0, ascii), out);
+    text.remove_prefix(ascii);
     while (!text.empty()) {
         const std::optional<Decoded> one = DecodeOne(text);
         if (!one) {
@@ -87,13 +93,28 @@ std::string MapCase(std::string_view text, std::span<const CaseRun> runs) {
         Encode(Mapped(one->code, runs), out);
         text.remove_prefix(one->length);
     }
-    return out;
 }
 
 }  // namespace
 
-std::string Utf8LowerCase(std::string_view text) { return MapCase(text, LowerCaseRuns()); }
+void Utf8LowerCaseInto(std::string_view text, std::string& out) {
+    MapCaseInto(text, LowerCaseRuns(), AppendAsciiLower, out);
+}
 
-std::string Utf8UpperCase(std::string_view text) { return MapCase(text, UpperCaseRuns()); }
+void Utf8UpperCaseInto(std::string_view text, std::string& out) {
+    MapCaseInto(text, UpperCaseRuns(), AppendAsciiUpper, out);
+}
+
+std::string Utf8LowerCase(std::string_view text) {
+    std::string out;
+    Utf8LowerCaseInto(text, out);
+    return out;
+}
+
+std::string Utf8UpperCase(std::string_view text) {
+    std::string out;
+    Utf8UpperCaseInto(text, out);
+    return out;
+}
 
 }  // namespace tagclean

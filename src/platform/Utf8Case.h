@@ -12,4 +12,9 @@ namespace tagclean {
 std::string Utf8LowerCase(std::string_view text);
 std::string Utf8UpperCase(std::string_view text);
 
+// The same into `out`, which it replaces: a caller that maps many texts
+// reuses one buffer and allocates only when a text is longer than any before.
+void Utf8LowerCaseInto(std::string_view text, std::string& out);
+void Utf8UpperCaseInto(std::string_view text, std::string& out);
+
 }  // namespace tagclean

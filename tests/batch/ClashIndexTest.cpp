@@ -151,5 +151,65 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
                   {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
 }
 
+// Many more names than the table's first size, each written in two letter
+// cases in one folder: the table grows several times while holding them, and
+// every value keeps its own entry (its places, its first line), whether one
+// index saw them all or two were merged; each name is one clash of two files.
+TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
+    constexpr int kNames = 3000;
+    const auto record = [](ClashIndex& index, int from, int step) {
+        const std::uint32_t folder = index.FolderOfPage("site/a.htm");
+        for (int round = 0; round < 2; ++round) {
+            for (int n = from; n < kNames; n += step) {
+                const std::string number = std::to_string(n);
+                const auto line = static_cast<std::uint64_t>(2 * n + 1 + 10000 * round);
+                index.Add(folder, "img/Pic" + number + ".gif", {2, line});
+                index.Add(folder, "img/pic" + number + ".GIF", {2, line + 1});
+            }
+        }
+    };
+    ClashIndex whole;
+    record(whole, 0, 1);
+    ClashIndex merged;
+    ClashIndex odd;
+    record(merged, 0, 2);
+    record(odd, 1, 2);
+    merged.Merge(std::move(odd));
+    for (const ClashIndex* index : {&whole, &merged}) {
+        const std::vector<NameClash> clashes = index->FindClashes(NoFile);
+        ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
+        for (const NameClash& clash : clashes) {
+            ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
+            const NamedPath& upper = clash.files[0].front();
+            const NamedPath& lower = clash.files[1].front();
+            const std::uint64_t n = std::stoull(upper.bareName.substr(3));
+            EXPECT_EQ(upper.path, "site/img/Pic" + std::to_string(n) + ".gif");
+            EXPECT_EQ(lower.path, "site/img/pic" + std::to_string(n) + ".GIF");
+            EXPECT_EQ(upper.first.line, 2 * n + 1);
+            EXPECT_EQ(lower.first.line, 2 * n + 2);
+            EXPECT_EQ(upper.places, 2u);
+            EXPECT_EQ(lower.places, 2u);
+        }
+        // Sorted by name in lower case: "pic0.gif", "pic1.gif", "pic10.gif"...
+        EXPECT_EQ(clashes[2].BareName(), "Pic10.gif");
+    }
+}
+
+// A value longer than the index's blocks is kept whole and found again.
+TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
+    const std::string folders(100000, 'd');
+    ClashIndex index;
+    Record(index, {{2, "x/y.gif", "y.gif", 1},
+                   {3, (folders + "/y.gif").c_str(), "y.gif", 2},
+                   {3, (folders + "/y.gif").c_str(), "y.gif", 5},
+                   {2, "x/z.gif", "z.gif", 3}});
+    const std::vector<NameClash> clashes = index.FindClashes(NoFile);
+    ASSERT_EQ(clashes.size(), 1u);
+    ASSERT_EQ(clashes[0].files.size(), 2u);
+    EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");
+    EXPECT_EQ(clashes[0].files[0].front().places, 2u);
+    EXPECT_EQ(clashes[0].files[1].front().path, "site/x/y.gif");
+}
+
 }  // namespace
 }  // namespace tagclean

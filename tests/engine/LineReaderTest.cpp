@@ -29,13 +29,14 @@ TEST_P(LineReaderTable, SplitsLinesWhereverTheReadsEnd) {
         testing::PiecewiseFile input(bytes, pieces);
         LineReader reader(input);
         std::vector<std::string> lines;
-        std::string line;
+        std::string_view line;
         SystemError error;
         std::uint64_t taken = 0;
         while (reader.Next(line, error) == LineReader::Result::Line) {
-            lines.push_back(line);
+            lines.emplace_back(line);
             const std::string part(bytes.substr(taken, reader.Consumed() - taken));
-            EXPECT_EQ(part, line + std::string(reader.LastLineEnd())) << "line " << lines.size();
+            EXPECT_EQ(part, std::string(line) + std::string(reader.LastLineEnd()))
+                << "line " << lines.size();
             const bool last = reader.Consumed() == bytes.size();
             EXPECT_TRUE(last || !reader.LastLineEnd().empty()) << "line " << lines.size();
             taken = reader.Consumed();
@@ -61,6 +62,14 @@ const LinesCase kLineCases[] = {
     {"CrLfAcrossTheBuffer", std::string(65535, 'x') + "\r\ny", {std::string(65535, 'x'), "y"}},
     {"LoneCrEndsTheBuffer", std::string(65535, 'x') + "\ry", {std::string(65535, 'x'), "y"}},
     {"LoneCrsThenLf", "a\rb\rc\r\n", {"a", "b", "c"}},
+    // Lines longer than the buffer: it grows to hold them, the line after
+    // one comes whole, and a line end met on a growth still counts.
+    {"LineOfManyBuffers", std::string(300000, 'x') + "\r\ny\n", {std::string(300000, 'x'), "y"}},
+    {"LongLinesInARow",
+     std::string(70000, 'a') + "\n" + std::string(140000, 'b') + "\r",
+     {std::string(70000, 'a'), std::string(140000, 'b')}},
+    {"CrEndsTheGrownBuffer", std::string(131071, 'x') + "\r\ny", {std::string(131071, 'x'), "y"}},
+    {"LongLastLineWithoutEnd", "a\n" + std::string(200000, 'z'), {"a", std::string(200000, 'z')}},
 };
 INSTANTIATE_TEST_SUITE_P(Lines, LineReaderTable, ::testing::ValuesIn(kLineCases),
                          testing::CaseName());

@@ -93,6 +93,29 @@ TEST(OnePass, EqualsNormalisingFirstAndRewritingSecond) {
     }
 }
 
+// Lines many times the reader's buffer (a minified page), a tag open across
+// the line end between them: the same as in two passes, in any mode.
+TEST(OnePass, LinesLongerThanTheBufferEqualTwoPasses) {
+    std::string page;
+    for (int n = 0; n < 6000; ++n) {
+        page += "<IMG ALT=\"a>b\" SRC=\"pics/" + std::to_string(n) + ".gif\"> <A HREF=x/y>t</A> ";
+    }
+    page += "<IMG WIDTH=1\r\n" + page + "\nlast";
+    for (const TagsCase& tags : kTags) {
+        EngineState state;
+        state.ActiveTag1 = tags.tag1;
+        state.ActiveTag2 = tags.tag2;
+        state.RemoveTags = tags.remove;
+        const std::string expected = testing::CleanedInTwoPasses(page, state);
+        for (const std::vector<std::size_t>& reads :
+             std::vector<std::vector<std::size_t>>{{}, {4096, 1, 70000}}) {
+            const Cleaned cleaned = CleanInOnePass(page, reads, state);
+            ASSERT_TRUE(cleaned.ok);
+            EXPECT_TRUE(cleaned.bytes == expected) << tags.tag1 << " " << tags.tag2;
+        }
+    }
+}
+
 TEST(OnePass, ProgressIsTheShareOfTheBytesReadThroughEachLine) {
     const Cleaned cleaned = CleanInOnePass("ab\r\ncd\nef", {1}, EngineState{});
     EXPECT_EQ(cleaned.progress, (std::vector<float>{400.0f / 9, 700.0f / 9, 100.0f}));

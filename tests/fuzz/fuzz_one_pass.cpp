@@ -32,7 +32,7 @@ using testing::PiecewiseFile;
 void CheckLinesRejoin(std::string_view page, const std::vector<std::size_t>& sizes) {
     PiecewiseFile file(page, sizes);
     LineReader reader(file);
-    std::string line;
+    std::string_view line;
     SystemError error;
     std::uint64_t taken = 0;
     while (reader.Next(line, error) == LineReader::Result::Line) {

@@ -42,8 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Ⱥ (two bytes) lowers to ⱥ (three).
         NameRow{"LongerLetter", "\xC8\xBA.htm", "\xE2\xB1\xA5.htm", "\xC8\xBA.HTM"},
         // A Latin-1 byte is no UTF-8: it stays, the letters round it change.
-        NameRow{"StrayByte", "\xC4RZTE.htm", "\xC4rzte.htm", "\xC4RZTE.HTM"}),
+        NameRow{"StrayByte", "\xC4RZTE.htm", "\xC4rzte.htm", "\xC4RZTE.HTM"},
+        // Plain ASCII up to the last byte: the table's part and the
+        // mappings' part meet there.
+        NameRow{"AsciiButLastByte", "Web\\Images\\Photo.GI\xC4", "web\\images\\photo.gi\xC4",
+                "WEB\\IMAGES\\PHOTO.GI\xC4"},
+        // ...PHOTO-Ä
+        NameRow{"AsciiButLastLetter", "Web\\Images\\PHOTO-\xC3\x84", "web\\images\\photo-\xC3\xA4",
+                "WEB\\IMAGES\\PHOTO-\xC3\x84"}),
     tagclean::testing::CaseName{});
+
+TEST(LowerCaseInto, ReplacesWhatTheBufferHeld) {
+    std::string out = "a longer text that was there before";
+    LowerCaseInto("Index.HTM", out);
+    EXPECT_EQ(out, "index.htm");
+    LowerCaseInto("\xC3\x84RZTE", out);
+    EXPECT_EQ(out, "\xC3\xA4rzte");
+    LowerCaseInto("", out);
+    EXPECT_EQ(out, "");
+}
 
 TEST(SameIgnoringCase, TellsOtherNamesApart) {
     EXPECT_TRUE(SameIgnoringCase("\xC3\x84.htm", "\xC3\xA4.HTM"));

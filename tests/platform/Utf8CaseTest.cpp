@@ -96,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRow{"Overlong", "\xC1\x81", "\xC1\x81", "\xC1\x81"},
         // A surrogate's code written as UTF-8 is no character.
         CaseRow{"Surrogate", "\xED\xA0\x80Z", "\xED\xA0\x80z", "\xED\xA0\x80Z"},
-        CaseRow{"BeyondUnicode", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"}),
+        CaseRow{"BeyondUnicode", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
+        // Eight bytes and more of ASCII, then a byte that is none.
+        CaseRow{"AsciiButLastByte", "Images/Photo.GI\xC4", "images/photo.gi\xC4",
+                "IMAGES/PHOTO.GI\xC4"},
+        CaseRow{"AsciiButLastLetter", "Images/PHOTO-\xC3\x84", "images/photo-\xC3\xA4",
+                "IMAGES/PHOTO-\xC3\x84"}),
     tagclean::testing::CaseName{});
 
 }  // namespace

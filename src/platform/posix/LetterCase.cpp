@@ -9,4 +9,6 @@ std::string LowerCase(std::string_view text) { return Utf8LowerCase(text); }
 
 std::string UpperCase(std::string_view text) { return Utf8UpperCase(text); }
 
+void LowerCaseInto(std::string_view text, std::string& out) { Utf8LowerCaseInto(text, out); }
+
 }  // namespace tagclean

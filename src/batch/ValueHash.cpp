@@ -1,0 +1,60 @@
+#include "batch/ValueHash.h"
+
+#include <bit>
+#include <cstring>
+
+namespace tagclean {
+namespace {
+
+constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15u;
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+std::uint64_t Word(const char* at, std::size_t size) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, size);
+    return word;
+}
+
+// MurmurHash3's fmix64: every input bit reaches every output bit.
+std::uint64_t Finish(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53u;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t AsIs(std::uint64_t word) { return word; }
+
+// A to Z lowered in eight bytes below 0x80 at once: no sum carries into the
+// next byte, and bit 0x80 of each marks the capitals, moved down to 0x20.
+std::uint64_t LowerAscii(std::uint64_t word) {
+    const std::uint64_t fromA = word + (0x80 - 'A') * kOnes;
+    const std::uint64_t pastZ = word + (0x80 - 'Z' - 1) * kOnes;
+    return word | ((fromA & ~pastZ & kHighBits) >> 2);
+}
+
+template <std::uint64_t (*Fold)(std::uint64_t)>
+std::uint64_t HashWords(std::string_view bytes, std::uint64_t seed) {
+    // The length first, so that "a" and "a\0" differ.
+    std::uint64_t h = (seed ^ bytes.size()) * kStep;
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 8; at += 8, left -= 8) h = (std::rotl(h, 5) ^ Fold(Word(at, 8))) * kStep;
+    if (left > 0) h = (std::rotl(h, 5) ^ Fold(Word(at, left))) * kStep;
+    return Finish(h);
+}
+
+}  // namespace
+
+std::uint64_t ValueHash(std::string_view bytes, std::uint64_t seed) {
+    return HashWords<AsIs>(bytes, seed);
+}
+
+std::uint64_t AsciiLowerCaseHash(std::string_view ascii, std::uint64_t seed) {
+    return HashWords<LowerAscii>(ascii, seed);
+}
+
+}  // namespace tagclean
