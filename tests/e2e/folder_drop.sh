@@ -21,12 +21,12 @@ drop_and_clean() {
     local stage=$1 name=$2 pages=$3 size=$4 question summary
     shift 4
     folder_drop "$@"
-    question=$(folder_wait_box "Parse the pages of folder:")
+    question=$(folder_wait_box "Parse the pages of folder:") || exit 1
     e2e_shot "$stage-question" "$(e2e_wait_window "Tag Cleaner")" >/dev/null
     folder_expect_text "$stage: the question" "$question" \
         "Parse the pages of folder:\\r$name\\r\\r$pages pages, $size.\\r\\rDo you want to parse them?"
     e2e_keys "$(e2e_wait_window "Tag Cleaner")" y
-    summary=$(folder_wait_box "Completed parsing of folder:")
+    summary=$(folder_wait_box "Completed parsing of folder:") || exit 1
     e2e_shot "$stage-summary" "$(e2e_wait_window "Tag Cleaner")" >/dev/null
     folder_expect_text "$stage: the summary" "$summary" \
         "Completed parsing of folder:\\r$name\\r\\r$pages pages cleaned."
@@ -68,7 +68,7 @@ cmp "$loose.bak" "$E2E_WORK/cli2/Loose.htm.bak" >&2 || e2e_fail "the dropped fil
 empty="$E2E_WORK/No Pages"
 folder_file "$empty/readme.txt" 'nothing\r\n'
 folder_drop "$empty"
-told=$(folder_wait_box "There are no pages")
+told=$(folder_wait_box "There are no pages") || exit 1
 e2e_shot no-pages "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 folder_expect_text "a folder without pages" "$told" \
     "There are no pages to parse in folder:\\r$(folder_name "$empty")"

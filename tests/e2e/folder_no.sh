@@ -16,7 +16,7 @@ folder_snapshot "$site" >"$E2E_WORK/before"
 
 e2e_start "$(e2e_windows_path "$site")"
 e2e_wait_main_window
-question=$(folder_wait_box "Parse the pages of folder:")
+question=$(folder_wait_box "Parse the pages of folder:") || exit 1
 [[ "$question" == "Parse the pages of folder:\\r$(folder_name "$site")\\r\\r$(folder_count_and_size "$site").\\r\\r1 name clashes:\\r"* ]] ||
     e2e_fail "the question: $question"
 e2e_shot question "$(e2e_wait_window "Tag Cleaner")" >/dev/null

@@ -26,7 +26,7 @@ cp -a "$site" "$E2E_WORK/original"
 name=$(folder_name "$site")
 e2e_start "$(e2e_windows_path "$site")"
 e2e_wait_main_window
-question=$(folder_wait_box "Parse the pages of folder:" 120)
+question=$(folder_wait_box "Parse the pages of folder:" 120) || exit 1
 folder_expect_text "the question" "$question" \
     "Parse the pages of folder:\\r$name\\r\\r$(folder_count_and_size "$site").\\r\\rDo you want to parse them?"
 e2e_shot question "$(e2e_wait_window "Tag Cleaner")" >/dev/null
@@ -44,7 +44,7 @@ e2e_shot running >/dev/null
 e2e_keys "$E2E_MAIN" Escape
 echo "window text when Escape was pressed: '$(tr -d '\r' <"$E2E_WORK/seen")'"
 
-summary=$(folder_wait_box "Stopped parsing of folder:" 120)
+summary=$(folder_wait_box "Stopped parsing of folder:" 120) || exit 1
 e2e_shot summary "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 pattern="^Stopped parsing of folder:\\\\r(.*)\\\\r\\\\rStopped after ([0-9]+) of ([0-9]+) pages: ([0-9]+) cleaned\\.\\\\r\\\\rDo you want to parse another file\\?\$"
 [[ "$summary" =~ $pattern ]] || e2e_fail "the summary: $summary"

@@ -22,7 +22,7 @@ windows_site=$(e2e_windows_path "$site")
 e2e_start "$windows_site"
 e2e_wait_main_window
 
-question=$(folder_wait_box "Parse the pages of folder:")
+question=$(folder_wait_box "Parse the pages of folder:") || exit 1
 e2e_shot question "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 head="Parse the pages of folder:\\r$name\\r\\r$(folder_count_and_size "$site").\\r\\r1 name clashes:\\r"
 tail="\\r\\rDo you want to parse them?"
@@ -37,7 +37,7 @@ folder_expect_text "the clash" "$(e2e_lower <<<"$clash")" \
 diff -r "$E2E_WORK/original" "$site" >/dev/null || e2e_fail "the look changed the folder"
 
 e2e_keys "$(e2e_wait_window "Tag Cleaner")" y
-summary=$(folder_wait_box "Failed parsing of folder:")
+summary=$(folder_wait_box "Failed parsing of folder:") || exit 1
 e2e_shot summary "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 e2e_shot screen >/dev/null
 head="Failed parsing of folder:\\r$name\\r\\r4 pages cleaned, 1 failed:\\r"
