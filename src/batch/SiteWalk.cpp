@@ -66,6 +66,12 @@ std::uint64_t SizeOf(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
+std::uint64_t TotalBytes(const std::vector<WalkedFile>& pages) {
+    std::uint64_t total = 0;
+    for (const WalkedFile& page : pages) total += page.size;
+    return total;
+}
+
 bool IsPageName(std::string_view name, const std::vector<std::string>& includePatterns) {
     const auto matches = [name](std::string_view pattern) { return MatchesPattern(name, pattern); };
     if (std::ranges::any_of(kEngineFiles, matches)) return false;

@@ -31,6 +31,9 @@ struct SiteWalk {
     std::string usageError;  // set when a folder is named without -r; nothing else is then
 };
 
+// The bytes of all of `pages`.
+std::uint64_t TotalBytes(const std::vector<WalkedFile>& pages);
+
 // True when a file of this name below a folder is cleaned: it matches
 // "*.htm", "*.html" or one of `includePatterns`, and is not one of the
 // engine's own backups ("*.bak") or temporary files ("*.tmp").

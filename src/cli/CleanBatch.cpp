@@ -1,7 +1,5 @@
 #include "cli/CleanBatch.h"
 
-#include <numeric>
-
 #include "batch/BatchPass.h"
 #include "batch/BatchRunner.h"
 #include "batch/IdentityLookup.h"
@@ -24,10 +22,8 @@ struct ConsolePass {
 
 ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOptions& options,
                            FileSystem& files, const CliStreams& streams) {
-    const std::uint64_t totalBytes =
-        std::accumulate(walk.files.begin(), walk.files.end(), std::uint64_t{0},
-                        [](std::uint64_t sum, const WalkedFile& file) { return sum + file.size; });
-    BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(), totalBytes);
+    BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(),
+                         TotalBytes(walk.files));
     ConsoleBatchHost host(console, walk.files, tells);
     PassSettings settings;
     settings.kind = tells == ConsoleTells::Results ? PassKind::Clean : PassKind::Look;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "batch/PageReason.h"
 #include "cli/CliName.h"
 #include "cli/PagePreview.h"
 #include "engine/RunTexts.h"
@@ -9,17 +10,7 @@
 namespace tagclean {
 
 std::string ReasonLine(std::string_view path, std::string_view text) {
-    const std::string namedLead = std::string(path) + "\r\r";
-    if (text.starts_with(namedLead)) text.remove_prefix(namedLead.size());
-    std::string line = std::string(kCliPrefix) + std::string(path) + ": ";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r') {
-            line += text[at];
-        } else if (at == 0 || text[at - 1] != '\r') {
-            line += ' ';  // a line break, or a blank line, within one line of its own
-        }
-    }
-    return line + "\n";
+    return std::string(kCliPrefix) + std::string(path) + ": " + OneLineReason(path, text) + "\n";
 }
 
 class ConsoleBatchHost::Record final : public PageRecord {

@@ -45,9 +45,8 @@ class ConsoleBatchHost final : public BatchHost {
     std::atomic<bool> allTold_ = true;
 };
 
-// The line that tells the reason `text` (a message of a run over `path`,
-// whose lines are split by CRs) on standard error. A message that names its
-// page on its first line, as a refusal does, does not name it twice.
+// The line that tells the reason `text` (a message of a run over `path`) on
+// standard error, by OneLineReason.
 std::string ReasonLine(std::string_view path, std::string_view text);
 
 }  // namespace tagclean

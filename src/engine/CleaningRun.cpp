@@ -54,14 +54,17 @@ bool CheckAndBackUp(const std::string& source, const std::string& temporary,
     return true;
 }
 
-void LoadChangedTags(const CleaningContext& context) {
-    EngineState& state = context.state;
+}  // namespace
+
+void LoadChangedTags(EngineState& state, CleaningHost& host) {
     if (!state.TagsChanged) return;
-    TagTexts texts = context.host.GetTagTexts();
+    TagTexts texts = host.GetTagTexts();
     state.ActiveTag1 = std::move(texts.Tag1);
     state.ActiveTag2 = std::move(texts.Tag2);
     state.TagsChanged = false;
 }
+
+namespace {
 
 // The cleaned file is complete at `page.temporary` when this returns true,
 // and on the disk as `durable` asks. The temporary file is made at
@@ -76,7 +79,7 @@ bool WriteCleaned(const std::string& temporary, StagedPage& page, const Cleaning
     page.temporary = taken;
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
-    LoadChangedTags(context);
+    LoadChangedTags(context.state, context.host);
     return RewriteInOnePass(*input, sourceSize, *output, durable, context.state, context.host,
                             error, context.strippedValues) &&
            output->Close(error);
@@ -86,7 +89,7 @@ bool ReadRewritten(const std::string& source, const CleaningContext& context, Pr
                    SystemError& error) {
     auto input = context.files.OpenForReading(source, error);
     if (!input) return false;
-    LoadChangedTags(context);
+    LoadChangedTags(context.state, context.host);
     LineReader reader(*input);
     std::string line;
     std::uint64_t lineNumber = 0;

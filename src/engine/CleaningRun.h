@@ -22,6 +22,10 @@ struct CleaningContext {
     StrippedValueSink* strippedValues = nullptr;
 };
 
+// Loads the tags that the host's boxes hold into `state` when they changed
+// since the last run, as every run does first.
+void LoadChangedTags(EngineState& state, CleaningHost& host);
+
 // Cleans the file at `source` in place, in one read of it: normalises its
 // line ends and rewrites every line by the active tags into a temporary file
 // beside it, keeps the first backup as `source` + ".bak" and puts the cleaned

@@ -6,8 +6,7 @@
 namespace tagclean {
 
 std::string ParseAnotherFileText(bool ok, std::string_view name) {
-    return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) +
-           "\r\rDo you want to parse another file?";
+    return std::string(ParseResultLead(ok)) + "\r" + LowerCase(name) + kParseAnotherFile;
 }
 
 std::string OpenResultText(bool ok, std::string_view name) {

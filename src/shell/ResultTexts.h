@@ -7,6 +7,9 @@ namespace tagclean {
 
 // Both name the file in lower case, every letter of it (LetterCase.h).
 
+// What the command-line loop asks after each run, its result before it.
+inline constexpr const char* kParseAnotherFile = "\r\rDo you want to parse another file?";
+
 // The command-line loop's question after each run.
 std::string ParseAnotherFileText(bool ok, std::string_view name);
 // The open action's result after its run.

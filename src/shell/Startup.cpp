@@ -3,6 +3,7 @@
 #include "Product.h"
 #include "platform/PathNames.h"
 #include "shell/CommandLine.h"
+#include "shell/FolderBatch.h"
 #include "shell/ResultTexts.h"
 
 namespace tagclean {
@@ -12,10 +13,17 @@ void CommandLineLoop(std::string name, const ProgramValues& values, ShellService
                      Messages& messages) {
     for (;;) {
         shell.ProcessPendingEvents();
-        const bool ok = shell.CleanFile(name);
-        const MessageAnswer answer =
-            messages.ShowMessage(ParseAnotherFileText(ok, name), MessageIcon::Question,
-                                 MessageButtons::YesNo, values.AppTitle);
+        std::string text;
+        if (shell.Files().FolderExists(name)) {
+            const std::optional<std::string> summary =
+                CleanFolders({name}, values, shell, messages);
+            if (!summary) return;
+            text = *summary + kParseAnotherFile;
+        } else {
+            text = ParseAnotherFileText(shell.CleanFile(name), name);
+        }
+        const MessageAnswer answer = messages.ShowMessage(text, MessageIcon::Question,
+                                                          MessageButtons::YesNo, values.AppTitle);
         if (answer != MessageAnswer::Yes) return;
         name = shell.AskForHtmlFile(name);
         shell.ProcessPendingEvents();

@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "batch/BatchPass.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "shell/ProgramValues.h"
 
 namespace tagclean {
+
+class FolderBatchHost;
 
 // What start-up and the open action need of the running program.
 class ShellServices {
@@ -30,6 +34,17 @@ class ShellServices {
     virtual bool CleanFile(const std::string& name) = 0;
     // The open-file dialog seeded with `seed`; "" when cancelled.
     virtual std::string AskForHtmlFile(const std::string& seed) = 0;
+
+    virtual FileSystem& Files() = 0;
+    // The tags and mode that a run started now would clean with, loaded from
+    // the window's boxes as the run would load them.
+    virtual EngineState TagsOfNextRun() = 0;
+    // Runs a pass of the batch over `pages` on a thread other than the
+    // window's and returns when it is over. Meanwhile the window paints and
+    // moves, its commands are disabled, its progress shows `host`'s share
+    // of the batch, and Escape asks `host` to stop.
+    virtual PassOutcome RunBatchPass(const std::vector<WalkedFile>& pages,
+                                     const PassSettings& settings, FolderBatchHost& host) = 0;
 };
 
 struct StartupInputs {
@@ -40,9 +55,9 @@ struct StartupInputs {
 };
 
 // The program's start: fixes the program-wide values, passes the component
-// gate, shows the main window and cleans the command-line file, offering
-// further files until the user declines. Answers false when the program is
-// to end at once: the gate refused, or the main window could not be made.
+// gate, shows the main window and cleans the command-line file, or the pages
+// of the command-line folder, offering further files until the user declines. Answers false when
+// the program is to end at once: the gate refused, or the main window could not be made.
 bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
           Messages& messages);
 

@@ -80,6 +80,10 @@ void IconPresenter::OnExitClicked() {
 
 void IconPresenter::OnMinimiseClicked() { view_.Minimise(); }
 
+void IconPresenter::OnFilesDropped(const std::vector<std::string>& paths) {
+    if (!paths.empty()) commands_.CleanDropped(paths);
+}
+
 void IconPresenter::OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place) {
     const GestureAction action = GestureFor(button, keys, place);
     switch (action) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/EngineState.h"
 #include "ui/IconView.h"
 #include "ui/MouseGestures.h"
@@ -14,6 +17,8 @@ class IconCommands {
     virtual void OpenAndCleanFile() = 0;
     // Ends the program at once, with whatever it was doing.
     virtual void EndProgram() = 0;
+    // Folders and files dropped on the window: their pages are cleaned as one batch.
+    virtual void CleanDropped(const std::vector<std::string>& paths) = 0;
 };
 
 // The rules of the main window: its tag boxes, the Remove box and the note
@@ -44,6 +49,8 @@ class IconPresenter {
     void OnExitClicked();
     // ucMin.
     void OnMinimiseClicked();
+    // Folders and files were dropped on the window.
+    void OnFilesDropped(const std::vector<std::string>& paths);
     // A mouse button went down on the window's background or the note strip.
     void OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place);
 

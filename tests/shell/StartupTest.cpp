@@ -3,53 +3,14 @@
 #include <deque>
 #include <set>
 
+#include "shell/ScriptedShell.h"
 #include "shell/Startup.h"
 #include "support/Recorders.h"
 
 namespace tagclean {
 namespace {
 
-// The running program as a script: which files exist, what the dialog
-// answers, and a log of what start-up did, in order.
-class ScriptedShell final : public ShellServices {
-  public:
-    std::set<std::string> existing;
-    std::set<std::string> failing;    // files whose run fails
-    std::deque<std::string> choices;  // the dialog's answers; "" cancels
-    std::vector<std::string> log;
-    bool windowCanBeMade = true;
-    bool gatePasses = true;
-    // The program-wide values as the gate saw them, once per call.
-    std::vector<ProgramValues> gateSaw;
-
-    bool PassComponentGate(const ProgramValues& values) override {
-        gateSaw.push_back(values);
-        return gatePasses;
-    }
-    bool ShowMainWindow() override {
-        log.push_back("show");
-        return windowCanBeMade;
-    }
-    void ProcessPendingEvents() override { log.push_back("events"); }
-    void SetMainWindowText(const std::string& text) override { log.push_back("title " + text); }
-    void ShowFileName(const std::string& name) override { log.push_back("txtFile " + name); }
-    bool CheckLongFileName(std::string& name) override {
-        log.push_back("check " + name);
-        if (existing.count(name) == 0) return false;
-        name = "C:\\LONG\\" + name;
-        return true;
-    }
-    bool CleanFile(const std::string& name) override {
-        log.push_back("clean " + name);
-        return failing.count(name) == 0;
-    }
-    std::string AskForHtmlFile(const std::string& seed) override {
-        log.push_back("ask " + seed);
-        std::string choice = choices.front();
-        choices.pop_front();
-        return choice;
-    }
-};
+using testing::ScriptedShell;
 
 class StartupTest : public ::testing::Test {
   protected:

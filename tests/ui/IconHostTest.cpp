@@ -34,6 +34,7 @@ class NoCommands final : public IconCommands {
   public:
     void OpenAndCleanFile() override {}
     void EndProgram() override {}
+    void CleanDropped(const std::vector<std::string>&) override {}
 };
 
 class IconHostTest : public ::testing::Test {

@@ -18,6 +18,8 @@ class CountingCommands final : public IconCommands {
 
     void OpenAndCleanFile() override { ++opens; }
     void EndProgram() override { viewCallsAtEnd.push_back(view->calls); }
+    void CleanDropped(const std::vector<std::string>& paths) override { drops.push_back(paths); }
+    std::vector<std::vector<std::string>> drops;
 };
 
 class IconPresenterTest : public ::testing::Test {
@@ -281,6 +283,14 @@ const PressCase kPresses[] = {
     {"MiddleDoesNothing", MouseButton::Middle, {}, GesturePlace::NoteStrip, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Presses, MousePress, ::testing::ValuesIn(kPresses), testing::CaseName());
+
+// A drop of nothing (a drag that held no file names) starts no batch.
+TEST_F(IconPresenterTest, DroppedPathsMakeOneBatchAndAnEmptyDropNone) {
+    presenter.OnFilesDropped({});
+    presenter.OnFilesDropped({"C:\\site", "C:\\page.htm"});
+    const std::vector<std::vector<std::string>> expected = {{"C:\\site", "C:\\page.htm"}};
+    EXPECT_EQ(commands.drops, expected);
+}
 
 }  // namespace
 }  // namespace tagclean

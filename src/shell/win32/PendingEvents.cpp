@@ -12,12 +12,16 @@ void Dispatch(HWND dialog, MSG& message) {
 
 }  // namespace
 
-void ProcessPendingEvents(HWND dialog) {
+void ProcessPendingEvents(HWND dialog, const std::function<void()>& onEscape) {
     MSG message{};
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             ::PostQuitMessage(static_cast<int>(message.wParam));
             return;
+        }
+        if (onEscape && message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+            onEscape();
+            continue;
         }
         Dispatch(dialog, message);
     }

@@ -1,8 +1,12 @@
 #include "shell/win32/Program.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/CleaningRun.h"
 #include "flatbtn/ControlFile.h"
 #include "setup/win32/Win32SetupGate.h"
+#include "shell/FolderBatch.h"
 #include "shell/ResultTexts.h"
 #include "shell/win32/PendingEvents.h"
 #include "shell/win32/Win32LongNames.h"
@@ -10,6 +14,12 @@
 #include "ui/RunHostGuard.h"
 
 namespace tagclean {
+namespace {
+
+// How often the progress band moves on while a batch runs.
+constexpr DWORD kBatchProgressMilliseconds = 50;
+
+}  // namespace
 
 bool Program::PassComponentGate(const ProgramValues& values) {
     return setup::PassWin32ComponentGate(values.AppPath, values.AppTitle, messages_);
@@ -54,6 +64,41 @@ bool Program::CleanFile(const std::string& name) {
 std::string Program::AskForHtmlFile(const std::string& seed) {
     Win32OpenFileDialog dialog;
     return tagclean::AskForHtmlFile(dialog, reinterpret_cast<std::uintptr_t>(Window()), seed);
+}
+
+EngineState Program::TagsOfNextRun() {
+    LoadChangedTags(state_, window_->Host());
+    return state_;
+}
+
+PassOutcome Program::RunBatchPass(const std::vector<WalkedFile>& pages,
+                                  const PassSettings& settings, FolderBatchHost& host) {
+    batchRunning_ = true;
+    RunHostGuard run(window_->Host());
+    run.SetCommandsEnabled(false);
+    PassOutcome outcome;
+    std::atomic<bool> over = false;
+    {
+        const std::jthread worker([&] {
+            outcome = RunPass(pages, settings, SystemFileSystem(), host);
+            over = true;
+        });
+        while (!over) {
+            // Woken by input, or to move the band on.
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kBatchProgressMilliseconds, QS_ALLINPUT);
+            tagclean::ProcessPendingEvents(Window(), [&host] { host.RequestStop(); });
+            run.ShowProgress(host.Percent());
+        }
+    }
+    run.EndProgress();
+    run.SetCommandsEnabled(true);
+    batchRunning_ = false;
+    return outcome;
+}
+
+void Program::CleanDropped(const std::vector<std::string>& paths) {
+    if (batchRunning_) return;
+    tagclean::CleanDropped(paths, values_, *this, messages_);
 }
 
 void Program::OpenAndCleanFile() { tagclean::OpenAndCleanFile(values_, *this, messages_); }

@@ -32,8 +32,13 @@ class Program final : public ShellServices, public IconCommands {
     bool CheckLongFileName(std::string& name) override;
     bool CleanFile(const std::string& name) override;
     std::string AskForHtmlFile(const std::string& seed) override;
+    FileSystem& Files() override { return SystemFileSystem(); }
+    EngineState TagsOfNextRun() override;
+    PassOutcome RunBatchPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
+                             FolderBatchHost& host) override;
     void OpenAndCleanFile() override;
     void EndProgram() override;
+    void CleanDropped(const std::vector<std::string>& paths) override;
 
   private:
     HINSTANCE instance_;
@@ -42,6 +47,9 @@ class Program final : public ShellServices, public IconCommands {
     EngineState state_;
     flatbtn::FlatButtonLibrary flatButtons_;
     std::unique_ptr<IconWindow> window_;
+    // A pass of a batch runs: the window handles its events, yet no
+    // other batch may start.
+    bool batchRunning_ = false;
 };
 
 }  // namespace tagclean

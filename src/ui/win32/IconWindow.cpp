@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kClassName = "TagCleaner.fIcon";
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_APPWINDOW;
+constexpr DWORD kExStyle = WS_EX_APPWINDOW | WS_EX_ACCEPTFILES;
 constexpr int kFirstControlId = 100;
 
 // The layout's colours are COLORREFs.
@@ -143,6 +143,9 @@ LRESULT IconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             OnDestroy();
+            return 0;
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
             return 0;
         default:
             break;
@@ -375,6 +378,18 @@ void IconWindow::OnDestroy() {
     host_.SetProgressLine(nullptr);
     pline_.reset();
     ::PostQuitMessage(0);
+}
+
+void IconWindow::OnDropFiles(HDROP drop) {
+    std::vector<std::string> paths(::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0));
+    for (UINT index = 0; index < paths.size(); ++index) {
+        std::string& path = paths[index];
+        path.resize(::DragQueryFileA(drop, index, nullptr, 0) + 1);
+        path.resize(::DragQueryFileA(drop, index, path.data(), static_cast<UINT>(path.size())));
+    }
+    // Freed before the batch, which may run for long.
+    ::DragFinish(drop);
+    presenter_.OnFilesDropped(paths);
 }
 
 HWND IconWindow::TagBoxWindow(TagBox box) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <windows.h>
+// After <windows.h>: HDROP.
+#include <shellapi.h>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/WindowBase.h"
@@ -72,6 +75,7 @@ class IconWindow final : public IconView, private WindowBase {
     void OnMouseDown(MouseButton button, WPARAM keys, LPARAM position);
     std::optional<LRESULT> OnControlColour(HDC dc, HWND control);
     void OnDestroy();
+    void OnDropFiles(HDROP drop);
     int OnChar(HWND edit, int code);
 
     HWND Control(IconControl id) const { return controls_[static_cast<std::size_t>(id)]; }

@@ -1,0 +1,93 @@
+#include "shell/FolderTexts.h"
+
+#include <cstdio>
+
+#include "batch/LexicalPath.h"
+#include "platform/LetterCase.h"
+
+namespace tagclean {
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string ClashCount(std::size_t clashes) {
+    return Counted(clashes, "name clashes", "names clash");
+}
+
+// The rest of a list of which only the first `shown` are named.
+std::string MoreThanShown(std::size_t count, std::size_t shown) {
+    return count > shown ? "\r(and " + std::to_string(count - shown) + " more)" : "";
+}
+
+std::string ClashLines(const std::vector<NameClash>& clashes) {
+    std::string text = "\r\r" + ClashCount(clashes.size()) + ":";
+    for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
+        text += "\r" + clashes[i].BareName() + ":";
+        const char* separator = " ";
+        for (const std::vector<NamedPath>& file : clashes[i].files) {
+            text += separator + ShownPath(file.front().path);
+            separator = ", ";
+        }
+    }
+    return text + MoreThanShown(clashes.size(), kClashesShown);
+}
+
+std::string FailureLines(const FolderSummary& summary) {
+    std::string text;
+    for (const FailedPath& failure : summary.failures) {
+        text += "\r" + failure.path + ": " + failure.reason;
+    }
+    return text + MoreThanShown(summary.failed, summary.failures.size());
+}
+
+}  // namespace
+
+std::string FolderName(const std::vector<std::string>& paths) {
+    if (paths.empty()) return "";
+    std::string name = LowerCase(paths.front());
+    if (paths.size() > 1) name += " and " + std::to_string(paths.size() - 1) + " more";
+    return name;
+}
+
+std::string SizeText(std::uint64_t bytes) {
+    if (bytes < 1024) return Counted(static_cast<std::size_t>(bytes), "byte", "bytes");
+    const bool megabytes = bytes >= 1024 * 1024;
+    const double units = static_cast<double>(bytes) / (megabytes ? 1024.0 * 1024.0 : 1024.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", units, megabytes ? "MB" : "KB");
+    return text;
+}
+
+std::string NoPagesText(std::string_view name) {
+    return "There are no pages to parse in folder:\r" + std::string(name);
+}
+
+std::string FolderQuestionText(std::string_view name, std::size_t pages, std::uint64_t bytes,
+                               const std::vector<NameClash>& clashes) {
+    std::string text = "Parse the pages of folder:\r" + std::string(name) + "\r\r" +
+                       Counted(pages, "page", "pages") + ", " + SizeText(bytes) + ".";
+    if (!clashes.empty()) text += ClashLines(clashes);
+    return text + "\r\rDo you want to parse them?";
+}
+
+std::string FolderSummaryText(const FolderSummary& summary) {
+    const char* lead = summary.stopped      ? "Stopped parsing of folder:\r"
+                       : summary.failed > 0 ? "Failed parsing of folder:\r"
+                                            : "Completed parsing of folder:\r";
+    std::string text = lead + summary.name + "\r\r";
+    if (summary.stopped) {
+        text += "Stopped after " + std::to_string(summary.ended) + " of " +
+                Counted(summary.pages, "page", "pages") + ": " + std::to_string(summary.cleaned) +
+                " cleaned";
+    } else {
+        text += Counted(summary.cleaned, "page", "pages") + " cleaned";
+    }
+    text += summary.failed > 0 ? ", " + std::to_string(summary.failed) + " failed:" : ".";
+    if (summary.failed > 0) text += FailureLines(summary);
+    if (summary.clashes > 0) text += "\r\r" + ClashCount(summary.clashes) + ".";
+    return text;
+}
+
+}  // namespace tagclean

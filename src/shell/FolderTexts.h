@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/ClashIndex.h"
+
+namespace tagclean {
+
+// The texts of the window's folder batch, in the manner of the single
+// run's: a line break is one CR, a blank line two.
+
+// How many failures, and how many name clashes, a box names at most.
+inline constexpr std::size_t kFailuresShown = 5;
+inline constexpr std::size_t kClashesShown = 5;
+
+// A page, or a folder that could not be listed, with why it failed.
+struct FailedPath {
+    std::string path;
+    std::string reason;  // one line
+};
+
+// The folder (or the first of several paths) in lower case, every letter of
+// it, as the single run's texts name their file.
+std::string FolderName(const std::vector<std::string>& paths);
+// "812 bytes", "14.2 KB", "3.0 MB".
+std::string SizeText(std::uint64_t bytes);
+
+std::string NoPagesText(std::string_view name);
+
+// The question before a folder's pages are cleaned.
+std::string FolderQuestionText(std::string_view name, std::size_t pages, std::uint64_t bytes,
+                               const std::vector<NameClash>& clashes);
+
+// What became of a folder's pages.
+struct FolderSummary {
+    std::string name;
+    std::size_t pages = 0;             // that the walk found
+    std::size_t ended = 0;             // begun and ended
+    std::size_t cleaned = 0;           // of those ended
+    std::size_t failed = 0;            // pages and folders
+    std::vector<FailedPath> failures;  // the first kFailuresShown
+    bool stopped = false;
+    std::size_t clashes = 0;
+};
+
+std::string FolderSummaryText(const FolderSummary& summary);
+
+}  // namespace tagclean
