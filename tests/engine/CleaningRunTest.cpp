@@ -254,6 +254,18 @@ TEST_F(CleanFileTest, MissingSourceFailsSilently) {
     EXPECT_FALSE(Exists(backup));
 }
 
+// A linked backup is the page itself until the swap: it is made only once
+// the cleaned file is on the disk, and at once followed by the swap.
+TEST_F(CleanFileTest, TheBackupIsNamedJustBeforeTheSwap) {
+    WriteBytes(source, kPage);
+    FaultyFileSystem files;
+    ASSERT_TRUE(Clean(files));
+    const std::vector<std::string>& calls = files.Log();
+    ASSERT_GT(calls.size(), 4u);
+    const std::vector<std::string> last(calls.end() - 4, calls.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Flush", "Close", "HardLink", "ReplaceAtomically"}));
+}
+
 TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     testing::NoHardLinks files;
     WriteBytes(source, kPage);
@@ -294,6 +306,8 @@ TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
             }
             if (Exists(backup)) {
                 EXPECT_EQ(ReadBytes(backup), backupPresent ? "original" : kPage);
+                EXPECT_FALSE(SystemFileSystem().SameFile(backup, source))
+                    << "the backup is a second name of the page";
             }
             if (now != kPage) {
                 EXPECT_TRUE(Exists(backup));
