@@ -1,6 +1,7 @@
 #include "engine/CleaningRun.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "Product.h"
 #include "engine/FileSwap.h"
@@ -160,13 +161,50 @@ void ShowFailure(Messages& messages, const SystemError& error) {
 
 void ShowRefusal(Messages& messages, const std::string& text) { ShowError(messages, text); }
 
+namespace {
+
+// Keeps a run's messages until its commands are given back, so that the
+// window is usable again by the time its failure is shown. A run's messages
+// have only an OK button.
+class HeldMessages final : public Messages {
+  public:
+    explicit HeldMessages(Messages& messages) : messages_(messages) {}
+
+    MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                              const std::string& caption) override {
+        held_.push_back({text, icon, buttons, caption});
+        return MessageAnswer::Ok;
+    }
+    void ShowHeld() {
+        for (const Held& message : held_) {
+            messages_.ShowMessage(message.text, message.icon, message.buttons, message.caption);
+        }
+        held_.clear();
+    }
+
+  private:
+    struct Held {
+        std::string text;
+        MessageIcon icon;
+        MessageButtons buttons;
+        std::string caption;
+    };
+    Messages& messages_;
+    std::vector<Held> held_;
+};
+
+}  // namespace
+
 bool CleanFile(const std::string& source, const CleaningContext& context) {
     context.host.SetCommandsEnabled(false);
-    std::optional<StagedPage> page = StageCleaning(source, context, WhenDurable::Now);
-    const bool swapped = page &&
-                         BackUpStaged(*page, context.files, context.messages, WhenDurable::Now) &&
-                         SwapStaged(*page, context.files, context.messages, WhenDurable::Now);
+    HeldMessages messages(context.messages);
+    const CleaningContext run{context.state, context.host, context.files, messages,
+                              context.strippedValues};
+    std::optional<StagedPage> page = StageCleaning(source, run, WhenDurable::Now);
+    const bool swapped = page && BackUpStaged(*page, run.files, messages, WhenDurable::Now) &&
+                         SwapStaged(*page, run.files, messages, WhenDurable::Now);
     context.host.SetCommandsEnabled(true);
+    messages.ShowHeld();
     return swapped;
 }
 

@@ -203,6 +203,39 @@ TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {
     EXPECT_EQ(messages.texts[0].rfind("Error ", 0), 0u);
 }
 
+// The user answers a failure with Open and Exit usable again: they are
+// enabled before the message is shown, whatever failed.
+TEST_F(CleanFileTest, CommandsComeBackBeforeTheFailureIsShown) {
+    class ToldInTurn final : public Messages {
+      public:
+        explicit ToldInTurn(RecordingHost& host) : host_(host) {}
+        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
+                                  const std::string&) override {
+            host_.calls.push_back("message");
+            return MessageAnswer::Ok;
+        }
+
+      private:
+        RecordingHost& host_;
+    };
+    WriteBytes(source, kPage);
+    FaultyFileSystem counter;
+    ASSERT_TRUE(Clean(counter));
+    for (int failAt = 1; failAt <= counter.Calls(); ++failAt) {
+        SCOPED_TRACE("call " + std::to_string(failAt));
+        WriteBytes(source, kPage);
+        std::filesystem::remove(backup);
+        host.calls.clear();
+        ToldInTurn told(host);
+        FaultyFileSystem faults(failAt);
+        // A failed link is got around with a copy.
+        if (CleanFile(source, CleaningContext{state, host, faults, told})) continue;
+        ASSERT_GE(host.calls.size(), 2u);
+        const std::vector<std::string> last(host.calls.end() - 2, host.calls.end());
+        EXPECT_EQ(last, (std::vector<std::string>{"enable", "message"}));
+    }
+}
+
 TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX access rights";
