@@ -1,13 +1,18 @@
 #include "cli/SpillText.h"
 
 #include <array>
+#include <atomic>
 
 namespace tagclean {
 namespace {
 
 constexpr std::size_t kInMemory = 64 * 1024;
 
+std::atomic<SpillFileMaker> spillFileMaker = std::tmpfile;
+
 }  // namespace
+
+void SetSpillFileMaker(SpillFileMaker maker) { spillFileMaker = maker; }
 
 SpillText::SpillText() = default;
 SpillText::~SpillText() = default;
@@ -18,7 +23,7 @@ void SpillText::Append(std::string_view text) {
     tail_.append(text);
     size_ += text.size();
     if (tail_.size() < kInMemory) return;
-    if (!spilled_) spilled_.reset(std::tmpfile());
+    if (!spilled_) spilled_.reset(spillFileMaker.load()());
     if (!spilled_) return;  // no temporary file to be had: memory it is
     if (std::fwrite(tail_.data(), 1, tail_.size(), spilled_.get()) != tail_.size()) failed_ = true;
     tail_.clear();

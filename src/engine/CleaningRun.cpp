@@ -1,6 +1,7 @@
 #include "engine/CleaningRun.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "Product.h"
 #include "engine/FileSwap.h"
@@ -35,20 +36,6 @@ bool CheckCleanable(const std::string& source, const CleaningContext& context) {
     }
     if (!refusal.empty()) {
         ShowError(context, refusal);
-        return false;
-    }
-    return true;
-}
-
-// Makes sure the source may be cleaned and that its first backup exists.
-// On false the reason was shown, except for a source that is no file; the
-// source is untouched, and a refused one leaves even the temporary name alone.
-bool CheckAndBackUp(const std::string& source, const std::string& temporary,
-                    const CleaningContext& context, WhenDurable durable) {
-    if (!CheckCleanable(source, context)) return false;
-    SystemError error;
-    if (!EnsureBackup(context.files, source, BackupPathFor(source), temporary, durable, error)) {
-        ShowError(context, FailureMessage(error));
         return false;
     }
     return true;
@@ -120,11 +107,11 @@ std::optional<StagedPage> StageCleaning(const std::string& source, const Cleanin
                                         WhenDurable durable) {
     CleaningHost& host = context.host;
     const std::string temporary = TemporaryPathBeside(context.files, source);
-    StagedPage page{source, ""};
+    StagedPage page{source, "", false};
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    if (!CheckAndBackUp(source, temporary, context, durable)) {
+    if (!CheckCleanable(source, context)) {
         host.SetBusy(false);
         return std::nullopt;
     }
@@ -138,12 +125,29 @@ std::optional<StagedPage> StageCleaning(const std::string& source, const Cleanin
     return std::nullopt;
 }
 
+bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable) {
+    SystemError error;
+    // A copied backup is written beside the backup's name, not at the
+    // temporary name: the cleaned file holds that one.
+    const std::string backup = BackupPathFor(page.source);
+    if (EnsureBackup(files, page.source, backup, backup + ".tmp", durable, page.backupMade,
+                     error)) {
+        return true;
+    }
+    AbandonStaged(page, files, messages, error);
+    return false;
+}
+
 bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
                 WhenDurable durable) {
     SystemError error;
     // The backup is made: one atomic replace puts the cleaned file in place.
     if (files.ReplaceAtomically(page.temporary, page.source, durable, error)) return true;
-    AbandonStaged(page, files, messages, error);
+    StagedPage left = page;
+    // With the temporary name gone the swap was made and only its flush
+    // failed: the page is cleaned, and its backup holds the only original.
+    if (!files.SameFile(page.temporary, page.temporary)) left.backupMade = false;
+    AbandonStaged(left, files, messages, error);
     return false;
 }
 
@@ -151,6 +155,9 @@ void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages
                    const SystemError& error) {
     SystemError ignored;  // The first failure is the one to report.
     if (!page.temporary.empty()) files.Delete(page.temporary, ignored);
+    // A linked backup left beside a page that keeps its old content would be
+    // that very file: an edit of the page would change the backup too.
+    if (page.backupMade) files.Delete(BackupPathFor(page.source), ignored);
     ShowFailure(messages, error);
 }
 
@@ -160,12 +167,50 @@ void ShowFailure(Messages& messages, const SystemError& error) {
 
 void ShowRefusal(Messages& messages, const std::string& text) { ShowError(messages, text); }
 
+namespace {
+
+// Keeps a run's messages until its commands are given back, so that the
+// window is usable again by the time its failure is shown. A run's messages
+// have only an OK button.
+class HeldMessages final : public Messages {
+  public:
+    explicit HeldMessages(Messages& messages) : messages_(messages) {}
+
+    MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                              const std::string& caption) override {
+        held_.push_back({text, icon, buttons, caption});
+        return MessageAnswer::Ok;
+    }
+    void ShowHeld() {
+        for (const Held& message : held_) {
+            messages_.ShowMessage(message.text, message.icon, message.buttons, message.caption);
+        }
+        held_.clear();
+    }
+
+  private:
+    struct Held {
+        std::string text;
+        MessageIcon icon;
+        MessageButtons buttons;
+        std::string caption;
+    };
+    Messages& messages_;
+    std::vector<Held> held_;
+};
+
+}  // namespace
+
 bool CleanFile(const std::string& source, const CleaningContext& context) {
     context.host.SetCommandsEnabled(false);
-    const std::optional<StagedPage> page = StageCleaning(source, context, WhenDurable::Now);
-    const bool swapped =
-        page && SwapStaged(*page, context.files, context.messages, WhenDurable::Now);
+    HeldMessages messages(context.messages);
+    const CleaningContext run{context.state, context.host, context.files, messages,
+                              context.strippedValues};
+    std::optional<StagedPage> page = StageCleaning(source, run, WhenDurable::Now);
+    const bool swapped = page && BackUpStaged(*page, run.files, messages, WhenDurable::Now) &&
+                         SwapStaged(*page, run.files, messages, WhenDurable::Now);
     context.host.SetCommandsEnabled(true);
+    messages.ShowHeld();
     return swapped;
 }
 

@@ -36,33 +36,45 @@ void LoadChangedTags(EngineState& state, CleaningHost& host);
 // user's file there, or what an interrupted run left, stays as it is, and the
 // run takes a free name beside it.
 //
+// The backup is made only once the cleaned file is on the disk, just before
+// the swap: a linked backup is the page itself until then.
+//
 // Returns true when the cleaned file is in place and on the disk. On false
-// the source path holds its old content (or the cleaned one, when only the
-// flush of the finished swap failed), the backup (if made) the original
-// bytes, and the run's temporary file is gone; whatever else lies beside the
-// source is as it was. The failure was reported with a message, except for a
-// source that does not exist.
+// the source path holds its old content, and a backup the run made is gone
+// again; or, when only the flush of the finished swap failed, the cleaned
+// one with the backup holding the original bytes. The run's temporary file
+// is gone; whatever else lies beside the source is as it was. The failure was
+// reported with a message, except for a source that does not exist.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
 // A page whose cleaned content waits at `temporary` for its swap.
 struct StagedPage {
     std::string source;
-    std::string temporary;  // empty until the run has made it
+    std::string temporary;    // empty until the run has made it
+    bool backupMade = false;  // the run gave the first backup its name
 };
 
 // The first half of CleanFile, for runs over many pages that make them
-// durable together: the checks, the first backup and the cleaned content at
-// the temporary name, nothing swapped yet. With WhenDurable::Deferred neither
-// the backup nor the cleaned bytes are waited for; their volume must be
-// flushed before SwapStaged. Fails as CleanFile does, reported the same way.
+// durable together: the checks and the cleaned content at the temporary
+// name; no backup yet, nothing swapped. With WhenDurable::Deferred the
+// cleaned bytes are not waited for; their volume must be flushed before
+// SwapStaged. Fails as CleanFile does, reported the same way.
 std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
                                         WhenDurable durable);
 
-// The second half: puts a staged page in its source's place in one atomic
-// step. With WhenDurable::Deferred the swap is on the disk only once the
-// source's folder is flushed. On failure the source holds its old content (or
-// the cleaned one, when only the flush of the finished swap failed), the
-// temporary file is gone, and the failure was shown through `messages`.
+// Makes the first backup of a staged page, as late as it can be: a linked
+// backup is the page itself until the swap, so it must come just before it.
+// With WhenDurable::Deferred the backup is on the disk only once its volume
+// is flushed, which must come before SwapStaged. On failure the page is
+// abandoned as by AbandonStaged.
+bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
+
+// The second half: puts a staged and backed-up page in its source's place in
+// one atomic step. With WhenDurable::Deferred the swap is on the disk only
+// once the source's folder is flushed. On failure the source holds its old
+// content (or the cleaned one, when only the flush of the finished swap
+// failed), the temporary file and a backup the run made are gone, and the
+// failure was shown through `messages`.
 bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
 
 // Shows the message of a run that failed for `error`.
@@ -71,7 +83,8 @@ void ShowFailure(Messages& messages, const SystemError& error);
 void ShowRefusal(Messages& messages, const std::string& text);
 
 // Gives up a staged page for `error` (its volume could not be flushed): the
-// temporary file goes, the source stays as it was, and the failure is shown.
+// temporary file and a backup the run made go, the source stays as it was,
+// and the failure is shown.
 void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
                    const SystemError& error);
 

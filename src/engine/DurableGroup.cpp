@@ -70,6 +70,25 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
 std::vector<bool> DurableGroup::Commit(
     const std::function<Messages&(std::size_t page)>& messagesOf) {
     std::vector<bool> swapped(pages_.size(), false);
+    if (durable_ == WhenDurable::Now) {
+        // Each page on its own: its backup, then at once its swap.
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            if (!staged_[page]) continue;
+            Messages& messages = messagesOf(page);
+            swapped[page] = BackUpStaged(*staged_[page], files_, messages, durable_) &&
+                            SwapStaged(*staged_[page], files_, messages, durable_);
+            staged_[page].reset();
+        }
+        return swapped;
+    }
+    // The backups are named only now, just before the swaps: a linked backup
+    // is its page until the swap. The one flush of each volume puts them on
+    // the disk with the cleaned bytes, before any swap can be.
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (staged_[page] && !BackUpStaged(*staged_[page], files_, messagesOf(page), durable_)) {
+            staged_[page].reset();
+        }
+    }
     SystemError flushError;
     const bool flushed = FlushVolumes(flushError);
     for (std::size_t page = 0; page < pages_.size(); ++page) {
@@ -81,8 +100,7 @@ std::vector<bool> DurableGroup::Commit(
         }
         staged_[page].reset();
     }
-    // Pages made durable on their own have had their folders flushed already.
-    if (durable_ == WhenDurable::Deferred) FlushFolders(swapped, messagesOf);
+    FlushFolders(swapped, messagesOf);
     return swapped;
 }
 

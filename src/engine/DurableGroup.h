@@ -15,11 +15,13 @@
 namespace tagclean {
 
 // Makes a group of pages durable together instead of one by one, and owns
-// the whole protocol: each page's backup and cleaned bytes are staged
-// without waiting, one flush per volume puts them all on the disk, and after
-// the swaps one flush per folder puts the new names there. Only then is a
-// page's swap known to survive a crash. Two pages of a group never share a
-// temporary file: the later one is refused, untouched.
+// the whole protocol: each page's cleaned bytes are staged without waiting;
+// the commit names each page's first backup, one flush per volume puts
+// backups and cleaned bytes on the disk, and after the swaps one flush per
+// folder puts the new names there. Only then is a page's swap known to
+// survive a crash. A page that fails after its backup was named loses that
+// name again. Two pages of a group never share a temporary file: the later
+// one is refused, untouched.
 class DurableGroup {
   public:
     // `temporaryKeys` holds each page's TemporaryFileKey, which its caller
@@ -36,8 +38,9 @@ class DurableGroup {
     // Different pages may be staged from different threads at once.
     bool Stage(std::size_t page, const CleaningContext& context);
 
-    // Puts every staged page in its source's place once the group's volumes
-    // are flushed, then flushes each folder once, and answers for each page
+    // Makes the first backup of every staged page and puts each page in its
+    // source's place once the group's volumes are flushed, then flushes each
+    // folder once, and answers for each page
     // whether its cleaned content is in place and on the disk. Each page's
     // failures are told through `messagesOf(page)`. When the volumes cannot
     // be flushed, every page is abandoned and keeps its old content; when a

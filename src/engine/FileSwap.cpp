@@ -93,12 +93,20 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Whe
 }  // namespace
 
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                  const std::string& staging, WhenDurable durable, SystemError& error) {
-    if (files.NormalFileExists(backup)) return true;
-    if (files.HardLink(source, backup, durable, error)) return true;
+                  const std::string& staging, WhenDurable durable, bool& made, SystemError& error) {
+    made = false;
+    // A link shares the page's hidden and system marks and a copy takes them:
+    // a backup that did not count for them would be made again, and fail, on
+    // every later run.
+    if (files.FileFound(backup)) return true;
+    if (files.HardLink(source, backup, durable, error)) {
+        made = true;
+        return true;
+    }
     std::string copy = staging;
     if (CopyToDisk(files, source, copy, durable, error) &&
         files.RenameNoReplace(copy, backup, durable, error)) {
+        made = true;
         return true;
     }
     SystemError ignored;  // The first failure is the one to report.

@@ -203,6 +203,39 @@ TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {
     EXPECT_EQ(messages.texts[0].rfind("Error ", 0), 0u);
 }
 
+// The user answers a failure with Open and Exit usable again: they are
+// enabled before the message is shown, whatever failed.
+TEST_F(CleanFileTest, CommandsComeBackBeforeTheFailureIsShown) {
+    class ToldInTurn final : public Messages {
+      public:
+        explicit ToldInTurn(RecordingHost& host) : host_(host) {}
+        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
+                                  const std::string&) override {
+            host_.calls.push_back("message");
+            return MessageAnswer::Ok;
+        }
+
+      private:
+        RecordingHost& host_;
+    };
+    WriteBytes(source, kPage);
+    FaultyFileSystem counter;
+    ASSERT_TRUE(Clean(counter));
+    for (int failAt = 1; failAt <= counter.Calls(); ++failAt) {
+        SCOPED_TRACE("call " + std::to_string(failAt));
+        WriteBytes(source, kPage);
+        std::filesystem::remove(backup);
+        host.calls.clear();
+        ToldInTurn told(host);
+        FaultyFileSystem faults(failAt);
+        // A failed link is got around with a copy.
+        if (CleanFile(source, CleaningContext{state, host, faults, told})) continue;
+        ASSERT_GE(host.calls.size(), 2u);
+        const std::vector<std::string> last(host.calls.end() - 2, host.calls.end());
+        EXPECT_EQ(last, (std::vector<std::string>{"enable", "message"}));
+    }
+}
+
 TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX access rights";
@@ -254,6 +287,18 @@ TEST_F(CleanFileTest, MissingSourceFailsSilently) {
     EXPECT_FALSE(Exists(backup));
 }
 
+// A linked backup is the page itself until the swap: it is made only once
+// the cleaned file is on the disk, and at once followed by the swap.
+TEST_F(CleanFileTest, TheBackupIsNamedJustBeforeTheSwap) {
+    WriteBytes(source, kPage);
+    FaultyFileSystem files;
+    ASSERT_TRUE(Clean(files));
+    const std::vector<std::string>& calls = files.Log();
+    ASSERT_GT(calls.size(), 4u);
+    const std::vector<std::string> last(calls.end() - 4, calls.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Flush", "Close", "HardLink", "ReplaceAtomically"}));
+}
+
 TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     testing::NoHardLinks files;
     WriteBytes(source, kPage);
@@ -294,6 +339,8 @@ TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
             }
             if (Exists(backup)) {
                 EXPECT_EQ(ReadBytes(backup), backupPresent ? "original" : kPage);
+                EXPECT_FALSE(SystemFileSystem().SameFile(backup, source))
+                    << "the backup is a second name of the page";
             }
             if (now != kPage) {
                 EXPECT_TRUE(Exists(backup));

@@ -167,9 +167,13 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
         if (*expected.message == '\0') {
             EXPECT_EQ(told, "");
         }
-        // A page that was staged has its first backup, whatever came after.
+        // A cleaned page has its first backup, whatever came after; a page
+        // left old keeps no backup that the group made, least of all a second
+        // name of itself.
         if (expected.content == After::Cleaned) {
             EXPECT_EQ(ReadBytes(pages[page] + ".bak"), kPage);
+        } else {
+            EXPECT_FALSE(Exists(pages[page] + ".bak"));
         }
     }
     // No temporary file is left behind, whatever failed.

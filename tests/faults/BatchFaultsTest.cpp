@@ -141,6 +141,18 @@ TEST_P(BatchFaults, EveryFailureLeavesWholePagesAndARerunFinishesTheBatch) {
     // The group shares one flush of its volume, and each folder is flushed after all its swaps.
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "FlushVolume"), 1);
     EXPECT_EQ(SwapsBeforeFlush(calls, 0), 0);
+    // The backups are named in the commit, after every page is staged (a
+    // copied one is written there too) and before the flush that precedes
+    // the swaps.
+    const std::string naming = GetParam().hardLinks ? "HardLink" : "RenameNoReplace";
+    const auto firstNamed = std::find(calls.begin(), calls.end(), naming);
+    const auto flush = std::find(calls.begin(), calls.end(), "FlushVolume");
+    EXPECT_LT(firstNamed, flush);
+    EXPECT_EQ(std::count(firstNamed, flush, naming), std::ssize(kTree) - 2)
+        << "a backup for each page without an earlier one";
+    if (GetParam().hardLinks) {
+        EXPECT_EQ(std::find(firstNamed, calls.end(), "Write"), calls.end());
+    }
     const auto lastSwap = std::find(calls.rbegin(), calls.rend(), "ReplaceAtomically");
     std::set<std::filesystem::path> folders;
     for (const testing::TreePage& page : kTree) {
@@ -159,6 +171,7 @@ TEST_P(BatchFaults, EveryFailureLeavesWholePagesAndARerunFinishesTheBatch) {
         const Batch batch = CleanFailingAt(static_cast<int>(failAt));
 
         tree.ExpectWhole();
+        EXPECT_EQ(tree.LinkedBackups(), std::vector<std::string>{});
         EXPECT_EQ(tree.Strays(), std::vector<std::string>{});
         EXPECT_EQ(SwapsBeforeFlush(batch.calls, failAt), 0);
         ASSERT_EQ(batch.results.size(), pages.size()) << "one result line a page";

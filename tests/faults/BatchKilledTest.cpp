@@ -82,6 +82,7 @@ TEST(BatchKilled, EveryKillLeavesWholePagesAndARerunFinishesTheBatch) {
         process.Kill();
         const bool finished = process.Wait() == 0;
         const std::size_t cleaned = tree.ExpectWhole();
+        tree.ExpectLinkedOnlyBeforeTheSwap();
         if (finished) {
             ++finishedFirst;
         } else {

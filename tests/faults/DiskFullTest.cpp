@@ -69,7 +69,7 @@ class SmallDisk {
     std::string refusal_;
 };
 
-enum class FillAt { BeforeTheBackup, BeforeTheLines, HalfwayThroughLines };
+enum class FillAt { BeforeTheBackup, BeforeTheLines, HalfwayThroughLines, AfterTheLines };
 
 // A host that fills the disk at one moment of the run.
 class DiskFillingHost final : public CleaningHost {
@@ -85,7 +85,9 @@ class DiskFillingHost final : public CleaningHost {
     void ShowProgress(float percent) override {
         if (percent >= 50 && when_ == FillAt::HalfwayThroughLines) Fill();
     }
-    void EndProgress() override {}
+    void EndProgress() override {
+        if (when_ == FillAt::AfterTheLines) Fill();
+    }
 
   private:
     void Fill() {
@@ -103,7 +105,6 @@ struct FullDiskCase {
     FillAt when;
     bool hardLinks;
     bool backupPresent;
-    bool backupMade;  // on a first run the failure comes after the backup
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
@@ -142,8 +143,8 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
     EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
     if (c.backupPresent) {
         EXPECT_EQ(ReadBytes(backup), earlierBackup);
-    } else if (Exists(backup) || c.backupMade) {
-        EXPECT_TRUE(ReadBytes(backup) == old) << "the backup is not the old page";
+    } else {
+        EXPECT_FALSE(Exists(backup)) << "the failed run left the backup it made";
     }
     EXPECT_FALSE(Exists(disk.File("page.tmp")));
 
@@ -156,14 +157,14 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, DiskFull,
     ::testing::Values(
-        FullDiskCase{"BeforeTheBackupFirstRun", FillAt::BeforeTheBackup, true, false, false},
-        FullDiskCase{"BeforeTheBackupLaterRun", FillAt::BeforeTheBackup, true, true, false},
-        FullDiskCase{"CopyingTheBackup", FillAt::BeforeTheBackup, false, false, false},
-        FullDiskCase{"BeforeTheLinesFirstRun", FillAt::BeforeTheLines, true, false, true},
-        FullDiskCase{"BeforeTheLinesLaterRun", FillAt::BeforeTheLines, true, true, false},
-        FullDiskCase{"HalfwayThroughLinesFirstRun", FillAt::HalfwayThroughLines, true, false, true},
-        FullDiskCase{"HalfwayThroughLinesLaterRun", FillAt::HalfwayThroughLines, true, true,
-                     false}),
+        FullDiskCase{"BeforeTheBackupFirstRun", FillAt::BeforeTheBackup, true, false},
+        FullDiskCase{"BeforeTheBackupLaterRun", FillAt::BeforeTheBackup, true, true},
+        // The backup is copied once the cleaned file is written, just before the swap.
+        FullDiskCase{"CopyingTheBackup", FillAt::AfterTheLines, false, false},
+        FullDiskCase{"BeforeTheLinesFirstRun", FillAt::BeforeTheLines, true, false},
+        FullDiskCase{"BeforeTheLinesLaterRun", FillAt::BeforeTheLines, true, true},
+        FullDiskCase{"HalfwayThroughLinesFirstRun", FillAt::HalfwayThroughLines, true, false},
+        FullDiskCase{"HalfwayThroughLinesLaterRun", FillAt::HalfwayThroughLines, true, true}),
     testing::CaseName{});
 
 // The same through tagclean-cli, on a disk too small for the cleaned copy.
@@ -185,7 +186,11 @@ TEST(DiskFullCli, TooSmallForTheCopyReportsAndExitsWithOne) {
         EXPECT_EQ(run.out, "Failed parsing of file: " + source + "\n");
         EXPECT_NE(run.err.find(kNoSpace), std::string::npos) << run.err;
         EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
-        EXPECT_TRUE(ReadBytes(source + ".bak") == (backupPresent ? "earlier" : old));
+        if (backupPresent) {
+            EXPECT_EQ(ReadBytes(source + ".bak"), "earlier");
+        } else {
+            EXPECT_FALSE(Exists(source + ".bak")) << "the failed run left the backup it made";
+        }
         EXPECT_FALSE(Exists(disk.File("page.tmp")));
     }
 }

@@ -19,6 +19,7 @@
 
 #include "faults/CliProcess.h"
 #include "faults/TestPages.h"
+#include "platform/FileSystem.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -82,6 +83,12 @@ TEST(KilledRun, EveryKillLeavesAWholeFileAndARerunSucceeds) {
             EXPECT_EQ(ReadBytes(backup), earlierBackup);
         } else if (Exists(backup) || state != "old") {
             EXPECT_TRUE(ReadBytes(backup) == old) << "the backup is not the old page";
+        }
+        // Only a kill between the link and the swap leaves the backup a
+        // second name of the page, and then the cleaned page waits whole.
+        if (SystemFileSystem().SameFile(backup, source)) {
+            EXPECT_TRUE(ReadBytes(temporary) == cleaned)
+                << "the backup is the page itself, and the cleaned page is not whole";
         }
 
         // What the killed run left stays for the user to see; the rerun

@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "engine/FileSwap.h"
 #include "faults/TestPages.h"
+#include "platform/FileSystem.h"
 #include "support/TempFolder.h"
 
 namespace tagclean::testing {
@@ -66,6 +68,23 @@ std::size_t PageTree::ExpectWhole() const {
         }
     }
     return cleaned;
+}
+
+std::vector<std::string> PageTree::LinkedBackups() const {
+    std::vector<std::string> linked;
+    for (const Page& page : pages_) {
+        if (SystemFileSystem().SameFile(page.path, page.path + ".bak")) linked.push_back(page.path);
+    }
+    return linked;
+}
+
+void PageTree::ExpectLinkedOnlyBeforeTheSwap() const {
+    for (const Page& page : pages_) {
+        if (!SystemFileSystem().SameFile(page.path, page.path + ".bak")) continue;
+        SCOPED_TRACE(page.path + " has a backup that is the page itself");
+        EXPECT_TRUE(ReadBytes(TemporaryPathFor(page.path)) == page.cleaned)
+            << "the link was made before the cleaned page was whole";
+    }
 }
 
 bool PageTree::IsCleaned(const std::string& path) const {

@@ -33,6 +33,12 @@ class PageTree {
     // lies beside it (as one must beside a cleaned page) to be the right
     // one. Answers how many pages are cleaned.
     std::size_t ExpectWhole() const;
+    // The pages whose backup is a second name of the page itself.
+    std::vector<std::string> LinkedBackups() const;
+    // Expects a backup that is a second name of its page only where a run
+    // was stopped between the link and the swap: the cleaned content waits
+    // whole at the page's temporary name.
+    void ExpectLinkedOnlyBeforeTheSwap() const;
     // True when the page at `path` holds its cleaned content.
     bool IsCleaned(const std::string& path) const;
     // Expects every page cleaned, every backup right and no other file.

@@ -105,6 +105,8 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
         }
         if (Exists(backup) || now != old) {
             EXPECT_EQ(ReadBytes(backup), expectedBackup);
+            EXPECT_FALSE(SystemFileSystem().SameFile(backup, source))
+                << "the backup is a second name of the page";
         }
         const std::set<std::string> allowed{"page.htm", "page.htm.bak"};
         for (const std::string& name : FolderEntries()) {
