@@ -1,6 +1,10 @@
 #include "ui/IconPresenter.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/TagRules.h"
+#include "platform/LetterCase.h"
 
 namespace tagclean {
 namespace {
@@ -10,9 +14,44 @@ constexpr int kEnter = 13;
 constexpr int kSpace = 32;
 constexpr int kTagEnd = '>';
 
-// Letters only of the ASCII range: the other bytes of the code page pass as
-// they are, so a multi-byte character is never split into a wrong one.
-int UpperCase(int code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+constexpr int kFirstSurrogate = 0xD800;
+constexpr int kLastSurrogate = 0xDFFF;
+constexpr int kLastCharacter = 0x10FFFF;
+
+std::string Utf8Of(int code) {
+    const auto byte = [](int bits) { return static_cast<char>(bits); };
+    if (code < 0x80) return std::string(1, byte(code));
+    if (code < 0x800) return {byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F))};
+    if (code < 0x10000) {
+        return {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)),
+                byte(0x80 | (code & 0x3F))};
+    }
+    return {byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)),
+            byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+}
+
+// The one character that `text` holds; none for more, or for a broken one.
+std::optional<int> OneCharacterOf(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (text.size() != length) return std::nullopt;
+    int code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    return code;
+}
+
+// Every letter in its upper-case form, by the platform's letter case, where
+// that form is one character too (the box takes one for one); a surrogate
+// half, which is no character alone, stays as it is.
+int UpperCharacter(int code) {
+    if (code < 0 || code > kLastCharacter || (code >= kFirstSurrogate && code <= kLastSurrogate)) {
+        return code;
+    }
+    return OneCharacterOf(UpperCase(Utf8Of(code))).value_or(code);
+}
 
 }  // namespace
 
@@ -38,7 +77,7 @@ int IconPresenter::FilterTagKey(TagBox box, int code) {
         view_.Beep();
         return 0;
     }
-    const int accepted = UpperCase(code);
+    const int accepted = UpperCharacter(code);
     if (accepted > kBackspace) view_.SetNote("");
     state_.TagsChanged = true;
     return accepted;

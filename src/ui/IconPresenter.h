@@ -33,8 +33,8 @@ class IconPresenter {
 
     // flat1 or flat2 was clicked.
     void OnLockToggle(TagBox box);
-    // A character typed into a tag box, before the box takes it: answers the
-    // code the box should take, 0 to cancel it.
+    // A character typed into a tag box (its Unicode code point), before the
+    // box takes it: answers the character the box should take, 0 to cancel it.
     int FilterTagKey(TagBox box, int code);
     // The box's text changed, however that came about (typing, pasting).
     void OnTagTextChanged(TagBox box);

@@ -93,7 +93,10 @@ const KeyCase kKeys[] = {
     {"BackspaceKeepsNoteButMarksChange", TagBox::Tag1, "<A", 8, 8, false, true, 0},
     {"ControlCodeKeepsNote", TagBox::Tag2, "X", 3, 3, false, true, 0},
     {"TabClearsNote", TagBox::Tag1, "<A", 9, 9, true, true, 0},
-    {"HighByteStays", TagBox::Tag1, "<", 0xE9, 0xE9, true, true, 0},
+    {"AccentedLetterIsUpperCased", TagBox::Tag1, "<", 0xE9, 0xC9, true, true, 0},
+    {"GreekLetterIsUpperCased", TagBox::Tag2, "", 0x3B1, 0x391, true, true, 0},
+    {"LetterWithoutAnUpperFormOfItsOwnStays", TagBox::Tag1, "<", 0xDF, 0xDF, true, true, 0},
+    {"SurrogateHalfStays", TagBox::Tag2, "", 0xD83D, 0xD83D, true, true, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, TagKeyFilter, ::testing::ValuesIn(kKeys), testing::CaseName());
 

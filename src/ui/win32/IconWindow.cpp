@@ -8,6 +8,7 @@
 #include "flatbtn/win32/FlatButton.h"
 #include "resource.h"
 #include "ui/ProgramAbout.h"
+#include "ui/win32/WideText.h"
 
 namespace tagclean {
 namespace {
@@ -222,10 +223,19 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
             style |= SS_LEFT | WS_CLIPSIBLINGS;
             break;
     }
+    const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+    // The tag boxes are Unicode windows: a typed character reaches their
+    // filter whole, not as the bytes of its UTF-8 form one by one, so that
+    // every letter can be given its upper-case form. Their texts are still
+    // read and written in the program's code page.
     const HWND control =
-        ::CreateWindowExA(exStyle, windowClass, place.text, style, Pixels(place.left),
-                          Pixels(place.top), Pixels(place.width), Pixels(place.height), Handle(),
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        place.kind == ControlKind::TagBox
+            ? ::CreateWindowExW(exStyle, L"EDIT", WideFromUtf8(place.text).c_str(), style,
+                                Pixels(place.left), Pixels(place.top), Pixels(place.width),
+                                Pixels(place.height), Handle(), menu, instance_, nullptr)
+            : ::CreateWindowExA(exStyle, windowClass, place.text, style, Pixels(place.left),
+                                Pixels(place.top), Pixels(place.width), Pixels(place.height),
+                                Handle(), menu, instance_, nullptr);
 
     if (flat) {
         const bool picture = place.kind == ControlKind::FlatPictureButton;
@@ -271,7 +281,10 @@ LRESULT IconWindow::HandleControlMessage(HWND edit, UINT message, WPARAM wParam,
             return enter ? code | DLGC_WANTMESSAGE : code;
         }
         case WM_CHAR: {
-            const int code = OnChar(edit, static_cast<unsigned char>(wParam));
+            // A Unicode box's character is UTF-16; an ANSI box's a byte.
+            const int code =
+                OnChar(edit, ::IsWindowUnicode(edit) ? static_cast<int>(wParam)
+                                                     : static_cast<unsigned char>(wParam));
             if (code == 0) return 0;
             wParam = static_cast<WPARAM>(code);
             break;
