@@ -27,7 +27,7 @@ struct PassOutcome {
     std::size_t pagesEnded = 0;  // pages begun, whose end was told
     std::size_t pagesFailed = 0;
     bool stopped = false;  // a stop came before every page was begun
-    ClashIndex clashes;    // the values the pages ended strip
+    ClashIndex clashes;    // the values that the pages begun strip
 };
 
 // Runs one pass over `pages`, side by side by `settings.workers`, in groups

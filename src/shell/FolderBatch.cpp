@@ -67,6 +67,8 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     FolderBatchHost lookHost(walk.files);
     const PassOutcome look =
         shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
+    // Stopped before the question: the user wants nothing done.
+    if (look.stopped) return std::nullopt;
     const std::string question =
         FolderQuestionText(name, walk.files.size(), TotalBytes(walk.files),
                            look.clashes.FindClashes(IdentityLookup(files)));

@@ -47,7 +47,8 @@ class FolderBatchHost final : public BatchHost {
 // `tagclean-cli -r` takes them, through the main window: a look that changes
 // nothing counts the pages and finds the name clashes, the user is asked,
 // and the pages are cleaned as a single run would clean each. Answers the
-// summary's text; none when the user said No, and nothing changed.
+// summary's text; none when the user stopped the look or said No, and
+// nothing changed.
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
                                         const ProgramValues& values, ShellServices& shell,
                                         Messages& messages);

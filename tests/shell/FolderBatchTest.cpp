@@ -102,6 +102,14 @@ TEST_F(FolderBatchTest, AFolderWithoutPagesIsSaidSo) {
     EXPECT_EQ(shell.passes, 0);
 }
 
+TEST_F(FolderBatchTest, AStoppedLookAsksNothingAndChangesNothing) {
+    shell.stopBeforePass = 1;
+    Start(site);
+    EXPECT_TRUE(Untouched());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(shell.passes, 1);
+}
+
 TEST_F(FolderBatchTest, AStopBeforeAnyPageLeavesEveryPageUntouched) {
     shell.stopBeforePass = 2;
     messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
