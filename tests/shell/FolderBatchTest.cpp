@@ -2,8 +2,10 @@
 // question, the run and its summary, from the command line and from a drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/LetterCase.h"
 #include "shell/FolderBatch.h"
 #include "shell/ScriptedShell.h"
 #include "support/Recorders.h"
@@ -16,7 +18,8 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-// Two pages in nested folders that name two different pictures "x.gif".
+// Two pages in nested folders that name two different pictures "x.gif". The
+// boxes name the folder in lower case, as the single run's name their file.
 class FolderBatchTest : public ::testing::Test {
   protected:
     FolderBatchTest() {
@@ -28,6 +31,11 @@ class FolderBatchTest : public ::testing::Test {
     bool Start(const std::string& commandLine) {
         shell.folders = {commandLine};
         return Main(values, {"C:\\Tools", commandLine}, shell, messages);
+    }
+    // A page's path below the site as the walk writes it.
+    std::string AsWalked(std::string path) const {
+        std::replace(path.begin(), path.end(), '/', kFolderSeparator);
+        return site + kFolderSeparator + path;
     }
     bool Untouched() const {
         return ReadBytes(first) == "<IMG SRC=\"pics/x.gif\">\n" &&
@@ -55,12 +63,12 @@ TEST_F(FolderBatchTest, CommandLineFolderAnsweredYesIsCleanedAndTheLoopGoesOn) {
     EXPECT_EQ(question.icon, MessageIcon::Question);
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.caption, "Tag Cleaner");
-    EXPECT_TRUE(question.text.starts_with("Parse the pages of folder:\r" + site +
+    EXPECT_TRUE(question.text.starts_with("Parse the pages of folder:\r" + LowerCase(site) +
                                           "\r\r2 pages, 47 bytes.\r\r1 name clashes:\rx.gif: "))
         << question.text;
     const auto& summary = messages.shown[1];
     EXPECT_EQ(summary.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(summary.text, "Completed parsing of folder:\r" + site +
+    EXPECT_EQ(summary.text, "Completed parsing of folder:\r" + LowerCase(site) +
                                 "\r\r2 pages cleaned.\r\r1 name clashes.\r\rDo you want to parse "
                                 "another file?");
     const std::vector<std::string> passes = {"look", "clean pages"};
@@ -97,7 +105,8 @@ TEST_F(FolderBatchTest, AFolderWithoutPagesIsSaidSo) {
     shell.folders = {empty};
     Main(values, {"C:\\Tools", empty}, shell, messages);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "There are no pages to parse in folder:\r" + empty +
+    EXPECT_EQ(messages.shown[0].text, "There are no pages to parse in folder:\r" +
+                                          LowerCase(empty) +
                                           "\r\rDo you want to parse another file?");
     EXPECT_EQ(shell.passes, 0);
 }
@@ -116,7 +125,8 @@ TEST_F(FolderBatchTest, AStopBeforeAnyPageLeavesEveryPageUntouched) {
     Start(site);
     EXPECT_TRUE(Untouched());
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_TRUE(messages.shown[1].text.starts_with("Stopped parsing of folder:\r" + site +
+    EXPECT_TRUE(messages.shown[1].text.starts_with("Stopped parsing of folder:\r" +
+                                                   LowerCase(site) +
                                                    "\r\rStopped after 0 of 2 pages: 0 cleaned."))
         << messages.shown[1].text;
 }
@@ -128,9 +138,9 @@ TEST_F(FolderBatchTest, AFailedPageIsNamedWithItsReason) {
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::Information);
     EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
-    EXPECT_TRUE(messages.shown[1].text.starts_with("Failed parsing of folder:\r" + site +
-                                                   "\r\r1 page cleaned, 1 failed:\r" + second +
-                                                   ": The file is UTF-16 text."))
+    EXPECT_TRUE(messages.shown[1].text.starts_with(
+        "Failed parsing of folder:\r" + LowerCase(site) + "\r\r1 page cleaned, 1 failed:\r" +
+        AsWalked("sub/b.html") + ": The file is UTF-16 text."))
         << messages.shown[1].text;
 }
 
@@ -141,11 +151,11 @@ TEST_F(FolderBatchTest, DroppedFoldersAndFilesMakeOneBatch) {
     CleanDropped({site, page}, values, shell, messages);
     EXPECT_EQ(ReadBytes(page), "<IMG SRC=\"q.gif\">\r\n");
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_TRUE(messages.shown[0].text.starts_with("Parse the pages of folder:\r" + site +
-                                                   " and 1 more\r\r3 pages"))
+    EXPECT_TRUE(messages.shown[0].text.starts_with("Parse the pages of folder:\r" +
+                                                   LowerCase(site) + " and 1 more\r\r3 pages"))
         << messages.shown[0].text;
-    EXPECT_TRUE(messages.shown[1].text.starts_with("Completed parsing of folder:\r" + site +
-                                                   " and 1 more\r\r3 pages cleaned."))
+    EXPECT_TRUE(messages.shown[1].text.starts_with(
+        "Completed parsing of folder:\r" + LowerCase(site) + " and 1 more\r\r3 pages cleaned."))
         << messages.shown[1].text;
 }
 
