@@ -12,6 +12,10 @@
 namespace tagclean {
 namespace {
 
+// The fewest bytes that a page tells the batch host of at once, but for its
+// last: a bar has no use for finer steps.
+constexpr std::uint64_t kProgressStep = 64 * 1024;
+
 // The cleaning host of one page: its tags come with its state, and its share
 // done is told to the batch as bytes.
 class PageProgress final : public CleaningHost {
@@ -25,7 +29,8 @@ class PageProgress final : public CleaningHost {
     void ShowProgress(float percent) override {
         const double share = std::clamp(static_cast<double>(percent), 0.0, 100.0) / 100.0;
         const auto reached = static_cast<std::uint64_t>(share * static_cast<double>(pageSize_));
-        if (reached <= counted_) return;
+        // Told in steps, not per line: the host may take a lock and draw.
+        if (reached < counted_ + kProgressStep) return;
         host_.AddBytes(reached - counted_);
         counted_ = reached;
     }

@@ -4,14 +4,41 @@
 #include <cstring>
 #include <new>
 
+#include "platform/LargePages.h"
+
 namespace tagclean {
 namespace {
 // The buffer's first size, and the most one read asks for: a long line is
 // read in such steps, so that the buffer holds little beyond it.
 constexpr std::size_t kReadSize = 64 * 1024;
+// From this size on the buffer holds a line of a minified page, read into
+// megabytes of memory that are new to the process.
+constexpr std::size_t kLongLine = 1024 * 1024;
 }  // namespace
 
-LineReader::LineReader(InputFile& file) : file_(file) {}
+LineReader::LineReader(InputFile& file, std::uint64_t fileSize)
+    : file_(file), fileSize_(fileSize) {}
+
+void LineReader::Grow() {
+    std::size_t wanted = capacity_ == 0 ? kReadSize : capacity_ * 2;
+    // A line this long is most likely the rest of a minified page: room for
+    // all that the file still holds at once, rather than doubling into it.
+    const std::uint64_t fileLeft = fileSize_ > bufferStart_ ? fileSize_ - bufferStart_ : 0;
+    const bool longLine = wanted >= kLongLine;
+    if (longLine && fileLeft + kReadSize > wanted) {
+        wanted = static_cast<std::size_t>(fileLeft + kReadSize);
+    }
+    char* grown = static_cast<char*>(std::realloc(buffer_.get(), wanted));
+    // As any text of the program that cannot grow.
+    if (grown == nullptr) throw std::bad_alloc();
+    static_cast<void>(buffer_.release());
+    buffer_.reset(grown);
+    capacity_ = wanted;
+    if (longLine) {
+        PreferLargePages(grown,
+                         static_cast<std::size_t>(std::min<std::uint64_t>(capacity_, fileLeft)));
+    }
+}
 
 bool LineReader::ReadMore(SystemError& error) {
     // The bytes taken go; the line being read moves to the front.
@@ -20,15 +47,7 @@ bool LineReader::ReadMore(SystemError& error) {
     bufferStart_ += position_;
     position_ = 0;
     end_ = unread;
-    if (end_ == capacity_) {
-        const std::size_t wanted = capacity_ == 0 ? kReadSize : capacity_ * 2;
-        char* grown = static_cast<char*>(std::realloc(buffer_.get(), wanted));
-        // As any text of the program that cannot grow.
-        if (grown == nullptr) throw std::bad_alloc();
-        static_cast<void>(buffer_.release());
-        buffer_.reset(grown);
-        capacity_ = wanted;
-    }
+    if (end_ == capacity_) Grow();
     std::size_t count = 0;
     const std::size_t room = std::min(capacity_ - end_, kReadSize);
     if (!file_.Read(buffer_.get() + end_, room, count, error)) return false;

@@ -20,7 +20,9 @@ namespace tagclean {
 // a page written on a single line costs its size in memory, no more.
 class LineReader {
   public:
-    explicit LineReader(InputFile& file);
+    // `fileSize`, when known, lets a buffer grown for a very long line be
+    // backed by large pages up to where the file ends, never past it.
+    explicit LineReader(InputFile& file, std::uint64_t fileSize = 0);
 
     enum class Result { Line, End, Failed };
 
@@ -43,8 +45,10 @@ class LineReader {
     // Keeps the unread bytes and reads more after them, growing the buffer
     // when the unread bytes fill it.
     bool ReadMore(SystemError& error);
+    void Grow();
 
     InputFile& file_;
+    std::uint64_t fileSize_;
     // From malloc: growing by realloc lets the system move a large buffer's
     // pages instead of copying them, and leaves the part not read into yet
     // untouched, so it costs no memory.

@@ -41,7 +41,7 @@ float ShareDone(std::uint64_t consumed, std::uint64_t size) {
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
                       WhenDurable durable, EngineState& state, CleaningHost& host,
                       SystemError& error, StrippedValueSink* stripped) {
-    LineReader reader(input);
+    LineReader reader(input, inputSize);
     BufferedWriter writer(output);
     WriterOutput out(writer);
     std::string_view line;

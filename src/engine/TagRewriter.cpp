@@ -1,13 +1,32 @@
 #include "engine/TagRewriter.h"
 
+#include <algorithm>
+#include <bit>
+
+// SSE2: every x86-64 processor has it, the only kind this program is built for.
+#include <emmintrin.h>
+
 #include "engine/TagSearch.h"
 
 namespace tagclean {
 
 std::string_view WithoutFolders(std::string_view value) {
-    // A plain loop: find_last_of calls memchr over its set for every byte.
+    // Sixteen bytes at a time from the end: a file name is short, so its
+    // folder's last separator is nearly always in the first look.
+    const char* const bytes = value.data();
     std::size_t nameStart = value.size();
-    while (nameStart > 0 && value[nameStart - 1] != '/' && value[nameStart - 1] != '\\') {
+    for (; nameStart >= 16; nameStart -= 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + nameStart - 16));
+        const auto separators = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('/')),
+                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+        if (separators != 0) {
+            return value.substr(nameStart - 16 +
+                                static_cast<std::size_t>(std::bit_width(separators)));
+        }
+    }
+    while (nameStart > 0 && bytes[nameStart - 1] != '/' && bytes[nameStart - 1] != '\\') {
         --nameStart;
     }
     return value.substr(nameStart);
@@ -67,14 +86,20 @@ std::size_t OpeningQuote(std::string_view text, std::size_t valueStart) {
 
 // The ">" that ends a tag, from `start` on. A ">" inside a quoted attribute
 // value does not end it, so `ALT="a>b"` keeps the SRC= after it inside the
-// tag. kNotFound when the tag goes on past the line.
-std::size_t FindTagEnd(std::string_view text, std::size_t start) {
+// tag. kNotFound when the tag goes on past the line, or past `limit`: the
+// rest of the line is not read when only an end before `limit` matters.
+std::size_t FindTagEnd(std::string_view text, std::size_t start, std::size_t limit = kNotFound) {
     // Led by memchr: the next ">" is the end unless an "=" before it opens a
     // quoted value, and then the search goes on after that value's closing
     // quote. Most tags are passed in a few calls, not byte by byte.
-    std::size_t gt = text.find('>', start);
+    const auto endBefore = [&](std::size_t from) {
+        const std::size_t gt = text.find('>', from);
+        return gt < limit ? gt : kNotFound;
+    };
+    const std::size_t scanned = std::min(text.size(), limit);
+    std::size_t gt = endBefore(start);
     for (std::size_t at = start;;) {
-        const std::string_view before = text.substr(0, gt == kNotFound ? text.size() : gt);
+        const std::string_view before = text.substr(0, gt == kNotFound ? scanned : gt);
         std::size_t quote = kNotFound;
         for (std::size_t eq = before.find('=', at); eq != kNotFound && quote == kNotFound;
              eq = before.find('=', eq + 1)) {
@@ -82,9 +107,9 @@ std::size_t FindTagEnd(std::string_view text, std::size_t start) {
         }
         if (quote == kNotFound) return gt;
         const std::size_t closing = text.find(text[quote], quote + 1);
-        if (closing == kNotFound) return kNotFound;
+        if (closing == kNotFound || closing >= scanned) return kNotFound;
         at = closing + 1;
-        if (gt != kNotFound && gt < at) gt = text.find('>', at);
+        if (gt != kNotFound && gt < at) gt = endBefore(at);
     }
 }
 
@@ -112,67 +137,70 @@ struct StripWitness {
     std::uint64_t lineNumber = 0;
 };
 
-// Appends the line from its start through the Tag2 at `tag2At` and the
-// stripped value after it to `out`, and answers the rest of the line, which
-// begins with the character that ended the value (a closing quote stays).
-std::string_view StripValueAt(std::string_view rest, std::size_t tag2At, std::size_t tag2Size,
-                              const StripWitness& witness, TextOutput& out) {
+// Appends the line from `written` through the Tag2 at `tag2At` and the
+// stripped value after it to `out`, and answers where the value ends: the
+// character that ended it (a closing quote stays) is the first not written.
+std::size_t StripValueAt(std::string_view line, std::size_t written, std::size_t tag2At,
+                         std::size_t tag2Size, const StripWitness& witness, TextOutput& out) {
     std::size_t valueStart = tag2At + tag2Size;
     char quote = 0;
-    const std::size_t quoteAt = OpeningQuote(rest, valueStart);
+    const std::size_t quoteAt = OpeningQuote(line, valueStart);
     if (quoteAt != kNotFound) {
-        quote = rest[quoteAt];
+        quote = line[quoteAt];
         valueStart = quoteAt + 1;
     }
-    const std::size_t valueEnd = ValueEnd(rest, valueStart, quote);
-    const std::string_view value = rest.substr(valueStart, valueEnd - valueStart);
+    const std::size_t valueEnd = ValueEnd(line, valueStart, quote);
+    const std::string_view value = line.substr(valueStart, valueEnd - valueStart);
     const std::string_view bareName = WithoutFolders(value);
     if (witness.sink != nullptr && bareName.size() != value.size()) {
         witness.sink->OnStripped(value, bareName, witness.lineNumber);
     }
-    out.Append(rest.substr(0, valueStart));
+    out.Append(line.substr(written, valueStart - written));
     out.Append(bareName);
-    return rest.substr(valueEnd);
+    return valueEnd;
 }
 
 // Path mode: Tag2 counts only inside a tag that begins with Tag1, before the
 // ">" that ends it; a tag stays open over the next lines only while no ">"
 // has ended it. This holds for tags that have a closing tag as well: an
 // element's content is no part of its opening tag.
+//
+// Tag2 is looked for first, once over the line however many tags there are;
+// then only the bytes up to it are read for an end of the tag before it.
 void StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view line,
                       const StripWitness& witness, TextOutput& out) {
-    std::string_view rest = line;
+    NameSearch tag2s = tags.Tag2Search(line);
+    std::size_t written = 0;
     if (scan.InsideTag) {
-        const std::size_t tagEnd = FindTagEnd(rest, 0);
-        const std::size_t tag2At = tags.FindTag2(rest, 0);
-        if (tag2At == kNotFound && tagEnd == kNotFound) {
+        const std::size_t tag2At = tag2s.From(0);
+        const bool tag2InTag = tag2At != kNotFound && FindTagEnd(line, 0, tag2At + 1) == kNotFound;
+        if (!tag2InTag && tag2At == kNotFound && FindTagEnd(line, 0) == kNotFound) {
             out.Append(line);
             return;
         }
         scan.InsideTag = false;
-        if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
-            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), witness, out);
+        if (tag2InTag) {
+            written = StripValueAt(line, 0, tag2At, tags.Tag2().size(), witness, out);
         }
     }
-    std::size_t tag1At = tags.FindTag1(rest, 0);
+    std::size_t tag1At = tags.FindTag1(line, written);
     while (tag1At != kNotFound) {
-        const std::size_t tagEnd = FindTagEnd(rest, tag1At + tags.Tag1().size());
-        // Only a Tag2 before the ">" counts, so the search ends there: a line
-        // of many tags without Tag2 is not scanned to its end once per tag.
-        const std::string_view inTag =
-            tagEnd == kNotFound ? rest : rest.substr(0, tagEnd + tags.Tag2().size());
-        const std::size_t tag2At = tags.FindTag2(inTag, tag1At + 1);
-        if (tag2At != kNotFound && (tagEnd == kNotFound || tag2At < tagEnd)) {
-            rest = StripValueAt(rest, tag2At, tags.Tag2().size(), witness, out);
-            tag1At = tags.FindTag1(rest, 0);
+        const std::size_t tagStart = tag1At + tags.Tag1().size();
+        const std::size_t tag2At = tag2s.From(tag1At + 1);
+        // The end of the tag, when it comes before the Tag2.
+        const std::size_t tagEnd =
+            FindTagEnd(line, tagStart, tag2At == kNotFound ? kNotFound : tag2At + 1);
+        if (tag2At != kNotFound && tagEnd == kNotFound) {
+            written = StripValueAt(line, written, tag2At, tags.Tag2().size(), witness, out);
+            tag1At = tags.FindTag1(line, written);
         } else if (tagEnd == kNotFound) {
             scan.InsideTag = true;
             break;
         } else {
-            tag1At = tags.FindTag1(rest, tagEnd + 1);
+            tag1At = tags.FindTag1(line, tagEnd + 1);
         }
     }
-    out.Append(rest);
+    out.Append(line.substr(written));
 }
 
 // Remove mode with Tag2 ">": each tag from Tag1 through the first Tag2 after

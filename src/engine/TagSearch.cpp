@@ -1,7 +1,11 @@
 #include "engine/TagSearch.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+// SSE2: every x86-64 processor has it, the only kind this program is built for.
+#include <emmintrin.h>
 
 namespace tagclean {
 namespace {
@@ -33,12 +37,27 @@ bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at, s
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::size_t FirstNonLetter(std::string_view needle) {
-    for (std::size_t k = 0; k < needle.size(); ++k) {
-        if (!IsLetter(needle[k])) return k;
+// One byte of a needle as sixteen lanes: a letter matches in either case
+// (its lower-case form, and 0x20 to set in the text's byte first, which
+// maps both cases onto it and nothing else), any other byte only as itself.
+// The room for the last bytes of a text, searched from a copy: sixteen places
+// and the rest of a needle of up to this size less sixteen.
+constexpr std::size_t kTailRoom = 64;
+
+struct LaneByte {
+    explicit LaneByte(char c)
+        : value(_mm_set1_epi8(static_cast<char>(Lower(c)))),
+          fold(_mm_set1_epi8(IsLetter(c) ? 0x20 : 0)) {}
+
+    // A bit for each of the sixteen bytes from `at` that is this byte.
+    __m128i Matches(const char* at) const {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_cmpeq_epi8(_mm_or_si128(bytes, fold), value);
     }
-    return kNotFound;
-}
+
+    __m128i value;
+    __m128i fold;
+};
 
 }  // namespace
 
@@ -46,26 +65,40 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
     if (start >= text.size() || needle.size() > text.size() - start) return kNotFound;
     if (needle.empty()) return start;
     const std::size_t last = text.size() - needle.size();
-    const std::size_t anchor = FirstNonLetter(needle);
-    if (anchor == kNotFound) {
-        const unsigned char first = Lower(needle[0]);
-        for (std::size_t at = start; at <= last; ++at) {
-            if (Lower(text[at]) == first && MatchesAt(text, needle, at, 1)) return at;
+    // Sixteen places at once: a place is a candidate when the text has the
+    // needle's first byte there and its last byte where the needle would end,
+    // so that a text dense in "<" or "=" is passed without a call or a
+    // comparison per such byte. Only candidates are compared whole.
+    const LaneByte first(needle.front());
+    const LaneByte lastByte(needle.back());
+    const char* const base = text.data();
+    std::size_t at = start;
+    for (; at + 16 <= last + 1; at += 16) {
+        auto candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+            first.Matches(base + at), lastByte.Matches(base + at + needle.size() - 1))));
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+            if (MatchesAt(text, needle, place, 1)) return place;
+        }
+    }
+    if (at > last) return kNotFound;
+    // The last places, fewer than sixteen, from a copy with room after it,
+    // so that a short line is not compared place by place.
+    const std::size_t places = last + 1 - at;
+    if (needle.size() > kTailRoom - 16) {
+        for (; at <= last; ++at) {
+            if (MatchesAt(text, needle, at, 0)) return at;
         }
         return kNotFound;
     }
-    // A byte that is no letter has one case only, so memchr can find where
-    // it stands; each such place is a candidate for the whole needle.
-    const char* const base = text.data();
-    const char* from = base + start + anchor;
-    const char* const end = base + last + anchor + 1;
-    while (from < end) {
-        const auto* hit = static_cast<const char*>(
-            std::memchr(from, needle[anchor], static_cast<std::size_t>(end - from)));
-        if (hit == nullptr) break;
-        const std::size_t at = static_cast<std::size_t>(hit - base) - anchor;
-        if (MatchesAt(text, needle, at, 0)) return at;
-        from = hit + 1;
+    char tail[kTailRoom] = {};
+    std::memcpy(tail, base + at, text.size() - at);
+    auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(first.Matches(tail), lastByte.Matches(tail + needle.size() - 1))));
+    candidates &= (1u << places) - 1;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (MatchesAt(text, needle, place, 1)) return place;
     }
     return kNotFound;
 }

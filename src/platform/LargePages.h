@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tagclean {
+
+// Asks the system to back the memory of [begin, begin + size) with large
+// pages where it offers them on request (Linux: transparent huge pages). A
+// large page costs one fault where small ones cost hundreds, and a fault is
+// dear (in a virtual machine, dearer still). Only whole large pages inside
+// the range are asked for, so no byte outside it is ever made resident. A
+// hint: a system that cannot, or will not, does nothing, and nothing else
+// changes.
+void PreferLargePages(void* begin, std::size_t size);
+
+}  // namespace tagclean

@@ -1,0 +1,9 @@
+#include "platform/LargePages.h"
+
+namespace tagclean {
+
+// Windows gives large pages only to memory allocated as such by a user who
+// holds the right to lock pages, and never pages them out: not worth asking.
+void PreferLargePages(void*, std::size_t) {}
+
+}  // namespace tagclean

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/TagSearch.h"
+#include "support/CaseName.h"
+
+namespace tagclean {
+namespace {
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The plainest case-blind search, to hold the fast one to.
+std::size_t FindByComparingEverywhere(std::string_view text, std::string_view needle,
+                                      std::size_t start) {
+    for (std::size_t at = start; at < text.size() && at + needle.size() <= text.size(); ++at) {
+        bool same = true;
+        for (std::size_t k = 0; k < needle.size() && same; ++k) {
+            same = AsciiLower(text[at + k]) == AsciiLower(needle[k]);
+        }
+        if (same) return at;
+    }
+    return kNotFound;
+}
+
+struct NeedleCase {
+    const char* name;
+    std::string needle;
+    std::string written;  // the needle as the text has it
+    std::string filler;   // the bytes around it, which must not match
+};
+
+class SearchSweep : public ::testing::TestWithParam<NeedleCase> {};
+
+// The needle at every place of texts of every length up to a few blocks of
+// sixteen, so that it stands across each block's edge, in the last places
+// (fewer than sixteen) and at the very end; searched from every start.
+TEST_P(SearchSweep, FindsTheFirstOccurrenceWhereverItStands) {
+    const NeedleCase& param = GetParam();
+    for (std::size_t size = param.written.size(); size <= 70; ++size) {
+        for (std::size_t place = 0; place + param.written.size() <= size; ++place) {
+            std::string text;
+            while (text.size() < size) text += param.filler;
+            text.resize(size);
+            text.replace(place, param.written.size(), param.written);
+            for (std::size_t start = 0; start <= size; ++start) {
+                ASSERT_EQ(FindIgnoringCase(text, param.needle, start),
+                          FindByComparingEverywhere(text, param.needle, start))
+                    << "size " << size << ", place " << place << ", start " << start;
+            }
+        }
+    }
+}
+
+const NeedleCase kNeedleCases[] = {
+    {"TagInOtherCase", "<IMG", "<iMg", "<i<I<m>G "},
+    {"AttributeEndingInNonLetter", "SRC=", "src=", "s=c=r=S=="},
+    {"OneByte", "=", "=", "ab"},
+    // 0x20 set in '@' makes '`', and in 0xC9 makes 0xE9: only letters fold.
+    {"NonLettersMatchOnlyThemselves", "@[", "@[", "`{\xC9\xE9@{`["},
+    {"LetterNextToItsFoldedNeighbours", "k", "K", "+\xCB\xEB"},
+    {"NeedleLongerThanTheTailRoom", std::string(60, 'a') + "B", std::string(60, 'A') + "b", "aAa"},
+};
+INSTANTIATE_TEST_SUITE_P(Needles, SearchSweep, ::testing::ValuesIn(kNeedleCases),
+                         testing::CaseName());
+
+}  // namespace
+}  // namespace tagclean
