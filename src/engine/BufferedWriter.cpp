@@ -4,11 +4,13 @@
 
 namespace tagclean {
 namespace {
+// Not cleared when made: a page of a few kilobytes touches only what it
+// writes, not the whole buffer, on every page of a batch.
 constexpr std::size_t kBufferSize = 64 * 1024;
 }
 
 BufferedWriter::BufferedWriter(OutputFile& file)
-    : file_(file), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 bool BufferedWriter::Drain(SystemError& error) {
     const bool ok = used_ == 0 || file_.Write(buffer_.get(), used_, error);
