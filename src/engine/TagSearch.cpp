@@ -37,13 +37,13 @@ bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at, s
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// One byte of a needle as sixteen lanes: a letter matches in either case
-// (its lower-case form, and 0x20 to set in the text's byte first, which
-// maps both cases onto it and nothing else), any other byte only as itself.
 // The room for the last bytes of a text, searched from a copy: sixteen places
 // and the rest of a needle of up to this size less sixteen.
 constexpr std::size_t kTailRoom = 64;
 
+// One byte of a needle as sixteen lanes: a letter matches in either case
+// (its lower-case form, and 0x20 to set in the text's byte first, which
+// maps both cases onto it and nothing else), any other byte only as itself.
 struct LaneByte {
     explicit LaneByte(char c)
         : value(_mm_set1_epi8(static_cast<char>(Lower(c)))),
