@@ -46,8 +46,8 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 // What a batch remembers of the values it strips, to find two different
 // files that would be left with one bare name: one entry per distinct value
 // and folder of the pages that write it, with its first place and its number
-// of places. Its memory grows with the distinct pictures and folders, never
-// with how often they are named.
+// of places; about 30 bytes and the bare name's own. Its memory grows with the distinct pictures
+// and folders, never with how often they are named.
 class ClashIndex {
   public:
     ClashIndex();
@@ -60,8 +60,10 @@ class ClashIndex {
     std::uint32_t FolderOfPage(std::string_view page);
 
     // Counts `value` (a value whose folder path a run strips), written on
-    // `place` of a page in the folder numbered `folder`. A value seen before
-    // from the same folder costs one look-up and allocates nothing.
+    // `place` of a page in the folder numbered `folder`. The value is kept as
+    // its written folder, once for all its names, and its bare name. A value
+    // seen before from the same folder costs two look-ups (its folder, its
+    // name) and allocates nothing.
     void Add(std::uint32_t folder, std::string_view value, ClashPlace place);
 
     // Takes in every entry of `other` (another worker's index): the first
@@ -74,7 +76,9 @@ class ClashIndex {
     // their pages' folders only where their name is written more than one
     // way; two paths are one file when `identityOf` gives both one identity,
     // asked once per path and only for names that come from more than one.
-    std::vector<NameClash> FindClashes(const IdentityOf& identityOf) const;
+    // The index is used up, and left empty: its table is sorted in place, so
+    // that finding the clashes takes no memory the size of the index.
+    std::vector<NameClash> FindClashes(const IdentityOf& identityOf) &&;
 
   private:
     struct Entry;

@@ -62,7 +62,7 @@ TEST_P(ClashIndexTable, FindsTheClashes) {
     const ClashCase& c = GetParam();
     ClashIndex index;
     Record(index, c.stripped);
-    EXPECT_EQ(Table(index.FindClashes(NoFile)), c.table);
+    EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)), c.table);
 }
 
 // However the pages were shared among workers, the merged index tells the
@@ -76,7 +76,7 @@ TEST_P(ClashIndexTable, WorkersMergedInAnyOrderGiveTheSameClashes) {
     ClashIndex merged;
     merged.Merge(std::move(odd));
     merged.Merge(std::move(even));
-    EXPECT_EQ(Table(merged.FindClashes(NoFile)), c.table);
+    EXPECT_EQ(Table(std::move(merged).FindClashes(NoFile)), c.table);
 }
 
 const ClashCase kClashCases[] = {
@@ -140,7 +140,7 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
         const bool images = path == "site/Images/x.png" || path == "site/images/x.png";
         return FileIdentity{1, images ? 7u : 9u};
     };
-    const auto clashes = index.FindClashes(identityIgnoringCase);
+    const auto clashes = std::move(index).FindClashes(identityIgnoringCase);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].size(), 2u);
@@ -175,8 +175,8 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
     record(merged, 0, 2);
     record(odd, 1, 2);
     merged.Merge(std::move(odd));
-    for (const ClashIndex* index : {&whole, &merged}) {
-        const std::vector<NameClash> clashes = index->FindClashes(NoFile);
+    for (ClashIndex* index : {&whole, &merged}) {
+        const std::vector<NameClash> clashes = std::move(*index).FindClashes(NoFile);
         ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
         for (const NameClash& clash : clashes) {
             ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
@@ -203,7 +203,7 @@ TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
                    {3, (folders + "/y.gif").c_str(), "y.gif", 2},
                    {3, (folders + "/y.gif").c_str(), "y.gif", 5},
                    {2, "x/z.gif", "z.gif", 3}});
-    const std::vector<NameClash> clashes = index.FindClashes(NoFile);
+    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");

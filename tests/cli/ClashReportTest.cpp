@@ -28,7 +28,7 @@ std::vector<NameClash> FindClashesOf(std::size_t names, ClashIndex& index) {
         }
         index.Add(index.FolderOfPage(kBatch[1].path), "two/" + name, {1, 2});
     }
-    return index.FindClashes([](const std::string&) { return std::nullopt; });
+    return std::move(index).FindClashes([](const std::string&) { return std::nullopt; });
 }
 
 std::string Sep(const char* path) {
