@@ -113,19 +113,20 @@ struct ClashIndex::Storage {
     }
     Entry& At(EntryRef ref) const { return *std::launder(reinterpret_cast<Entry*>(BytesAt(ref))); }
 
-    ClashPlace First(EntryRef ref) const {
-        const Entry& entry = At(ref);
+    ClashPlace First(EntryRef ref, const Entry& entry) const {
         return {entry.firstPage, wideLines.Read(entry.firstLine, ref)};
     }
-    std::uint64_t Places(EntryRef ref) const { return widePlaces.Read(At(ref).places, ref); }
+    std::uint64_t Places(EntryRef ref, const Entry& entry) const {
+        return widePlaces.Read(entry.places, ref);
+    }
 
     void Count(EntryRef ref, ClashPlace place, std::uint64_t count) {
         Entry& entry = At(ref);
-        if (place < First(ref)) {
+        if (place < First(ref, entry)) {
             entry.firstPage = static_cast<std::uint32_t>(place.page);
             wideLines.Write(entry.firstLine, ref, place.line);
         }
-        widePlaces.Write(entry.places, ref, Places(ref) + count);
+        widePlaces.Write(entry.places, ref, Places(ref, entry) + count);
     }
 
     // Makes room for an entry of `nameSize` bytes; a name too long for a
@@ -156,16 +157,24 @@ struct ClashIndex::Storage {
         }
     }
 
-    // The entry of `name` in `folder`, made with `place` as its first place
-    // (and no places yet) when there is none.
-    EntryRef Find(std::uint32_t folder, std::string_view name, ClashPlace place) {
+    // The entry of `value`, its written folder and then a bare name of
+    // `nameSize` bytes, on the pages of the page folder numbered `pageFolder`;
+    // made with `place` as its first place (and no places yet) when there is
+    // none. Those three pick out one folder and name, so the slots hold a hash
+    // of them: an occurrence hashes its bytes once, and the folder table is
+    // only compared with, and looked up for a new entry alone.
+    EntryRef Find(std::uint32_t pageFolder, std::string_view value, std::size_t nameSize,
+                  ClashPlace place) {
+        const std::string_view written = value.substr(0, value.size() - nameSize);
+        const std::string_view name = value.substr(written.size());
         return slots.FindOrAdd(
-            static_cast<std::uint32_t>(ValueHash(name, folder)),
+            static_cast<std::uint32_t>(ValueHash(value, pageFolder)),
             [&](EntryRef ref) {
                 const Entry& entry = At(ref);
-                return entry.folder == folder && entry.Name() == name;
+                return entry.Name() == name && folders.Is(entry.folder, pageFolder, written);
             },
             [&] {
+                const std::uint32_t folder = folders.Folder(pageFolder, written);
                 const EntryRef ref = Place(name.size());
                 Entry& entry =
                     *new (BytesAt(ref)) Entry{folder, static_cast<std::uint32_t>(place.page), 0, 0,
@@ -187,10 +196,7 @@ std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
 }
 
 void ClashIndex::Add(std::uint32_t folder, std::string_view value, ClashPlace place) {
-    const std::string_view name = WithoutFolders(value);
-    const std::string_view written = value.substr(0, value.size() - name.size());
-    const EntryRef ref = storage_->Find(storage_->folders.Folder(folder, written), name, place);
-    storage_->Count(ref, place, 1);
+    storage_->Count(storage_->Find(folder, value, WithoutFolders(value).size(), place), place, 1);
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {
@@ -200,18 +206,16 @@ void ClashIndex::Merge(ClashIndex&& other) {
         return;
     }
     const Storage& theirs = *other.storage_;
-    std::unordered_map<std::uint32_t, std::uint32_t> ourFolders;
+    std::unordered_map<std::uint32_t, std::uint32_t> ourPageFolders;  // by their folder
+    std::string value;
     theirs.ForEach([&](EntryRef ref) {
         const Entry& entry = theirs.At(ref);
-        auto [folder, added] = ourFolders.try_emplace(entry.folder);
-        if (added) {
-            folder->second =
-                storage_->folders.Folder(FolderOfPage(theirs.folders.PageFolderOf(entry.folder)),
-                                         theirs.folders.WrittenOf(entry.folder));
-        }
-        const ClashPlace first = theirs.First(ref);
-        storage_->Count(storage_->Find(folder->second, entry.Name(), first), first,
-                        theirs.Places(ref));
+        auto [pageFolder, added] = ourPageFolders.try_emplace(entry.folder);
+        if (added) pageFolder->second = FolderOfPage(theirs.folders.PageFolderOf(entry.folder));
+        value.assign(theirs.folders.WrittenOf(entry.folder)).append(entry.Name());
+        const ClashPlace first = theirs.First(ref, entry);
+        storage_->Count(storage_->Find(pageFolder->second, value, entry.nameSize, first), first,
+                        theirs.Places(ref, entry));
     });
     other.storage_ = std::make_unique<Storage>();
 }
@@ -250,7 +254,7 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
                 LowerCase(bareName),
                 NamedPath{std::string(bareName),
                           ResolveFromPage(storage.folders.PageFolderOf(entry.folder), value),
-                          storage.First(ref), storage.Places(ref)});
+                          storage.First(ref, entry), storage.Places(ref, entry)});
         }
         from = to;
         std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {

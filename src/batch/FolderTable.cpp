@@ -19,12 +19,9 @@ std::uint32_t FolderTable::PageFolder(std::string_view page) {
 std::uint32_t FolderTable::Folder(std::uint32_t pageFolder, std::string_view written) {
     return slots_.FindOrAdd(
         static_cast<std::uint32_t>(ValueHash(written, pageFolder)),
-        [&](std::uint32_t folder) {
-            const Pair& pair = folders_[folder];
-            return pair.pageFolder == pageFolder && written_[pair.written] == written;
-        },
+        [&](std::uint32_t folder) { return Is(folder, pageFolder, written); },
         [&] {
-            folders_.push_back({pageFolder, written_.Number(written)});
+            folders_.push_back({pageFolder, written_[written_.Number(written)]});
             return static_cast<std::uint32_t>(folders_.size() - 1);
         });
 }
@@ -34,7 +31,7 @@ std::string_view FolderTable::PageFolderOf(std::uint32_t folder) const {
 }
 
 std::string_view FolderTable::WrittenOf(std::uint32_t folder) const {
-    return written_[folders_[folder].written];
+    return folders_[folder].written;
 }
 
 }  // namespace tagclean

@@ -27,6 +27,13 @@ class FolderTable {
     // folder numbered `pageFolder`. A folder seen before costs one look-up.
     std::uint32_t Folder(std::uint32_t pageFolder, std::string_view written);
 
+    // Whether the folder numbered `folder` is the one `written` names on the
+    // pages of the page folder numbered `pageFolder`.
+    bool Is(std::uint32_t folder, std::uint32_t pageFolder, std::string_view written) const {
+        const Pair& pair = folders_[folder];
+        return pair.pageFolder == pageFolder && pair.written == written;
+    }
+
     // The page's folder and the written folder of the folder numbered `folder`.
     std::string_view PageFolderOf(std::uint32_t folder) const;
     std::string_view WrittenOf(std::uint32_t folder) const;
@@ -48,7 +55,7 @@ class FolderTable {
     };
     struct Pair {
         std::uint32_t pageFolder;
-        std::uint32_t written;
+        std::string_view written;  // kept in written_
     };
 
     Texts pageFolders_;
