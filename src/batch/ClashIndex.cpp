@@ -120,7 +120,8 @@ struct ClashIndex::Storage {
         return widePlaces.Read(entry.places, ref);
     }
 
-    void Count(EntryRef ref, ClashPlace place, std::uint64_t count) {
+    // One more sight of the entry at `ref`.
+    void CountAgain(EntryRef ref, ClashPlace place, std::uint64_t count) {
         Entry& entry = At(ref);
         if (place < First(ref, entry)) {
             entry.firstPage = static_cast<std::uint32_t>(place.page);
@@ -157,32 +158,36 @@ struct ClashIndex::Storage {
         }
     }
 
-    // The entry of `value`, its written folder and then a bare name of
-    // `nameSize` bytes, on the pages of the page folder numbered `pageFolder`;
-    // made with `place` as its first place (and no places yet) when there is
-    // none. Those three pick out one folder and name, so the slots hold a hash
-    // of them: an occurrence hashes its bytes once, and the folder table is
-    // only compared with, and looked up for a new entry alone.
-    EntryRef Find(std::uint32_t pageFolder, std::string_view value, std::size_t nameSize,
-                  ClashPlace place) {
+    // Counts `count` places of `value`, its written folder and then a bare
+    // name of `nameSize` bytes, the first at `place`, on the pages of the page
+    // folder numbered `pageFolder`. Those three pick out one folder and name,
+    // so the slots hold a hash of them: an occurrence hashes its bytes once,
+    // and the folder table is only compared with, and looked up for a new
+    // entry alone.
+    void Count(std::uint32_t pageFolder, std::string_view value, std::size_t nameSize,
+               ClashPlace place, std::uint64_t count) {
         const std::string_view written = value.substr(0, value.size() - nameSize);
         const std::string_view name = value.substr(written.size());
-        return slots.FindOrAdd(
+        bool made = false;
+        const EntryRef ref = slots.FindOrAdd(
             static_cast<std::uint32_t>(ValueHash(value, pageFolder)),
-            [&](EntryRef ref) {
-                const Entry& entry = At(ref);
+            [&](EntryRef known) {
+                const Entry& entry = At(known);
                 return entry.Name() == name && folders.Is(entry.folder, pageFolder, written);
             },
             [&] {
                 const std::uint32_t folder = folders.Folder(pageFolder, written);
-                const EntryRef ref = Place(name.size());
+                const EntryRef placed = Place(name.size());
                 Entry& entry =
-                    *new (BytesAt(ref)) Entry{folder, static_cast<std::uint32_t>(place.page), 0, 0,
-                                              static_cast<std::uint32_t>(name.size())};
-                wideLines.Write(entry.firstLine, ref, place.line);
+                    *new (BytesAt(placed)) Entry{folder, static_cast<std::uint32_t>(place.page), 0,
+                                                 0, static_cast<std::uint32_t>(name.size())};
+                wideLines.Write(entry.firstLine, placed, place.line);
+                widePlaces.Write(entry.places, placed, count);
                 if (!name.empty()) std::memcpy(&entry + 1, name.data(), name.size());
-                return ref;
+                made = true;
+                return placed;
             });
+        if (!made) CountAgain(ref, place, count);
     }
 };
 
@@ -196,7 +201,7 @@ std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
 }
 
 void ClashIndex::Add(std::uint32_t folder, std::string_view value, ClashPlace place) {
-    storage_->Count(storage_->Find(folder, value, WithoutFolders(value).size(), place), place, 1);
+    storage_->Count(folder, value, WithoutFolders(value).size(), place, 1);
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {
@@ -213,8 +218,7 @@ void ClashIndex::Merge(ClashIndex&& other) {
         auto [pageFolder, added] = ourPageFolders.try_emplace(entry.folder);
         if (added) pageFolder->second = FolderOfPage(theirs.folders.PageFolderOf(entry.folder));
         value.assign(theirs.folders.WrittenOf(entry.folder)).append(entry.Name());
-        const ClashPlace first = theirs.First(ref, entry);
-        storage_->Count(storage_->Find(pageFolder->second, value, entry.nameSize, first), first,
+        storage_->Count(pageFolder->second, value, entry.nameSize, theirs.First(ref, entry),
                         theirs.Places(ref, entry));
     });
     other.storage_ = std::make_unique<Storage>();
