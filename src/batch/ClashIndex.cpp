@@ -181,9 +181,9 @@ struct ClashIndex::Storage {
                 Entry& entry =
                     *new (BytesAt(placed)) Entry{folder, static_cast<std::uint32_t>(place.page), 0,
                                                  0, static_cast<std::uint32_t>(name.size())};
+                if (!name.empty()) std::memcpy(&entry + 1, name.data(), name.size());
                 wideLines.Write(entry.firstLine, placed, place.line);
                 widePlaces.Write(entry.places, placed, count);
-                if (!name.empty()) std::memcpy(&entry + 1, name.data(), name.size());
                 made = true;
                 return placed;
             });

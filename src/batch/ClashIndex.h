@@ -46,7 +46,9 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 // What a batch remembers of the values it strips, to find two different
 // files that would be left with one bare name: one entry per distinct value
 // and folder of the pages that write it, with its first place and its number
-// of places; about 30 bytes and the bare name's own. Its memory grows with the distinct pictures
+// of places. An entry is 20 bytes and its bare name's own, the name's folder
+// kept once in a folder table, and a slot of 8 bytes in a table at most three
+// quarters full. Its memory grows with the distinct pictures
 // and folders, never with how often they are named.
 class ClashIndex {
   public:
