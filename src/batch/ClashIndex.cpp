@@ -13,7 +13,6 @@
 #include "batch/HashSlots.h"
 #include "batch/LexicalPath.h"
 #include "batch/ValueHash.h"
-#include "engine/TagRewriter.h"
 #include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
 
@@ -200,8 +199,9 @@ std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
     return storage_->folders.PageFolder(page);
 }
 
-void ClashIndex::Add(std::uint32_t folder, std::string_view value, ClashPlace place) {
-    storage_->Count(folder, value, WithoutFolders(value).size(), place, 1);
+void ClashIndex::Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
+                     ClashPlace place) {
+    storage_->Count(folder, value, bareName.size(), place, 1);
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {

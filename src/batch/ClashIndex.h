@@ -62,11 +62,13 @@ class ClashIndex {
     std::uint32_t FolderOfPage(std::string_view page);
 
     // Counts `value` (a value whose folder path a run strips), written on
-    // `place` of a page in the folder numbered `folder`. The value is kept as
-    // its written folder, once for all its names, and its bare name. A value
-    // seen before from the same folder costs two look-ups (its folder, its
-    // name) and allocates nothing.
-    void Add(std::uint32_t folder, std::string_view value, ClashPlace place);
+    // `place` of a page in the folder numbered `folder`; `bareName` is the end
+    // of `value` that WithoutFolders gives, which the run has found already.
+    // The value is kept as its written folder, once for all its names, and
+    // its bare name. A value seen before from the same folder costs one
+    // look-up and allocates nothing.
+    void Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
+             ClashPlace place);
 
     // Takes in every entry of `other` (another worker's index): the first
     // place is the earlier of the two, the places are added up, so that the
@@ -94,9 +96,9 @@ class ClashRecorder final : public StrippedValueSink {
     ClashRecorder(ClashIndex& index, std::string_view page, std::size_t pageInBatch)
         : index_(index), folder_(index.FolderOfPage(page)), pageInBatch_(pageInBatch) {}
 
-    void OnStripped(std::string_view originalValue, std::string_view,
+    void OnStripped(std::string_view originalValue, std::string_view bareName,
                     std::uint64_t lineNumber) override {
-        index_.Add(folder_, originalValue, {pageInBatch_, lineNumber});
+        index_.Add(folder_, originalValue, bareName, {pageInBatch_, lineNumber});
     }
 
   private:

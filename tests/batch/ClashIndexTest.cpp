@@ -195,8 +195,10 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
             for (int n = from; n < kNames; n += step) {
                 const std::string number = std::to_string(n);
                 const auto line = static_cast<std::uint64_t>(2 * n + 1 + 10000 * round);
-                index.Add(folder, "img/Pic" + number + ".gif", {2, line});
-                index.Add(folder, "img/pic" + number + ".GIF", {2, line + 1});
+                const std::string upper = "Pic" + number + ".gif";
+                const std::string lower = "pic" + number + ".GIF";
+                index.Add(folder, "img/" + upper, upper, {2, line});
+                index.Add(folder, "img/" + lower, lower, {2, line + 1});
             }
         }
     };
@@ -304,9 +306,9 @@ TEST(ClashIndex, KeepsTheFolderNumbersItGaveOutThroughAMerge) {
     ClashIndex index;
     const std::uint32_t site = index.FolderOfPage("site/a.htm");
     ClashIndex other;
-    other.Add(other.FolderOfPage("s/a.htm"), "1/z.gif", {6, 1});
+    other.Add(other.FolderOfPage("s/a.htm"), "1/z.gif", "z.gif", {6, 1});
     index.Merge(std::move(other));
-    index.Add(site, "2/z.gif", {2, 2});
+    index.Add(site, "2/z.gif", "z.gif", {2, 2});
     EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)),
               "z.gif\ts/1/z.gif\ts/a.htm\t1\t1\n"
               "z.gif\tsite/2/z.gif\tsite/a.htm\t2\t1\n");
