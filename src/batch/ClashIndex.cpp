@@ -5,11 +5,14 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <span>
+#include <stdexcept>
 #include <unordered_map>
 
+#include "batch/FolderTable.h"
+#include "batch/HashSlots.h"
 #include "batch/LexicalPath.h"
 #include "batch/ValueHash.h"
-#include "engine/TagRewriter.h"
 #include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
 
@@ -33,67 +36,65 @@ std::vector<std::vector<NamedPath>> ByFile(std::vector<NamedPath> paths,
 }
 
 // Where an entry lies in the storage's blocks: the block in the high bits,
-// the place in it (in steps of kAlign bytes) in the low ones.
+// the place in it (in steps of kAlign bytes) in the low ones. 2^18 blocks of
+// 64 KiB: 16 GiB of entries, some 400 million pictures, before Place refuses.
 using EntryRef = std::uint32_t;
 
-constexpr std::size_t kAlign = 8;
+constexpr std::size_t kAlign = 4;
 constexpr std::size_t kBlockSize = 64 * 1024;
-constexpr unsigned kPlaceBits = 13;  // kBlockSize / kAlign places
+constexpr unsigned kPlaceBits = 14;  // kBlockSize / kAlign places
+constexpr std::size_t kMaxBlocks = std::size_t{1} << (32 - kPlaceBits);
 static_assert(std::size_t{1} << kPlaceBits == kBlockSize / kAlign);
 
 std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
 
-// One slot of the open-addressed table: 32 bits of the entry's hash, which
-// also choose its first slot, and the entry plus one (0 for an empty slot, so
-// that a table fresh from calloc is all empty). A look-up compares hashes in
-// the slots, eight to a cache line, and reads an entry only where they match.
-struct Slot {
-    std::uint32_t hash;
-    std::uint32_t entryPlusOne;
-};
+// A first line or a count that does not fit an entry's 32 bits (a page of
+// over four billion lines, a picture named over four billion times): the
+// entry keeps all ones, and the number is kept here under the entry's place.
+class WideNumbers {
+  public:
+    static constexpr std::uint32_t kWide = 0xFFFFFFFF;
 
-struct FreeSlots {
-    void operator()(Slot* slots) const { std::free(slots); }
-};
+    std::uint64_t Read(std::uint32_t narrow, EntryRef ref) const {
+        return narrow == kWide ? wide_.at(ref) : narrow;
+    }
+    void Write(std::uint32_t& narrow, EntryRef ref, std::uint64_t number) {
+        if (number < kWide) {
+            if (narrow == kWide) wide_.erase(ref);
+            narrow = static_cast<std::uint32_t>(number);
+            return;
+        }
+        wide_[ref] = number;
+        narrow = kWide;
+    }
 
-// A table of `count` empty slots. calloc takes a large table's memory from
-// the system as pages of zeros, which cost nothing until the table uses them.
-std::unique_ptr<Slot[], FreeSlots> EmptySlots(std::size_t count) {
-    auto* slots = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
-    if (slots == nullptr) throw std::bad_alloc();
-    return std::unique_ptr<Slot[], FreeSlots>(slots);
-}
+  private:
+    std::unordered_map<EntryRef, std::uint64_t> wide_;
+};
 
 }  // namespace
 
-// One distinct value of one folder, its bytes right after it in the block.
-// 32 bytes: a batch numbers its pages in 32 bits.
+// One distinct bare name in one folder, its bytes right after it in the
+// block. 20 bytes: a batch numbers its pages in 32 bits, and wider lines and
+// counts are rare enough to be kept aside.
 struct ClashIndex::Entry {
-    std::uint64_t firstLine;
-    std::uint64_t places;
-    std::uint32_t firstPage;
     std::uint32_t folder;
-    std::uint32_t valueSize;
-    std::uint32_t nameHash;  // of the bare name in lower case, to group clashes by
+    std::uint32_t firstPage;
+    std::uint32_t firstLine;
+    std::uint32_t places;
+    std::uint32_t nameSize;
 
-    std::string_view Value() const {
-        return {reinterpret_cast<const char*>(this) + sizeof(Entry), valueSize};
-    }
-    ClashPlace First() const { return {firstPage, firstLine}; }
-    void Count(ClashPlace place, std::uint64_t count) {
-        if (place < First()) {
-            firstPage = static_cast<std::uint32_t>(place.page);
-            firstLine = place.line;
-        }
-        places += count;
+    std::string_view Name() const {
+        return {reinterpret_cast<const char*>(this) + sizeof(Entry), nameSize};
     }
 };
 
 struct ClashIndex::Storage {
-    std::vector<std::string> folders;
-    std::unordered_map<std::string, std::uint32_t> folderNumbers;
+    static_assert(sizeof(Entry) == 20 && alignof(Entry) <= kAlign);
 
-    // The entries, each followed by its value's bytes, in blocks that never
+    FolderTable folders;
+
+    // The entries, each followed by its name's bytes, in blocks that never
     // move: growing costs no copy, and no memory beyond the last block.
     struct Block {
         std::unique_ptr<char[]> bytes;
@@ -101,12 +102,9 @@ struct ClashIndex::Storage {
         std::size_t used = 0;
     };
     std::vector<Block> blocks;
-    std::size_t entryCount = 0;
-
-    std::unique_ptr<Slot[], FreeSlots> slots = EmptySlots(1024);
-    std::size_t slotCount = 1024;
-
-    std::string folded;  // the bare name being folded, reused
+    HashSlots slots;  // of the entries, by folder and name
+    WideNumbers wideLines;
+    WideNumbers widePlaces;
 
     char* BytesAt(EntryRef ref) const {
         const std::size_t place = ref & ((EntryRef{1} << kPlaceBits) - 1);
@@ -114,11 +112,29 @@ struct ClashIndex::Storage {
     }
     Entry& At(EntryRef ref) const { return *std::launder(reinterpret_cast<Entry*>(BytesAt(ref))); }
 
-    // Makes room for an entry of `valueSize` bytes; a value too long for a
+    ClashPlace First(EntryRef ref, const Entry& entry) const {
+        return {entry.firstPage, wideLines.Read(entry.firstLine, ref)};
+    }
+    std::uint64_t Places(EntryRef ref, const Entry& entry) const {
+        return widePlaces.Read(entry.places, ref);
+    }
+
+    // One more sight of the entry at `ref`.
+    void CountAgain(EntryRef ref, ClashPlace place, std::uint64_t count) {
+        Entry& entry = At(ref);
+        if (place < First(ref, entry)) {
+            entry.firstPage = static_cast<std::uint32_t>(place.page);
+            wideLines.Write(entry.firstLine, ref, place.line);
+        }
+        widePlaces.Write(entry.places, ref, Places(ref, entry) + count);
+    }
+
+    // Makes room for an entry of `nameSize` bytes; a name too long for a
     // block has a block of its own size.
-    EntryRef Place(std::size_t valueSize) {
-        const std::size_t size = Aligned(sizeof(Entry) + valueSize);
+    EntryRef Place(std::size_t nameSize) {
+        const std::size_t size = Aligned(sizeof(Entry) + nameSize);
         if (blocks.empty() || blocks.back().used + size > blocks.back().size) {
+            if (blocks.size() == kMaxBlocks) throw std::length_error("the clash index is full");
             const std::size_t blockSize = std::max(size, kBlockSize);
             blocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
         }
@@ -129,73 +145,48 @@ struct ClashIndex::Storage {
         return ref;
     }
 
-    // Every entry with its place, in the order they were added.
+    // Every entry, in the order they were added.
     template <typename Visit>
     void ForEach(Visit visit) const {
         for (std::size_t block = 0; block < blocks.size(); ++block) {
             for (std::size_t at = 0; at < blocks[block].used;) {
                 const auto ref = static_cast<EntryRef>((block << kPlaceBits) | (at / kAlign));
-                const Entry& entry = At(ref);
-                visit(ref, entry);
-                at += Aligned(sizeof(Entry) + entry.valueSize);
+                visit(ref);
+                at += Aligned(sizeof(Entry) + At(ref).nameSize);
             }
         }
     }
 
-    // The hash of a bare name in lower case, by which names that may be one
-    // are grouped. A name of plain ASCII, nearly every one, is not copied.
-    std::uint64_t NameHash(std::string_view name) {
-        if (AsciiPrefixLength(name) == name.size()) return AsciiLowerCaseHash(name, 0);
-        LowerCaseInto(name, folded);
-        return ValueHash(folded, 0);
-    }
-
-    static std::uint32_t SlotHash(std::uint32_t folder, std::string_view value) {
-        return static_cast<std::uint32_t>(ValueHash(value, folder));
-    }
-
-    void Grow() {
-        const std::size_t newCount = slotCount * 2;
-        std::unique_ptr<Slot[], FreeSlots> grown = EmptySlots(newCount);
-        // The hash in each slot places it anew; no value is read again.
-        for (std::size_t i = 0; i < slotCount; ++i) {
-            const Slot slot = slots[i];
-            if (slot.entryPlusOne == 0) continue;
-            std::size_t to = slot.hash & (newCount - 1);
-            while (grown[to].entryPlusOne != 0) to = (to + 1) & (newCount - 1);
-            grown[to] = slot;
-        }
-        slots = std::move(grown);
-        slotCount = newCount;
-    }
-
-    Entry& Find(std::uint32_t folder, std::string_view value, ClashPlace place) {
-        const std::uint32_t hash = SlotHash(folder, value);
-        std::size_t at = hash & (slotCount - 1);
-        for (; slots[at].entryPlusOne != 0; at = (at + 1) & (slotCount - 1)) {
-            if (slots[at].hash != hash) continue;
-            Entry& entry = At(slots[at].entryPlusOne - 1);
-            if (entry.folder == folder && entry.Value() == value) return entry;
-        }
-        // Three quarters full at most: with the hash in the slot, a longer
-        // run of full slots costs little, and the table stays small.
-        if ((entryCount + 1) * 4 > slotCount * 3) {
-            Grow();
-            at = hash & (slotCount - 1);
-            while (slots[at].entryPlusOne != 0) at = (at + 1) & (slotCount - 1);
-        }
-        const EntryRef ref = Place(value.size());
-        const std::uint64_t nameHash = NameHash(WithoutFolders(value));
-        Entry& entry = *new (BytesAt(ref)) Entry{place.line,
-                                                 0,
-                                                 static_cast<std::uint32_t>(place.page),
-                                                 folder,
-                                                 static_cast<std::uint32_t>(value.size()),
-                                                 static_cast<std::uint32_t>(nameHash)};
-        if (!value.empty()) std::memcpy(&entry + 1, value.data(), value.size());
-        slots[at] = {hash, ref + 1};
-        ++entryCount;
-        return entry;
+    // Counts `count` places of `value`, its written folder and then a bare
+    // name of `nameSize` bytes, the first at `place`, on the pages of the page
+    // folder numbered `pageFolder`. Those three pick out one folder and name,
+    // so the slots hold a hash of them: an occurrence hashes its bytes once,
+    // and the folder table is only compared with, and looked up for a new
+    // entry alone.
+    void Count(std::uint32_t pageFolder, std::string_view value, std::size_t nameSize,
+               ClashPlace place, std::uint64_t count) {
+        const std::string_view written = value.substr(0, value.size() - nameSize);
+        const std::string_view name = value.substr(written.size());
+        bool made = false;
+        const EntryRef ref = slots.FindOrAdd(
+            static_cast<std::uint32_t>(ValueHash(value, pageFolder)),
+            [&](EntryRef known) {
+                const Entry& entry = At(known);
+                return entry.Name() == name && folders.Is(entry.folder, pageFolder, written);
+            },
+            [&] {
+                const std::uint32_t folder = folders.Folder(pageFolder, written);
+                const EntryRef placed = Place(name.size());
+                Entry& entry =
+                    *new (BytesAt(placed)) Entry{folder, static_cast<std::uint32_t>(place.page), 0,
+                                                 0, static_cast<std::uint32_t>(name.size())};
+                if (!name.empty()) std::memcpy(&entry + 1, name.data(), name.size());
+                wideLines.Write(entry.firstLine, placed, place.line);
+                widePlaces.Write(entry.places, placed, count);
+                made = true;
+                return placed;
+            });
+        if (!made) CountAgain(ref, place, count);
     }
 };
 
@@ -205,59 +196,69 @@ ClashIndex::ClashIndex(ClashIndex&&) noexcept = default;
 ClashIndex& ClashIndex::operator=(ClashIndex&&) noexcept = default;
 
 std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
-    std::size_t folderEnd = page.size();
-    while (folderEnd > 0 && page[folderEnd - 1] != '/' && page[folderEnd - 1] != '\\') --folderEnd;
-    std::string folder(page.substr(0, folderEnd));
-    const auto [known, added] = storage_->folderNumbers.try_emplace(
-        folder, static_cast<std::uint32_t>(storage_->folders.size()));
-    if (added) storage_->folders.push_back(std::move(folder));
-    return known->second;
+    return storage_->folders.PageFolder(page);
 }
 
-void ClashIndex::Add(std::uint32_t folder, std::string_view value, ClashPlace place) {
-    storage_->Find(folder, value, place).Count(place, 1);
+void ClashIndex::Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
+                     ClashPlace place) {
+    storage_->Count(folder, value, bareName.size(), place, 1);
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {
-    if (storage_->entryCount == 0) {
+    // Numbers given out already must keep their meaning.
+    if (storage_->folders.Empty()) {
         std::swap(storage_, other.storage_);
         return;
     }
-    other.storage_->ForEach([&](EntryRef, const Entry& theirs) {
-        const std::uint32_t folder = FolderOfPage(other.storage_->folders[theirs.folder]);
-        storage_->Find(folder, theirs.Value(), theirs.First()).Count(theirs.First(), theirs.places);
+    const Storage& theirs = *other.storage_;
+    std::unordered_map<std::uint32_t, std::uint32_t> ourPageFolders;  // by their folder
+    std::string value;
+    theirs.ForEach([&](EntryRef ref) {
+        const Entry& entry = theirs.At(ref);
+        auto [pageFolder, added] = ourPageFolders.try_emplace(entry.folder);
+        if (added) pageFolder->second = FolderOfPage(theirs.folders.PageFolderOf(entry.folder));
+        value.assign(theirs.folders.WrittenOf(entry.folder)).append(entry.Name());
+        storage_->Count(pageFolder->second, value, entry.nameSize, theirs.First(ref, entry),
+                        theirs.Places(ref, entry));
     });
     other.storage_ = std::make_unique<Storage>();
 }
 
-std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) const {
+std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && {
     // Entries whose bare names may be one, found by the hash of the name in
-    // lower case that each entry keeps: only they are resolved and compared,
-    // one such group at a time.
-    // Eight bytes an entry: the hash above, the entry's place below.
-    std::vector<std::uint64_t> byName;
-    byName.reserve(storage_->entryCount);
-    storage_->ForEach([&](EntryRef ref, const Entry& entry) {
-        byName.push_back(std::uint64_t{entry.nameHash} << 32 | ref);
-    });
-    std::sort(byName.begin(), byName.end());
-    const auto nameHash = [](std::uint64_t key) { return key >> 32; };
+    // lower case: only they are resolved and compared, one such group at a
+    // time. The look-ups are over, so the slots make room for the sort.
+    Storage& storage = *storage_;
+    std::string folded;
+    const auto nameHash = [&](EntryRef ref) {
+        // A name of plain ASCII, nearly every one, is not copied.
+        const std::string_view name = storage.At(ref).Name();
+        if (AsciiPrefixLength(name) == name.size()) {
+            return static_cast<std::uint32_t>(AsciiLowerCaseHash(name, 0));
+        }
+        LowerCaseInto(name, folded);
+        return static_cast<std::uint32_t>(ValueHash(folded, 0));
+    };
+    const std::span<const std::uint64_t> byName = std::move(storage.slots).SortedBy(nameHash);
 
+    std::string value;  // a folder and a name written together again
     std::vector<std::pair<std::string, NameClash>> clashes;
     std::vector<std::pair<std::string, NamedPath>> candidates;
     for (auto from = byName.begin(); from != byName.end();) {
         const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
-            return nameHash(other) != nameHash(*from);
+            return HashSlots::HashOf(other) != HashSlots::HashOf(*from);
         });
         candidates.clear();
         for (auto it = from; to - from >= 2 && it != to; ++it) {
-            const Entry& entry = storage_->At(static_cast<EntryRef>(*it));
-            const std::string_view bareName = WithoutFolders(entry.Value());
+            const EntryRef ref = HashSlots::RefOf(*it);
+            const Entry& entry = storage.At(ref);
+            const std::string_view bareName = entry.Name();
+            value.assign(storage.folders.WrittenOf(entry.folder)).append(bareName);
             candidates.emplace_back(
                 LowerCase(bareName),
                 NamedPath{std::string(bareName),
-                          ResolveFromPage(storage_->folders[entry.folder], entry.Value()),
-                          entry.First(), entry.places});
+                          ResolveFromPage(storage.folders.PageFolderOf(entry.folder), value),
+                          storage.First(ref, entry), storage.Places(ref, entry)});
         }
         from = to;
         std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
@@ -292,6 +293,7 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) con
     // By name, as the report tells them.
     std::sort(clashes.begin(), clashes.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    storage_ = std::make_unique<Storage>();
     std::vector<NameClash> sorted;
     sorted.reserve(clashes.size());
     for (auto& [name, clash] : clashes) sorted.push_back(std::move(clash));

@@ -46,8 +46,10 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 // What a batch remembers of the values it strips, to find two different
 // files that would be left with one bare name: one entry per distinct value
 // and folder of the pages that write it, with its first place and its number
-// of places. Its memory grows with the distinct pictures and folders, never
-// with how often they are named.
+// of places. An entry is 20 bytes and its bare name's own, the name's folder
+// kept once in a folder table, and a slot of 8 bytes in a table at most three
+// quarters full. Its memory grows with the distinct pictures
+// and folders, never with how often they are named.
 class ClashIndex {
   public:
     ClashIndex();
@@ -60,9 +62,13 @@ class ClashIndex {
     std::uint32_t FolderOfPage(std::string_view page);
 
     // Counts `value` (a value whose folder path a run strips), written on
-    // `place` of a page in the folder numbered `folder`. A value seen before
-    // from the same folder costs one look-up and allocates nothing.
-    void Add(std::uint32_t folder, std::string_view value, ClashPlace place);
+    // `place` of a page in the folder numbered `folder`; `bareName` is the end
+    // of `value` that WithoutFolders gives, which the run has found already.
+    // The value is kept as its written folder, once for all its names, and
+    // its bare name. A value seen before from the same folder costs one
+    // look-up and allocates nothing.
+    void Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
+             ClashPlace place);
 
     // Takes in every entry of `other` (another worker's index): the first
     // place is the earlier of the two, the places are added up, so that the
@@ -74,7 +80,9 @@ class ClashIndex {
     // their pages' folders only where their name is written more than one
     // way; two paths are one file when `identityOf` gives both one identity,
     // asked once per path and only for names that come from more than one.
-    std::vector<NameClash> FindClashes(const IdentityOf& identityOf) const;
+    // The index is used up, and left empty: its table is sorted in place, so
+    // that finding the clashes takes no memory the size of the index.
+    std::vector<NameClash> FindClashes(const IdentityOf& identityOf) &&;
 
   private:
     struct Entry;
@@ -88,9 +96,9 @@ class ClashRecorder final : public StrippedValueSink {
     ClashRecorder(ClashIndex& index, std::string_view page, std::size_t pageInBatch)
         : index_(index), folder_(index.FolderOfPage(page)), pageInBatch_(pageInBatch) {}
 
-    void OnStripped(std::string_view originalValue, std::string_view,
+    void OnStripped(std::string_view originalValue, std::string_view bareName,
                     std::uint64_t lineNumber) override {
-        index_.Add(folder_, originalValue, {pageInBatch_, lineNumber});
+        index_.Add(folder_, originalValue, bareName, {pageInBatch_, lineNumber});
     }
 
   private:

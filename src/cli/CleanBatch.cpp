@@ -39,10 +39,10 @@ ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOp
 // Tells the clashes of a pass on standard error and writes them to the
 // report file, when there is one; answers whether there was a clash. A
 // report that cannot be written is told and makes the batch fail.
-bool TellClashes(const ConsolePass& pass, const SiteWalk& walk, ClashReportFile* reportFile,
+bool TellClashes(ClashIndex&& index, const SiteWalk& walk, ClashReportFile* reportFile,
                  const CliOptions& options, FileSystem& files, const CliStreams& streams,
                  bool& reportWritten) {
-    const std::vector<NameClash> clashes = pass.clashes.FindClashes(IdentityLookup(files));
+    const std::vector<NameClash> clashes = std::move(index).FindClashes(IdentityLookup(files));
     std::fputs(ClashesOnScreen(clashes, walk.files, options.clashReport).c_str(), streams.err);
     if (reportFile) {
         SystemError error;
@@ -79,19 +79,19 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
     bool reportWritten = true;
 
     if (options.failOnClash && !options.dryRun) {
-        const ConsolePass check =
-            RunConsolePass(ConsoleTells::Nothing, walk, options, files, streams);
-        if (TellClashes(check, walk, reportFile.get(), options, files, streams, reportWritten)) {
+        ConsolePass check = RunConsolePass(ConsoleTells::Nothing, walk, options, files, streams);
+        if (TellClashes(std::move(check.clashes), walk, reportFile.get(), options, files, streams,
+                        reportWritten)) {
             return kClashFound;
         }
         reportFile.reset();  // no clash: the report is written, and empty
     }
-    const ConsolePass pass =
+    ConsolePass pass =
         RunConsolePass(options.dryRun ? PreviewTells(options) : ConsoleTells::Results, walk,
                        options, files, streams);
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
-    const bool clashed =
-        TellClashes(pass, walk, reportFile.get(), options, files, streams, reportWritten);
+    const bool clashed = TellClashes(std::move(pass.clashes), walk, reportFile.get(), options,
+                                     files, streams, reportWritten);
     if (clashed && options.failOnClash && options.dryRun) return kClashFound;
     return allListed && pass.allDone && reportWritten ? 0 : 1;
 }

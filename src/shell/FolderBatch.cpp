@@ -65,20 +65,19 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     if (walk.files.empty() && walk.unreadable.empty()) return NoPagesText(name);
 
     FolderBatchHost lookHost(walk.files);
-    const PassOutcome look =
-        shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
+    PassOutcome look = shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
     const std::string question =
         FolderQuestionText(name, walk.files.size(), TotalBytes(walk.files),
-                           look.clashes.FindClashes(IdentityLookup(files)));
+                           std::move(look.clashes).FindClashes(IdentityLookup(files)));
     if (messages.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
                              values.AppTitle) != MessageAnswer::Yes) {
         return std::nullopt;
     }
 
     FolderBatchHost cleanHost(walk.files);
-    const PassOutcome clean =
+    PassOutcome clean =
         shell.RunBatchPass(walk.files, SettingsOf(PassKind::Clean, shell), cleanHost);
     FolderSummary summary;
     summary.name = name;
@@ -95,7 +94,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
         if (summary.failures.size() < kFailuresShown) summary.failures.push_back(page);
     }
     summary.stopped = clean.stopped;
-    summary.clashes = clean.clashes.FindClashes(IdentityLookup(files)).size();
+    summary.clashes = std::move(clean.clashes).FindClashes(IdentityLookup(files)).size();
     return FolderSummaryText(summary);
 }
 

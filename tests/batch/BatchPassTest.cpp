@@ -214,9 +214,9 @@ TEST(BatchPass, GathersTheClashesOfEveryWorker) {
     PassSettings settings;
     settings.kind = PassKind::Look;
     settings.workers = 3;
-    const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
+    PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
     const std::vector<NameClash> clashes =
-        outcome.clashes.FindClashes([](const std::string&) { return std::nullopt; });
+        std::move(outcome.clashes).FindClashes([](const std::string&) { return std::nullopt; });
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "logo.gif");
     EXPECT_EQ(clashes[0].files.size(), 4u);

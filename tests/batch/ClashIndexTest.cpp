@@ -62,7 +62,7 @@ TEST_P(ClashIndexTable, FindsTheClashes) {
     const ClashCase& c = GetParam();
     ClashIndex index;
     Record(index, c.stripped);
-    EXPECT_EQ(Table(index.FindClashes(NoFile)), c.table);
+    EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)), c.table);
 }
 
 // However the pages were shared among workers, the merged index tells the
@@ -76,7 +76,7 @@ TEST_P(ClashIndexTable, WorkersMergedInAnyOrderGiveTheSameClashes) {
     ClashIndex merged;
     merged.Merge(std::move(odd));
     merged.Merge(std::move(even));
-    EXPECT_EQ(Table(merged.FindClashes(NoFile)), c.table);
+    EXPECT_EQ(Table(std::move(merged).FindClashes(NoFile)), c.table);
 }
 
 const ClashCase kClashCases[] = {
@@ -120,6 +120,38 @@ const ClashCase kClashCases[] = {
      "z.gif\ts/2/z.gif\ts/a.htm\t3\t1\n"
      "z.gif\ts/3/z.gif\ts/a.htm\t2\t1\n"},
     {"DifferentNames", {{6, "1/a.gif", "a.gif", 1}, {6, "1/b.gif", "b.gif", 1}}, ""},
+    // One bare name in many written folders, "/" and "\\" among them; two
+    // folders written differently are one.
+    {"OneNameInManyFolders",
+     {{2, "a/x.gif", "x.gif", 1},
+      {2, "b\\x.gif", "x.gif", 2},
+      {2, "a/b/x.gif", "x.gif", 3},
+      {3, "../site/a/x.gif", "x.gif", 4},
+      {2, "a/b\\x.gif", "x.gif", 5}},
+     "x.gif\tsite/a/b/x.gif\tsite/a.htm\t3\t2\n"
+     "x.gif\tsite/a/x.gif\tsite/a.htm\t1\t2\n"
+     "x.gif\tsite/b/x.gif\tsite/a.htm\t2\t1\n"},
+    // One written folder means another folder on pages of another folder.
+    {"OneWrittenFolderFromPagesInTwoFolders",
+     {{2, "img/x.gif", "x.gif", 1},
+      {5, "img/x.gif", "x.gif", 3},
+      {4, "img/x.gif", "x.gif", 2},
+      {3, "img/x.gif", "x.gif", 4}},
+     "x.gif\tsite/img/x.gif\tsite/a.htm\t1\t2\n"
+     "x.gif\tsite/sub/img/x.gif\tsite/sub/b.htm\t2\t2\n"},
+    // Lines past 32 bits stay exact: one at the first wide line, one whose
+    // first place moves back to a narrow line, one on an earlier page.
+    {"LinesPast32Bits",
+     {{2, "img/x.gif", "x.gif", 0xFFFFFFFF},
+      {3, "other/x.gif", "x.gif", 0x100000007},
+      {3, "other/x.gif", "x.gif", 6},
+      {4, "../img/y.gif", "y.gif", 12},
+      {3, "pics/y.gif", "y.gif", 0x2540BE400},
+      {7, "pics/y.gif", "y.gif", 2}},
+     "x.gif\tsite/img/x.gif\tsite/a.htm\t4294967295\t1\n"
+     "x.gif\tsite/other/x.gif\tsite/b.htm\t6\t2\n"
+     "y.gif\tsite/img/y.gif\tsite/sub/b.htm\t12\t1\n"
+     "y.gif\tsite/pics/y.gif\tsite/b.htm\t10000000000\t2\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Batches, ClashIndexTable, ::testing::ValuesIn(kClashCases),
                          testing::CaseName());
@@ -140,7 +172,7 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
         const bool images = path == "site/Images/x.png" || path == "site/images/x.png";
         return FileIdentity{1, images ? 7u : 9u};
     };
-    const auto clashes = index.FindClashes(identityIgnoringCase);
+    const auto clashes = std::move(index).FindClashes(identityIgnoringCase);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].size(), 2u);
@@ -163,8 +195,10 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
             for (int n = from; n < kNames; n += step) {
                 const std::string number = std::to_string(n);
                 const auto line = static_cast<std::uint64_t>(2 * n + 1 + 10000 * round);
-                index.Add(folder, "img/Pic" + number + ".gif", {2, line});
-                index.Add(folder, "img/pic" + number + ".GIF", {2, line + 1});
+                const std::string upper = "Pic" + number + ".gif";
+                const std::string lower = "pic" + number + ".GIF";
+                index.Add(folder, "img/" + upper, upper, {2, line});
+                index.Add(folder, "img/" + lower, lower, {2, line + 1});
             }
         }
     };
@@ -175,8 +209,8 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
     record(merged, 0, 2);
     record(odd, 1, 2);
     merged.Merge(std::move(odd));
-    for (const ClashIndex* index : {&whole, &merged}) {
-        const std::vector<NameClash> clashes = index->FindClashes(NoFile);
+    for (ClashIndex* index : {&whole, &merged}) {
+        const std::vector<NameClash> clashes = std::move(*index).FindClashes(NoFile);
         ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
         for (const NameClash& clash : clashes) {
             ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
@@ -203,12 +237,81 @@ TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
                    {3, (folders + "/y.gif").c_str(), "y.gif", 2},
                    {3, (folders + "/y.gif").c_str(), "y.gif", 5},
                    {2, "x/z.gif", "z.gif", 3}});
-    const std::vector<NameClash> clashes = index.FindClashes(NoFile);
+    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");
     EXPECT_EQ(clashes[0].files[0].front().places, 2u);
     EXPECT_EQ(clashes[0].files[1].front().path, "site/x/y.gif");
+}
+
+// Names longer than the index's blocks, each with a block of its own between
+// short ones, are kept whole and found again, merged or not.
+TEST(ClashIndex, KeepsNamesLongerThanItsBlocks) {
+    const std::string name(100000, 'n');
+    const std::string inX = "x/" + name;
+    const std::string inY = "y/" + name;
+    const std::string longer = inY + "n.gif";
+    const std::vector<Stripped> stripped = {{2, "x/a.gif", "a.gif", 1},
+                                            {2, inX.c_str(), name.c_str(), 2},
+                                            {3, inY.c_str(), name.c_str(), 3},
+                                            {3, "y/a.gif", "a.gif", 4},
+                                            {3, longer.c_str(), longer.c_str() + 2, 5},
+                                            {2, inX.c_str(), name.c_str(), 6},
+                                            {3, "z/a.gif", "a.gif", 7}};
+    ClashIndex whole;
+    Record(whole, stripped);
+    ClashIndex odd;
+    ClashIndex merged;
+    for (const Stripped& s : stripped) Record(s.page % 2 ? odd : merged, {s});
+    merged.Merge(std::move(odd));
+    for (ClashIndex* index : {&whole, &merged}) {
+        const std::vector<NameClash> clashes = std::move(*index).FindClashes(NoFile);
+        ASSERT_EQ(clashes.size(), 2u);
+        EXPECT_EQ(clashes[0].BareName(), "a.gif");
+        EXPECT_EQ(clashes[0].files.size(), 3u);
+        ASSERT_EQ(clashes[1].files.size(), 2u);
+        EXPECT_EQ(clashes[1].files[0].front().path, "site/x/" + name);
+        EXPECT_EQ(clashes[1].files[0].front().places, 2u);
+        EXPECT_EQ(clashes[1].files[1].front().path, "site/y/" + name);
+        EXPECT_EQ(clashes[1].files[1].front().first.line, 3u);
+    }
+}
+
+// Indexes number their page folders and written folders in the order they
+// meet them: a merge takes each entry to the folder of the same texts.
+TEST(ClashIndex, MergesIndexesThatNumberTheirFoldersDifferently) {
+    const std::vector<Stripped> stripped = {{2, "img/x.gif", "x.gif", 1},
+                                            {6, "pics/x.gif", "x.gif", 2},
+                                            {4, "img/x.gif", "x.gif", 3},
+                                            {6, "img/x.gif", "x.gif", 4},
+                                            {2, "pics/x.gif", "x.gif", 5}};
+    ClashIndex whole;
+    Record(whole, stripped);
+    ClashIndex ours;
+    ClashIndex theirs;
+    // Each meets the folders in the other order before its values.
+    for (const std::size_t page : {2u, 4u, 6u}) ours.FolderOfPage(kBatch[page].path);
+    for (const std::size_t page : {6u, 4u, 2u}) theirs.FolderOfPage(kBatch[page].path);
+    Record(ours, {stripped[0], stripped[1]});
+    Record(theirs, {stripped[4], stripped[3], stripped[2]});
+    ours.Merge(std::move(theirs));
+    EXPECT_EQ(Table(std::move(ours).FindClashes(NoFile)),
+              Table(std::move(whole).FindClashes(NoFile)));
+}
+
+// An index that has given out a page folder's number keeps its meaning when
+// an index is merged into it before any value was added.
+TEST(ClashIndex, KeepsTheFolderNumbersItGaveOutThroughAMerge) {
+    ClashIndex index;
+    const std::uint32_t site = index.FolderOfPage("site/a.htm");
+    ClashIndex other;
+    other.Add(other.FolderOfPage("s/a.htm"), "1/z.gif", "z.gif", {6, 1});
+    index.Merge(std::move(other));
+    index.Add(site, "2/z.gif", "z.gif", {2, 2});
+    EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)),
+              "z.gif\ts/1/z.gif\ts/a.htm\t1\t1\n"
+              "z.gif\tsite/2/z.gif\tsite/a.htm\t2\t1\n");
 }
 
 }  // namespace

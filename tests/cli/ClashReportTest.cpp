@@ -24,11 +24,11 @@ std::vector<NameClash> FindClashesOf(std::size_t names, ClashIndex& index) {
     for (std::size_t n = 0; n < names; ++n) {
         const std::string name = "pic" + std::to_string(100 + n) + ".gif";
         for (std::uint64_t line : {4u, 9u, 12u}) {
-            index.Add(index.FolderOfPage(kBatch[0].path), "one/" + name, {0, line + n});
+            index.Add(index.FolderOfPage(kBatch[0].path), "one/" + name, name, {0, line + n});
         }
-        index.Add(index.FolderOfPage(kBatch[1].path), "two/" + name, {1, 2});
+        index.Add(index.FolderOfPage(kBatch[1].path), "two/" + name, name, {1, 2});
     }
-    return index.FindClashes([](const std::string&) { return std::nullopt; });
+    return std::move(index).FindClashes([](const std::string&) { return std::nullopt; });
 }
 
 std::string Sep(const char* path) {
