@@ -35,6 +35,37 @@ std::vector<std::vector<NamedPath>> ByFile(std::vector<NamedPath> paths,
     return files;
 }
 
+// Where the values of a folder lead, each folder resolved once: a site names
+// thousands of pictures in a few folders, and a name that clashes is written
+// in most of them.
+class ResolvedFolders {
+  public:
+    explicit ResolvedFolders(const FolderTable& folders) : folders_(folders) {}
+
+    // What ResolveFromPage makes of the folder's page folder and the value
+    // written as the folder and `bareName`.
+    std::string PathOf(std::uint32_t folder, std::string_view bareName) {
+        // A name that is a step of its own ("." or "..") or none moves the
+        // path; any other is the last step, after its folder's.
+        if (bareName.empty() || bareName == "." || bareName == "..") {
+            return ResolveFromPage(folders_.PageFolderOf(folder),
+                                   std::string(folders_.WrittenOf(folder)).append(bareName));
+        }
+        auto [known, added] = prefixes_.try_emplace(folder);
+        if (added) {
+            // Any ordinary name stands for the last step; it is taken off again.
+            known->second = ResolveFromPage(folders_.PageFolderOf(folder),
+                                            std::string(folders_.WrittenOf(folder)).append("x"));
+            known->second.pop_back();
+        }
+        return std::string(known->second).append(bareName);
+    }
+
+  private:
+    const FolderTable& folders_;
+    std::unordered_map<std::uint32_t, std::string> prefixes_;  // by folder number
+};
+
 // Where an entry lies in the storage's blocks: the block in the high bits,
 // the place in it (in steps of kAlign bytes) in the low ones. 2^18 blocks of
 // 64 KiB: 16 GiB of entries, some 400 million pictures, before Place refuses.
@@ -241,9 +272,16 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
     };
     const std::span<const std::uint64_t> byName = std::move(storage.slots).SortedBy(nameHash);
 
-    std::string value;  // a folder and a name written together again
+    ResolvedFolders resolved(storage.folders);
     std::vector<std::pair<std::string, NameClash>> clashes;
-    std::vector<std::pair<std::string, NamedPath>> candidates;
+    struct Candidate {
+        std::string lowerName;
+        NamedPath path;
+    };
+    std::vector<Candidate> candidates;
+    // The candidates by name and path: a site's name may come from hundreds
+    // of paths, so places are sorted, not the candidates themselves.
+    std::vector<std::uint32_t> order;
     for (auto from = byName.begin(); from != byName.end();) {
         const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
             return HashSlots::HashOf(other) != HashSlots::HashOf(*from);
@@ -253,25 +291,30 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
             const EntryRef ref = HashSlots::RefOf(*it);
             const Entry& entry = storage.At(ref);
             const std::string_view bareName = entry.Name();
-            value.assign(storage.folders.WrittenOf(entry.folder)).append(bareName);
-            candidates.emplace_back(
-                LowerCase(bareName),
-                NamedPath{std::string(bareName),
-                          ResolveFromPage(storage.folders.PageFolderOf(entry.folder), value),
-                          storage.First(ref, entry), storage.Places(ref, entry)});
+            Candidate& candidate = candidates.emplace_back(
+                Candidate{{},
+                          {std::string(bareName), resolved.PathOf(entry.folder, bareName),
+                           storage.First(ref, entry), storage.Places(ref, entry)}});
+            LowerCaseInto(bareName, candidate.lowerName);
         }
         from = to;
-        std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second.path < b.second.path;
+        order.resize(candidates.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const Candidate& left = candidates[a];
+            const Candidate& right = candidates[b];
+            return left.lowerName != right.lowerName ? left.lowerName < right.lowerName
+                                                     : left.path.path < right.path.path;
         });
-        for (auto name = candidates.begin(); name != candidates.end();) {
-            const auto nameEnd = std::find_if(name, candidates.end(), [&](const auto& other) {
-                return other.first != name->first;
+        for (auto name = order.begin(); name != order.end();) {
+            const std::string& lowerName = candidates[*name].lowerName;
+            const auto nameEnd = std::find_if(name, order.end(), [&](std::uint32_t other) {
+                return candidates[other].lowerName != lowerName;
             });
             // Values written differently that lead to one path are one path.
             std::vector<NamedPath> paths;
             for (auto it = name; it != nameEnd; ++it) {
-                NamedPath& path = it->second;
+                NamedPath& path = candidates[*it].path;
                 if (paths.empty() || paths.back().path != path.path) {
                     paths.push_back(std::move(path));
                     continue;
@@ -284,8 +327,10 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
             // A name that comes from a single path names one file: nothing to ask.
             if (paths.size() >= 2) {
                 auto files = ByFile(std::move(paths), identityOf);
-                if (files.size() >= 2)
-                    clashes.emplace_back(std::move(name->first), NameClash{std::move(files)});
+                if (files.size() >= 2) {
+                    clashes.emplace_back(std::move(candidates[*name].lowerName),
+                                         NameClash{std::move(files)});
+                }
             }
             name = nameEnd;
         }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/ClashIndex.h"
+#include "batch/LexicalPath.h"
 #include "batch/SiteWalk.h"
+#include "engine/TagRewriter.h"
 #include "support/CaseName.h"
 
 namespace tagclean {
@@ -313,6 +316,46 @@ TEST(ClashIndex, KeepsTheFolderNumbersItGaveOutThroughAMerge) {
               "z.gif\ts/1/z.gif\ts/a.htm\t1\t1\n"
               "z.gif\tsite/2/z.gif\tsite/a.htm\t2\t1\n");
 }
+
+}  // namespace
+}  // namespace tagclean
+
+namespace tagclean {
+namespace {
+
+class ClashPathOfValue : public ::testing::TestWithParam<const char*> {};
+
+// A clash's path is where its value leads from its page, however the value is
+// written: each folder is resolved once for all its names, and a name that is
+// a step of its own moves the path as it would in the whole value.
+TEST_P(ClashPathOfValue, IsWhereTheValueLeadsFromItsPage) {
+    const std::string value = GetParam();
+    const std::string page = "site/sub/p.htm";
+    const std::string_view bareName = WithoutFolders(value);
+    ClashIndex index;
+    const std::uint32_t folder = index.FolderOfPage(page);
+    index.Add(folder, value, bareName, {0, 1});
+    // The same name from a folder of its own, so that the two clash.
+    const std::string other = "elsewhere/deeper/" + std::string(bareName);
+    index.Add(folder, other, bareName, {0, 2});
+    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
+    std::vector<std::string> paths;
+    for (const NameClash& clash : clashes) {
+        for (const auto& file : clash.files) paths.push_back(file.front().path);
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> expected = {ResolveFromPage(page, value),
+                                         ResolveFromPage(page, other)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrittenForms, ClashPathOfValue,
+                         ::testing::Values("img/x.gif", "a/./b/../x.gif", "../../../x.gif",
+                                           "/x.gif", "\\x.gif", "C:\\site\\x.gif", "C:/x.gif",
+                                           "//server/share/x.gif", "\\\\x.gif",
+                                           "http://host/a/x.gif", "mailto:a/x.gif", "a/..", "a/.",
+                                           "a/", "..\\..", "img//x.gif"));
 
 }  // namespace
 }  // namespace tagclean
