@@ -1,8 +1,11 @@
 #include "batch/HashSlots.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
+
+#include "platform/LargePages.h"
 
 namespace tagclean {
 
@@ -12,12 +15,16 @@ constexpr std::size_t kFirstSlotCount = 1024;
 
 HashSlots::HashSlots() : slots_(EmptySlots(kFirstSlotCount)), slotCount_(kFirstSlotCount) {}
 
-// calloc takes a large table's memory from the system as pages of zeros,
-// which cost nothing until the table uses them.
+// A table uses its pages all over at once: a large one stands on whole large
+// pages and asks for them, so that filling it costs a fault per large page,
+// not one per small page.
 HashSlots::Slots HashSlots::EmptySlots(std::size_t count) {
-    auto* slots = static_cast<std::uint64_t*>(std::calloc(count, sizeof(std::uint64_t)));
-    if (slots == nullptr) throw std::bad_alloc();
-    return Slots(slots);
+    const std::size_t bytes = count * sizeof(std::uint64_t);
+    const std::align_val_t alignment{bytes >= kLargePageSize ? kLargePageSize : 64};
+    auto* slots = static_cast<std::uint64_t*>(::operator new[](bytes, alignment));
+    PreferLargePages(slots, bytes);
+    std::memset(slots, 0, bytes);
+    return Slots(slots, FreeSlots{alignment});
 }
 
 std::size_t HashSlots::EmptySlotFor(std::uint32_t hash) const {

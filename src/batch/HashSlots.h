@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 
@@ -61,12 +61,13 @@ class HashSlots {
     static constexpr std::uint32_t kNoRef = 0xFFFFFFFF;
 
     struct FreeSlots {
-        void operator()(std::uint64_t* slots) const { std::free(slots); }
+        std::align_val_t alignment;
+        void operator()(std::uint64_t* slots) const { ::operator delete[](slots, alignment); }
     };
     using Slots = std::unique_ptr<std::uint64_t[], FreeSlots>;
 
-    // The reference plus one, so that 0 is an empty slot and a table fresh
-    // from calloc is all empty.
+    // The reference plus one, so that 0 is an empty slot and a table of
+    // zeros is all empty.
     static std::uint64_t SlotOf(std::uint32_t hash, std::uint32_t ref) {
         return std::uint64_t{hash} << 32 | (ref + std::uint64_t{1});
     }

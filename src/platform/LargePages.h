@@ -4,6 +4,9 @@
 
 namespace tagclean {
 
+// The size of a large page where the system has them (x86-64: 2 MiB).
+inline constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
+
 // Asks the system to back the memory of [begin, begin + size) with large
 // pages where it offers them on request (Linux: transparent huge pages). A
 // large page costs one fault where small ones cost hundreds, and a fault is

@@ -19,8 +19,13 @@ bool EndsWithExe(std::string_view name) {
 }  // namespace
 
 std::size_t FileNameStart(std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    return separator == std::string_view::npos ? 0 : separator + 1;
+    // A plain loop: find_last_of calls memchr over its set for every byte, and
+    // a batch's clash report asks this of every path it names.
+    std::size_t nameStart = path.size();
+    while (nameStart > 0 && path[nameStart - 1] != '/' && path[nameStart - 1] != '\\') {
+        --nameStart;
+    }
+    return nameStart;
 }
 
 std::string_view FolderOf(std::string_view path) {

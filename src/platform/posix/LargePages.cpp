@@ -6,8 +6,7 @@
 
 namespace tagclean {
 namespace {
-// The size of a transparent huge page on x86-64.
-constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t kLargePage = kLargePageSize;
 }  // namespace
 
 void PreferLargePages(void* begin, std::size_t size) {
