@@ -7,7 +7,7 @@ namespace {
 // Not cleared when made: a page of a few kilobytes touches only what it
 // writes, not the whole buffer, on every page of a batch.
 constexpr std::size_t kBufferSize = 64 * 1024;
-}
+}  // namespace
 
 BufferedWriter::BufferedWriter(OutputFile& file)
     : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
