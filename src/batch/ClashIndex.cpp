@@ -270,7 +270,9 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
         LowerCaseInto(name, folded);
         return static_cast<std::uint32_t>(ValueHash(folded, 0));
     };
-    const std::span<const std::uint64_t> byName = std::move(storage.slots).SortedBy(nameHash);
+    const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
+    const std::span<const std::uint64_t> byName =
+        std::move(storage.slots).SortedBy(eachEntry, nameHash);
 
     ResolvedFolders resolved(storage.folders);
     std::vector<std::pair<std::string, NameClash>> clashes;

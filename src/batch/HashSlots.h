@@ -38,17 +38,20 @@ class HashSlots {
 
     std::size_t Count() const { return count_; }
 
-    // Every reference once, as `keyOf(reference)` above and the reference
-    // below, sorted: the slots' own memory is sorted, so that nothing the size
-    // of the table is added to it. The table is used up: it lends the answer
-    // its memory until it goes, and finds nothing again.
-    template <typename KeyOf>
-    std::span<const std::uint64_t> SortedBy(KeyOf keyOf) && {
+    // Each reference that `forEachRef(visit)` visits, as `keyOf(reference)`
+    // above and the reference below, sorted: the slots' own memory is sorted,
+    // so that nothing the size of the table is added to it. The references
+    // come in their user's order (that of its storage, say) rather than the
+    // table's, so that what `keyOf` reads is read in order, not at random;
+    // they must be those the table holds, each once. The table is used up: it
+    // lends the answer its memory until it goes, and finds nothing again.
+    template <typename ForEachRef, typename KeyOf>
+    std::span<const std::uint64_t> SortedBy(ForEachRef forEachRef, KeyOf keyOf) && {
         std::size_t kept = 0;
-        for (std::size_t at = 0; at < slotCount_; ++at) {
-            if (slots_[at] != 0)
-                slots_[kept++] = SlotOf(keyOf(RefOf(slots_[at])), RefOf(slots_[at]));
-        }
+        forEachRef([&](std::uint32_t ref) {
+            if (kept == count_) throw std::length_error("more references than the table holds");
+            slots_[kept++] = SlotOf(keyOf(ref), ref);
+        });
         return Sorted(kept);
     }
 

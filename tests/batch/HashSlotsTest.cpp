@@ -25,10 +25,14 @@ TEST(HashSlots, FindsEveryReferenceAfterGrowingAndSortsThemInPlace) {
         ASSERT_EQ(slots.FindOrAdd(hashOf(ref), same, none), ref);
     }
     EXPECT_EQ(slots.Count(), kRefs);
-    // By the key (the reference's last digit), then by the reference.
+    // By the key (the reference's last digit), then by the reference, from
+    // the references given backwards.
+    const auto backwards = [&](const auto& visit) {
+        for (std::uint32_t ref = kRefs; ref-- > 0;) visit(ref);
+    };
     std::vector<std::uint32_t> sorted;
     for (const std::uint64_t key :
-         std::move(slots).SortedBy([](std::uint32_t ref) { return ref % 10; })) {
+         std::move(slots).SortedBy(backwards, [](std::uint32_t ref) { return ref % 10; })) {
         EXPECT_EQ(HashSlots::HashOf(key), HashSlots::RefOf(key) % 10);
         sorted.push_back(HashSlots::RefOf(key));
     }
