@@ -20,15 +20,21 @@ LineReader::LineReader(InputFile& file, std::uint64_t fileSize)
     : file_(file), fileSize_(fileSize) {}
 
 void LineReader::Grow() {
-    std::size_t wanted = capacity_ == 0 ? kReadSize : capacity_ * 2;
+    const std::size_t doubled = capacity_ == 0 ? kReadSize : capacity_ * 2;
+    std::size_t wanted = doubled;
     // A line this long is most likely the rest of a minified page: room for
     // all that the file still holds at once, rather than doubling into it.
     const std::uint64_t fileLeft = fileSize_ > bufferStart_ ? fileSize_ - bufferStart_ : 0;
-    const bool longLine = wanted >= kLongLine;
-    if (longLine && fileLeft + kReadSize > wanted) {
+    const bool longLine = doubled >= kLongLine;
+    if (longLine && fileLeft + kReadSize > doubled) {
         wanted = static_cast<std::size_t>(fileLeft + kReadSize);
     }
     char* grown = static_cast<char*>(std::realloc(buffer_.get(), wanted));
+    // Room for a whole large file may not be there when room for the line is.
+    if (grown == nullptr && wanted > doubled) {
+        wanted = doubled;
+        grown = static_cast<char*>(std::realloc(buffer_.get(), wanted));
+    }
     // As any text of the program that cannot grow.
     if (grown == nullptr) throw std::bad_alloc();
     static_cast<void>(buffer_.release());
