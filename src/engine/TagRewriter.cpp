@@ -174,7 +174,7 @@ void StripPathsInTags(TagScanState& scan, const TagPair& tags, std::string_view 
     if (scan.InsideTag) {
         const std::size_t tag2At = tag2s.From(0);
         const bool tag2InTag = tag2At != kNotFound && FindTagEnd(line, 0, tag2At + 1) == kNotFound;
-        if (!tag2InTag && tag2At == kNotFound && FindTagEnd(line, 0) == kNotFound) {
+        if (tag2At == kNotFound && FindTagEnd(line, 0) == kNotFound) {
             out.Append(line);
             return;
         }
