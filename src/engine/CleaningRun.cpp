@@ -146,7 +146,7 @@ bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
     StagedPage left = page;
     // With the temporary name gone the swap was made and only its flush
     // failed: the page is cleaned, and its backup holds the only original.
-    if (!files.SameFile(page.temporary, page.temporary)) left.backupMade = false;
+    if (!files.FileFound(page.temporary)) left.backupMade = false;
     AbandonStaged(left, files, messages, error);
     return false;
 }

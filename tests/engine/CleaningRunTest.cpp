@@ -299,6 +299,28 @@ TEST_F(CleanFileTest, TheBackupIsNamedJustBeforeTheSwap) {
     EXPECT_EQ(last, (std::vector<std::string>{"Flush", "Close", "HardLink", "ReplaceAtomically"}));
 }
 
+// A swap whose rename is made but whose flush fails: the run fails, yet the
+// page is the cleaned one, so the backup it made stays as the only original.
+TEST_F(CleanFileTest, ASwapMadeButNotFlushedKeepsItsBackup) {
+    class SwapNotFlushed final : public FaultyFileSystem {
+      public:
+        bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
+                               SystemError& error) override {
+            FaultyFileSystem::ReplaceAtomically(from, to, durable, error);
+            error = {5, "Input/output error"};
+            return false;
+        }
+    };
+    WriteBytes(source, kPage);
+    SwapNotFlushed files;
+    EXPECT_FALSE(Clean(files));
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(backup), kPage);
+    EXPECT_FALSE(Exists(temporary));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("Input/output error"), std::string::npos) << messages.texts[0];
+}
+
 TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     testing::NoHardLinks files;
     WriteBytes(source, kPage);
