@@ -51,6 +51,7 @@ bool LineReader::ReadMore(SystemError& error) {
     const std::size_t unread = end_ - position_;
     if (position_ > 0 && unread > 0) std::memmove(buffer_.get(), buffer_.get() + position_, unread);
     bufferStart_ += position_;
+    lfKnown_ = false;
     position_ = 0;
     end_ = unread;
     if (end_ == capacity_) Grow();
@@ -67,9 +68,16 @@ LineReader::Result LineReader::Next(std::string_view& line, SystemError& error) 
         const char* const base = buffer_.get();
         const char* const from = base + position_ + searched_;
         const std::size_t left = end_ - position_ - searched_;
-        // The first LF, and only a CR before it can end the line first.
-        const auto* lf =
-            left == 0 ? nullptr : static_cast<const char*>(std::memchr(from, '\n', left));
+        // The first LF, and only a CR before it can end the line first. Where
+        // it lies is kept while it is ahead, so that a page of lone CRs is not
+        // searched for an LF to the end of the bytes read once per line.
+        if (!lfKnown_ || nextLf_ < position_ + searched_) {
+            const auto* found =
+                left == 0 ? nullptr : static_cast<const char*>(std::memchr(from, '\n', left));
+            nextLf_ = found == nullptr ? end_ : static_cast<std::size_t>(found - base);
+            lfKnown_ = true;
+        }
+        const char* const lf = nextLf_ == end_ ? nullptr : base + nextLf_;
         const std::size_t before = lf == nullptr ? left : static_cast<std::size_t>(lf - from);
         const auto* cr =
             before == 0 ? nullptr : static_cast<const char*>(std::memchr(from, '\r', before));

@@ -60,6 +60,10 @@ class LineReader {
     // How far past position_ no line end was found: a long line read in many
     // pieces is searched once, not again from its start after each read.
     std::size_t searched_ = 0;
+    // The first LF at or after where the search stood, or end_ when the
+    // bytes read hold none, while lfKnown_ (until the next read).
+    std::size_t nextLf_ = 0;
+    bool lfKnown_ = false;
     bool atEnd_ = false;
     std::string_view lastEnd_;
 };
