@@ -1,25 +1,15 @@
 #include "engine/TagSearch.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 
 // SSE2: every x86-64 processor has it, the only kind this program is built for.
 #include <emmintrin.h>
 
+#include "platform/AsciiCase.h"
+
 namespace tagclean {
 namespace {
-
-constexpr std::array<unsigned char, 256> MakeLowerTable() {
-    std::array<unsigned char, 256> table{};
-    for (unsigned i = 0; i < 256; ++i) {
-        table[i] = static_cast<unsigned char>(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
-    }
-    return table;
-}
-constexpr auto kLower = MakeLowerTable();
-
-unsigned char Lower(char c) { return kLower[static_cast<unsigned char>(c)]; }
 
 bool IsAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -30,7 +20,7 @@ bool ContinuesName(char c) { return IsAlnum(c) || c == '-' || c == '_' || c == '
 
 bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at, std::size_t from) {
     for (std::size_t k = from; k < needle.size(); ++k) {
-        if (Lower(text[at + k]) != Lower(needle[k])) return false;
+        if (AsciiLower(text[at + k]) != AsciiLower(needle[k])) return false;
     }
     return true;
 }
@@ -46,8 +36,7 @@ constexpr std::size_t kTailRoom = 64;
 // maps both cases onto it and nothing else), any other byte only as itself.
 struct LaneByte {
     explicit LaneByte(char c)
-        : value(_mm_set1_epi8(static_cast<char>(Lower(c)))),
-          fold(_mm_set1_epi8(IsLetter(c) ? 0x20 : 0)) {}
+        : value(_mm_set1_epi8(AsciiLower(c))), fold(_mm_set1_epi8(IsLetter(c) ? 0x20 : 0)) {}
 
     // A bit for each of the sixteen bytes from `at` that is this byte.
     __m128i Matches(const char* at) const {

@@ -1,26 +1,12 @@
 #include "platform/AsciiCase.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace tagclean {
 namespace {
 
-using CaseTable = std::array<char, 256>;
-
-constexpr CaseTable MakeTable(char from, char to) {
-    CaseTable table{};
-    for (int i = 0; i < 256; ++i) {
-        const bool letter = i >= from && i <= from + 25;
-        table[static_cast<std::size_t>(i)] = static_cast<char>(letter ? i - from + to : i);
-    }
-    return table;
-}
-constexpr CaseTable kLower = MakeTable('A', 'a');
-constexpr CaseTable kUpper = MakeTable('a', 'A');
-
-void AppendMapped(std::string_view ascii, std::string& out, const CaseTable& table) {
+void AppendMapped(std::string_view ascii, std::string& out, const AsciiCaseTable& table) {
     const std::size_t at = out.size();
     out.resize(at + ascii.size());
     char* const to = out.data() + at;
@@ -45,11 +31,11 @@ std::size_t AsciiPrefixLength(std::string_view text) {
 }
 
 void AppendAsciiLower(std::string_view ascii, std::string& out) {
-    AppendMapped(ascii, out, kLower);
+    AppendMapped(ascii, out, kAsciiLower);
 }
 
 void AppendAsciiUpper(std::string_view ascii, std::string& out) {
-    AppendMapped(ascii, out, kUpper);
+    AppendMapped(ascii, out, kAsciiUpper);
 }
 
 }  // namespace tagclean

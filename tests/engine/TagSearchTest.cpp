@@ -5,24 +5,12 @@
 
 #include "engine/TagSearch.h"
 #include "support/CaseName.h"
+#include "support/PlainSearch.h"
 
 namespace tagclean {
 namespace {
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The plainest case-blind search, to hold the fast one to.
-std::size_t FindByComparingEverywhere(std::string_view text, std::string_view needle,
-                                      std::size_t start) {
-    for (std::size_t at = start; at < text.size() && at + needle.size() <= text.size(); ++at) {
-        bool same = true;
-        for (std::size_t k = 0; k < needle.size() && same; ++k) {
-            same = AsciiLower(text[at + k]) == AsciiLower(needle[k]);
-        }
-        if (same) return at;
-    }
-    return kNotFound;
-}
+using testing::FindByComparingEverywhere;
 
 struct NeedleCase {
     const char* name;

@@ -12,12 +12,14 @@
 #include "engine/TagSearch.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTags.h"
+#include "support/PlainSearch.h"
 
 namespace tagclean {
 namespace {
 
 using fuzzing::Check;
 using fuzzing::NextPiece;
+using testing::FindByComparingEverywhere;
 
 bool IsSubsequence(std::string_view part, std::string_view whole) {
     std::size_t at = 0;
@@ -27,22 +29,6 @@ bool IsSubsequence(std::string_view part, std::string_view whole) {
         ++at;
     }
     return true;
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The plainest case-blind search, to hold the fast one to.
-std::size_t FindByComparingEverywhere(std::string_view text, std::string_view needle,
-                                      std::size_t start) {
-    if (start >= text.size()) return kNotFound;
-    for (std::size_t at = start; at + needle.size() <= text.size(); ++at) {
-        bool same = true;
-        for (std::size_t k = 0; k < needle.size() && same; ++k) {
-            same = AsciiLower(text[at + k]) == AsciiLower(needle[k]);
-        }
-        if (same) return at;
-    }
-    return kNotFound;
 }
 
 // The fast searches must answer exactly what the plain ones answer.
