@@ -1,10 +1,10 @@
 #include "batch/HashSlots.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "batch/KeySort.h"
 #include "platform/LargePages.h"
 
 namespace tagclean {
@@ -44,7 +44,7 @@ std::size_t HashSlots::Grow(std::uint32_t hash) {
 }
 
 std::span<const std::uint64_t> HashSlots::Sorted(std::size_t kept) {
-    std::sort(slots_.get(), slots_.get() + kept);
+    SortKeys({slots_.get(), kept});
     count_ = 0;
     return {slots_.get(), kept};
 }
