@@ -15,6 +15,7 @@
 #include "batch/ValueHash.h"
 #include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
+#include "platform/MemoryHints.h"
 
 namespace tagclean {
 namespace {
@@ -168,6 +169,8 @@ struct ClashIndex::Storage {
             if (blocks.size() == kMaxBlocks) throw std::length_error("the clash index is full");
             const std::size_t blockSize = std::max(size, kBlockSize);
             blocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
+            // Entries fill a block from its start to its end.
+            FaultInAtOnce(blocks.back().bytes.get(), blockSize);
         }
         Block& block = blocks.back();
         const auto ref =

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "batch/KeySort.h"
-#include "platform/LargePages.h"
+#include "platform/MemoryHints.h"
 
 namespace tagclean {
 
@@ -17,12 +17,13 @@ HashSlots::HashSlots() : slots_(EmptySlots(kFirstSlotCount)), slotCount_(kFirstS
 
 // A table uses its pages all over at once: a large one stands on whole large
 // pages and asks for them, so that filling it costs a fault per large page,
-// not one per small page.
+// not one per small page; a smaller one has its pages made resident at once.
 HashSlots::Slots HashSlots::EmptySlots(std::size_t count) {
     const std::size_t bytes = count * sizeof(std::uint64_t);
     const std::align_val_t alignment{bytes >= kLargePageSize ? kLargePageSize : 64};
     auto* slots = static_cast<std::uint64_t*>(::operator new[](bytes, alignment));
     PreferLargePages(slots, bytes);
+    FaultInAtOnce(slots, bytes);
     std::memset(slots, 0, bytes);
     return Slots(slots, FreeSlots{alignment});
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/LargePages.h"
+#include "platform/MemoryHints.h"
 
 namespace tagclean {
 namespace {
