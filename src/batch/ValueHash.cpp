@@ -10,10 +10,28 @@ constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15u;
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-std::uint64_t Word(const char* at, std::size_t size) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, size);
+template <typename Word>
+Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
     return word;
+}
+
+// The `left` (1 to 7) bytes before `end` as a word, zero above them, as they
+// would be copied into one; read in at most two loads, overlapping where
+// they must, that stay within the text's `size` bytes: a byte loop here
+// costs a name a third of its hash.
+std::uint64_t LastWord(const char* end, std::size_t left, std::size_t size) {
+    if (size >= 8) return Load<std::uint64_t>(end - 8) >> (64 - 8 * left);
+    if (left >= 4) {
+        return Load<std::uint32_t>(end - left) | std::uint64_t{Load<std::uint32_t>(end - 4)}
+                                                     << (8 * (left - 4));
+    }
+    if (left >= 2) {
+        return Load<std::uint16_t>(end - left) | std::uint64_t{Load<std::uint16_t>(end - 2)}
+                                                     << (8 * (left - 2));
+    }
+    return static_cast<unsigned char>(end[-1]);
 }
 
 // MurmurHash3's fmix64: every input bit reaches every output bit.
@@ -42,8 +60,10 @@ std::uint64_t HashWords(std::string_view bytes, std::uint64_t seed) {
     std::uint64_t h = (seed ^ bytes.size()) * kStep;
     const char* at = bytes.data();
     std::size_t left = bytes.size();
-    for (; left >= 8; at += 8, left -= 8) h = (std::rotl(h, 5) ^ Fold(Word(at, 8))) * kStep;
-    if (left > 0) h = (std::rotl(h, 5) ^ Fold(Word(at, left))) * kStep;
+    for (; left >= 8; at += 8, left -= 8) {
+        h = (std::rotl(h, 5) ^ Fold(Load<std::uint64_t>(at))) * kStep;
+    }
+    if (left > 0) h = (std::rotl(h, 5) ^ Fold(LastWord(at + left, left, bytes.size()))) * kStep;
     return Finish(h);
 }
 

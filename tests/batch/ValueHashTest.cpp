@@ -22,6 +22,27 @@ TEST(ValueHash, AsciiLowerCaseHashIsTheHashOfTheLoweredText) {
     }
 }
 
+// A text's hash is that of its bytes alone, whatever stands around it and
+// wherever it starts: a short last word must be read from the text and
+// nothing beside it, at every length round a word's.
+TEST(ValueHash, ReadsNoByteOutsideTheText) {
+    const std::string text = "photos/1990/walk0/Img_0.JPEG and more";
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        const std::string alone = text.substr(0, length);
+        for (const char around : {'\0', 'x', '\xFF'}) {
+            for (std::size_t before = 0; before < 8; ++before) {
+                const std::string padded =
+                    std::string(before, around) + alone + std::string(8, around);
+                const std::string_view inside(padded.data() + before, length);
+                ASSERT_EQ(ValueHash(inside, 3), ValueHash(alone, 3))
+                    << "length " << length << " before " << before;
+                ASSERT_EQ(AsciiLowerCaseHash(inside, 3), AsciiLowerCaseHash(alone, 3))
+                    << "length " << length << " before " << before;
+            }
+        }
+    }
+}
+
 // Texts a table must tell apart: by the seed, by a trailing zero byte, by
 // one letter's case.
 TEST(ValueHash, TellsNearTextsApart) {
