@@ -92,24 +92,20 @@ std::size_t FindTagEnd(std::string_view text, std::size_t start, std::size_t lim
     // Led by memchr: the next ">" is the end unless an "=" before it opens a
     // quoted value, and then the search goes on after that value's closing
     // quote. Most tags are passed in a few calls, not byte by byte.
-    const auto endBefore = [&](std::size_t from) {
-        const std::size_t gt = text.find('>', from);
-        return gt < limit ? gt : kNotFound;
-    };
-    const std::size_t scanned = std::min(text.size(), limit);
-    std::size_t gt = endBefore(start);
+    const std::string_view scanned = text.substr(0, std::min(text.size(), limit));
+    std::size_t gt = scanned.find('>', start);
     for (std::size_t at = start;;) {
-        const std::string_view before = text.substr(0, gt == kNotFound ? scanned : gt);
+        const std::string_view before = scanned.substr(0, gt == kNotFound ? scanned.size() : gt);
         std::size_t quote = kNotFound;
         for (std::size_t eq = before.find('=', at); eq != kNotFound && quote == kNotFound;
              eq = before.find('=', eq + 1)) {
             quote = OpeningQuote(text, eq + 1);
         }
         if (quote == kNotFound) return gt;
-        const std::size_t closing = text.find(text[quote], quote + 1);
-        if (closing == kNotFound || closing >= scanned) return kNotFound;
+        const std::size_t closing = scanned.find(text[quote], quote + 1);
+        if (closing == kNotFound) return kNotFound;
         at = closing + 1;
-        if (gt != kNotFound && gt < at) gt = endBefore(at);
+        if (gt != kNotFound && gt < at) gt = scanned.find('>', at);
     }
 }
 
