@@ -1,8 +1,8 @@
 #include "batch/ClashIndex.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <new>
 #include <span>
@@ -235,6 +235,10 @@ std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
 
 void ClashIndex::Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
                      ClashPlace place) {
+    // A name of 4 GiB or more, more than an entry can measure, names no file
+    // on any file system (none takes more than a few hundred bytes): it can
+    // clash with nothing, and is not read.
+    if (bareName.size() > std::numeric_limits<std::uint32_t>::max()) return;
     storage_->Count(folder, value, bareName.size(), place, 1);
 }
 

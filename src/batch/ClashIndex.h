@@ -66,7 +66,8 @@ class ClashIndex {
     // of `value` that WithoutFolders gives, which the run has found already.
     // The value is kept as its written folder, once for all its names, and
     // its bare name. A value seen before from the same folder costs one
-    // look-up and allocates nothing.
+    // look-up and allocates nothing. A bare name of 4 GiB or more names no
+    // file and is left out.
     void Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
              ClashPlace place);
 
