@@ -11,8 +11,9 @@ namespace {
 // The buffer's first size, and the most one read asks for: a long line is
 // read in such steps, so that the buffer holds little beyond it.
 constexpr std::size_t kReadSize = 64 * 1024;
-// From this size on the buffer holds a line of a minified page, read into
-// megabytes of memory that are new to the process.
+// A buffer that would double to this size holds a line of half of it, taken
+// for one of a minified page, read into megabytes of memory that are new to
+// the process.
 constexpr std::size_t kLongLine = 1024 * 1024;
 }  // namespace
 

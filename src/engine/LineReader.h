@@ -16,12 +16,15 @@ namespace tagclean {
 // the file, and no empty line follows a final line end.
 //
 // A line is handed out where it lies in the reader's buffer, never copied.
-// The buffer holds the longest line read so far and at most one read more:
-// a page written on a single line costs its size in memory, no more.
+// The buffer holds the longest line read so far and at most one read more,
+// but for a line of 512 KiB or more: it is taken for the rest of a minified
+// page, and the buffer is made as large as all that the file still holds at
+// once. A page written on a single line costs its size in memory, no more.
 class LineReader {
   public:
     // `fileSize`, when known, lets a buffer grown for a very long line be
-    // backed by large pages up to where the file ends, never past it.
+    // made as large as the rest of the file at once, and backed by large
+    // pages up to where the file ends, never past it.
     explicit LineReader(InputFile& file, std::uint64_t fileSize = 0);
 
     enum class Result { Line, End, Failed };
@@ -49,9 +52,9 @@ class LineReader {
 
     InputFile& file_;
     std::uint64_t fileSize_;
-    // From malloc: growing by realloc lets the system move a large buffer's
-    // pages instead of copying them, and leaves the part not read into yet
-    // untouched, so it costs no memory.
+    // From malloc: growing by realloc lets a system that can (glibc) move a
+    // large buffer's pages instead of copying them. The part not read into
+    // yet is never touched, so on such a system it costs no memory.
     std::unique_ptr<char, FreeBytes> buffer_;
     std::size_t capacity_ = 0;
     std::uint64_t bufferStart_ = 0;  // where the buffer lies in the file

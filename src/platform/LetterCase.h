@@ -17,9 +17,9 @@ namespace tagclean {
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
 
-// LowerCase into `out`, which it replaces, reusing its storage: for callers
-// that fold many names, one after another. A name of plain ASCII is folded
-// by table, without the system's mapping.
+// LowerCase into `out`, which it replaces: for callers that fold many names,
+// one after another. A name of plain ASCII is folded by table into `out`'s
+// own storage, without the system's mapping.
 void LowerCaseInto(std::string_view text, std::string& out);
 
 // Whether two texts are the same without regard to letter case: both are

@@ -4,6 +4,7 @@
 
 #include "batch/ValueHash.h"
 #include "platform/LetterCase.h"
+#include "support/ExactBytes.h"
 
 namespace tagclean {
 namespace {
@@ -24,15 +25,17 @@ TEST(ValueHash, AsciiLowerCaseHashIsTheHashOfTheLoweredText) {
 
 // A text's hash is that of its bytes alone, whatever stands around it and
 // wherever it starts: a short last word must be read from the text and
-// nothing beside it, at every length round a word's.
+// nothing beside it, at every length round a word's. The text alone stands
+// in a block of its own size, so that a read outside it is reported.
 TEST(ValueHash, ReadsNoByteOutsideTheText) {
     const std::string text = "photos/1990/walk0/Img_0.JPEG and more";
     for (std::size_t length = 0; length <= text.size(); ++length) {
-        const std::string alone = text.substr(0, length);
+        const testing::ExactBytes exact(text.substr(0, length));
+        const std::string_view alone = exact.View();
         for (const char around : {'\0', 'x', '\xFF'}) {
             for (std::size_t before = 0; before < 8; ++before) {
                 const std::string padded =
-                    std::string(before, around) + alone + std::string(8, around);
+                    std::string(before, around) + std::string(alone) + std::string(8, around);
                 const std::string_view inside(padded.data() + before, length);
                 ASSERT_EQ(ValueHash(inside, 3), ValueHash(alone, 3))
                     << "length " << length << " before " << before;

@@ -5,11 +5,13 @@
 
 #include "engine/TagSearch.h"
 #include "support/CaseName.h"
+#include "support/ExactBytes.h"
 #include "support/PlainSearch.h"
 
 namespace tagclean {
 namespace {
 
+using testing::ExactBytes;
 using testing::FindByComparingEverywhere;
 
 struct NeedleCase {
@@ -23,7 +25,8 @@ class SearchSweep : public ::testing::TestWithParam<NeedleCase> {};
 
 // The needle at every place of texts of every length up to a few blocks of
 // sixteen, so that it stands across each block's edge, in the last places
-// (fewer than sixteen) and at the very end; searched from every start.
+// (fewer than sixteen) and at the very end; searched from every start, in a
+// text with no byte around it that could be read unseen.
 TEST_P(SearchSweep, FindsTheFirstOccurrenceWhereverItStands) {
     const NeedleCase& param = GetParam();
     for (std::size_t size = param.written.size(); size <= 70; ++size) {
@@ -32,8 +35,9 @@ TEST_P(SearchSweep, FindsTheFirstOccurrenceWhereverItStands) {
             while (text.size() < size) text += param.filler;
             text.resize(size);
             text.replace(place, param.written.size(), param.written);
+            const ExactBytes exact(text);
             for (std::size_t start = 0; start <= size; ++start) {
-                ASSERT_EQ(FindIgnoringCase(text, param.needle, start),
+                ASSERT_EQ(FindIgnoringCase(exact.View(), param.needle, start),
                           FindByComparingEverywhere(text, param.needle, start))
                     << "size " << size << ", place " << place << ", start " << start;
             }

@@ -43,9 +43,13 @@ class FreshPages {
 };
 
 bool KernelPopulates() {
+#ifdef MADV_POPULATE_WRITE
     FreshPages probe(1);
     return probe.Mapped() &&
            ::madvise(probe.Bytes(), FreshPages::PageSize(), MADV_POPULATE_WRITE) == 0;
+#else
+    return false;
+#endif
 }
 
 // Only the pages wholly inside the range are made resident: a block that
