@@ -1,35 +1,14 @@
 #include "engine/TagRewriter.h"
 
 #include <algorithm>
-#include <bit>
-
-// SSE2: every x86-64 processor has it, the only kind this program is built for.
-#include <emmintrin.h>
 
 #include "engine/TagSearch.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 
 std::string_view WithoutFolders(std::string_view value) {
-    // Sixteen bytes at a time from the end: a file name is short, so its
-    // folder's last separator is nearly always in the first look.
-    const char* const bytes = value.data();
-    std::size_t nameStart = value.size();
-    for (; nameStart >= 16; nameStart -= 16) {
-        const __m128i block =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + nameStart - 16));
-        const auto separators = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('/')),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
-        if (separators != 0) {
-            return value.substr(nameStart - 16 +
-                                static_cast<std::size_t>(std::bit_width(separators)));
-        }
-    }
-    while (nameStart > 0 && bytes[nameStart - 1] != '/' && bytes[nameStart - 1] != '\\') {
-        --nameStart;
-    }
-    return value.substr(nameStart);
+    return value.substr(FileNameStart(value));
 }
 
 namespace {
