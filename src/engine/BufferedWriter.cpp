@@ -3,12 +3,8 @@
 #include <cstring>
 
 namespace tagclean {
-namespace {
 // Not cleared when made: a page of a few kilobytes touches only what it
 // writes, not the whole buffer, on every page of a batch.
-constexpr std::size_t kBufferSize = 64 * 1024;
-}  // namespace
-
 BufferedWriter::BufferedWriter(OutputFile& file)
     : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
@@ -18,12 +14,11 @@ bool BufferedWriter::Drain(SystemError& error) {
     return ok;
 }
 
-bool BufferedWriter::Write(std::string_view bytes, SystemError& error) {
-    // The rewriter hands on a line in pieces of a few bytes: a plain copy each.
-    if (used_ + bytes.size() > kBufferSize && !Drain(error)) return false;
+bool BufferedWriter::WriteAfterDraining(std::string_view bytes, SystemError& error) {
+    if (!Drain(error)) return false;
     if (bytes.size() >= kBufferSize) return file_.Write(bytes.data(), bytes.size(), error);
-    if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -19,11 +20,21 @@ class BufferedWriter {
   public:
     explicit BufferedWriter(OutputFile& file);
 
-    bool Write(std::string_view bytes, SystemError& error);
+    // The rewriter hands a line on in pieces of a few bytes: one that fits
+    // is copied here, in line.
+    bool Write(std::string_view bytes, SystemError& error) {
+        if (used_ + bytes.size() > kBufferSize) return WriteAfterDraining(bytes, error);
+        if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+        return true;
+    }
     // Writes what is buffered and sends the file to the disk.
     bool Finish(WhenDurable durable, SystemError& error);
 
   private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    bool WriteAfterDraining(std::string_view bytes, SystemError& error);
     bool Drain(SystemError& error);
 
     OutputFile& file_;
