@@ -61,19 +61,35 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
     const LaneByte first(needle.front());
     const LaneByte lastByte(needle.back());
     const char* const base = text.data();
+    // The sixteen places from `bytes`, a bit each, that are candidates.
+    const auto candidatesAt = [&](const char* bytes) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(first.Matches(bytes), lastByte.Matches(bytes + needle.size() - 1))));
+    };
+    // The first candidate that is the needle, the lowest bit standing for `from`.
+    const auto firstFound = [&](unsigned candidates, std::size_t from) {
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const std::size_t place = from + static_cast<std::size_t>(std::countr_zero(candidates));
+            if (MatchesAt(text, needle, place, 1)) return place;
+        }
+        return kNotFound;
+    };
     std::size_t at = start;
     for (; at + 16 <= last + 1; at += 16) {
-        auto candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-            first.Matches(base + at), lastByte.Matches(base + at + needle.size() - 1))));
-        for (; candidates != 0; candidates &= candidates - 1) {
+        for (unsigned candidates = candidatesAt(base + at); candidates != 0;
+             candidates &= candidates - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
             if (MatchesAt(text, needle, place, 1)) return place;
         }
     }
     if (at > last) return kNotFound;
-    // The last places, fewer than sixteen, from a copy with room after it,
-    // so that a short line is not compared place by place.
-    const std::size_t places = last + 1 - at;
+    const std::size_t places = last + 1 - at;  // fewer than sixteen
+    // The last places: in a text long enough, from the sixteen that end with
+    // the last one, those before them searched already left out; nothing is
+    // read beyond the text.
+    if (last >= 15) return firstFound(candidatesAt(base + last - 15) >> (16 - places), at);
+    // In a short text, from a copy with room after it, so that a short line
+    // is not compared place by place.
     if (needle.size() > kTailRoom - 16) {
         for (; at <= last; ++at) {
             if (MatchesAt(text, needle, at, 0)) return at;
@@ -82,14 +98,7 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
     }
     char tail[kTailRoom] = {};
     std::memcpy(tail, base + at, text.size() - at);
-    auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(first.Matches(tail), lastByte.Matches(tail + needle.size() - 1))));
-    candidates &= (1u << places) - 1;
-    for (; candidates != 0; candidates &= candidates - 1) {
-        const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
-        if (MatchesAt(text, needle, place, 1)) return place;
-    }
-    return kNotFound;
+    return firstFound(candidatesAt(tail) & ((1u << places) - 1), at);
 }
 
 std::size_t FindName(std::string_view text, std::string_view needle, std::size_t start,
