@@ -93,17 +93,13 @@ std::size_t FindTagEnd(std::string_view text, std::size_t start, std::size_t lim
 // so a ">" or a space inside it is part of the path. Without that quote on
 // the line, at ">" all the same: what follows a stray quote is no path to cut.
 std::size_t ValueEnd(std::string_view text, std::size_t valueStart, char quote) {
-    if (quote != 0) {
-        const std::size_t closing = text.find(quote, valueStart);
-        if (closing != std::string_view::npos) return closing;
+    std::size_t end = kNotFound;
+    if (quote == 0) {
+        end = FindAnyOf(text, valueStart, ' ', '"', '>');
+    } else if (end = text.find(quote, valueStart); end == kNotFound) {
+        end = text.find('>', valueStart);
     }
-    // A plain loop: find_first_of calls memchr over its set for every byte.
-    std::size_t at = valueStart;
-    while (at < text.size() && text[at] != '>' &&
-           (quote != 0 || (text[at] != ' ' && text[at] != '"'))) {
-        ++at;
-    }
-    return at;
+    return end == kNotFound ? text.size() : end;
 }
 
 // Who is told of the values that lose their folder path; nobody when null.

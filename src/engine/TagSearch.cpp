@@ -101,6 +101,38 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std
     return firstFound(candidatesAt(tail) & ((1u << places) - 1), at);
 }
 
+std::size_t FindAnyOf(std::string_view text, std::size_t start, char a, char b, char c) {
+    if (start >= text.size()) return kNotFound;
+    const __m128i laneA = _mm_set1_epi8(a);
+    const __m128i laneB = _mm_set1_epi8(b);
+    const __m128i laneC = _mm_set1_epi8(c);
+    // A bit for each of the sixteen bytes from `at` that is one of the three.
+    const auto foundAt = [&](const char* at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, laneA), _mm_cmpeq_epi8(bytes, laneB)),
+                         _mm_cmpeq_epi8(bytes, laneC))));
+    };
+    const char* const base = text.data();
+    std::size_t at = start;
+    for (; at + 16 <= text.size(); at += 16) {
+        if (const unsigned found = foundAt(base + at); found != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(found));
+        }
+    }
+    if (at == text.size()) return kNotFound;
+    // The last bytes, fewer than sixteen: from the sixteen that end the text
+    // when it has them, those searched already left out; else one by one.
+    if (text.size() >= 16) {
+        const unsigned found = foundAt(base + text.size() - 16) >> (16 - (text.size() - at));
+        return found == 0 ? kNotFound : at + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    for (; at < text.size(); ++at) {
+        if (text[at] == a || text[at] == b || text[at] == c) return at;
+    }
+    return kNotFound;
+}
+
 std::size_t FindName(std::string_view text, std::string_view needle, std::size_t start,
                      NameEdge edge) {
     const bool guardEnd = edge == NameEdge::End && !needle.empty() && IsAlnum(needle.back());

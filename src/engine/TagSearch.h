@@ -12,6 +12,11 @@ inline constexpr std::size_t kNotFound = std::string_view::npos;
 // `start` while `start` lies inside the text.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std::size_t start);
 
+// The first of the bytes `a`, `b` and `c` in `text` at or after `start`;
+// kNotFound when there is none. Sixteen bytes at a time: find_first_of calls
+// memchr over its set for every byte.
+std::size_t FindAnyOf(std::string_view text, std::size_t start, char a, char b, char c);
+
 // Which edge of a needle must stand on a name boundary: a tag's opening text
 // ("<A") must not run on into a longer name, an attribute ("SRC=") must not be
 // the tail of a longer one.

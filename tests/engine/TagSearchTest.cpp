@@ -57,5 +57,29 @@ const NeedleCase kNeedleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Needles, SearchSweep, ::testing::ValuesIn(kNeedleCases),
                          testing::CaseName());
 
+// Each of the three bytes at every place of texts of every length up to a
+// few blocks of sixteen, alone or with another of them later, among bytes
+// next to them in value; searched from every start, in a text with no byte
+// around it that could be read unseen.
+TEST(FindAnyOf, FindsTheFirstOfTheThreeWhereverItStands) {
+    const std::string stops = " \">";
+    for (std::size_t size = 0; size <= 50; ++size) {
+        for (const char stop : stops) {
+            for (std::size_t place = 0; place <= size; ++place) {
+                std::string text(size, '!');  // 0x21, between " " and the double quote
+                for (std::size_t i = 1; i < size; i += 2) text[i] = '=';  // next to ">"
+                if (place < size) text[place] = stop;
+                if (place + 5 < size) text[place + 5] = '>';
+                const ExactBytes exact(text);
+                for (std::size_t start = 0; start <= size + 1; ++start) {
+                    ASSERT_EQ(FindAnyOf(exact.View(), start, ' ', '"', '>'),
+                              text.find_first_of(stops, start))
+                        << "size " << size << ", place " << place << ", start " << start;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tagclean
