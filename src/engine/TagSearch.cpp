@@ -1,5 +1,6 @@
 #include "engine/TagSearch.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -11,12 +12,22 @@
 namespace tagclean {
 namespace {
 
-bool IsAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// What each byte is to a name, by table: asked of every needle and every
+// candidate, so a lookup rather than a chain of ranges.
+enum NameByte : unsigned char { kOther = 0, kAlnum = 1, kPunctuation = 2 };
+constexpr std::array<unsigned char, 256> kNameBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = '0'; c <= '9'; ++c) bytes[static_cast<std::size_t>(c)] = kAlnum;
+    for (int c = 'a'; c <= 'z'; ++c) bytes[static_cast<std::size_t>(c)] = kAlnum;
+    for (int c = 'A'; c <= 'Z'; ++c) bytes[static_cast<std::size_t>(c)] = kAlnum;
+    for (const char c : {'-', '_', ':'}) bytes[static_cast<std::size_t>(c)] = kPunctuation;
+    return bytes;
+}();
+
+bool IsAlnum(char c) { return kNameBytes[static_cast<unsigned char>(c)] == kAlnum; }
 
 // A character that continues an HTML name: "<A" must not match "<A-B" or "<A:B".
-bool ContinuesName(char c) { return IsAlnum(c) || c == '-' || c == '_' || c == ':'; }
+bool ContinuesName(char c) { return kNameBytes[static_cast<unsigned char>(c)] != kOther; }
 
 bool MatchesAt(std::string_view text, std::string_view needle, std::size_t at, std::size_t from) {
     for (std::size_t k = from; k < needle.size(); ++k) {

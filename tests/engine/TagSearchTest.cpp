@@ -57,6 +57,41 @@ const NeedleCase kNeedleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Needles, SearchSweep, ::testing::ValuesIn(kNeedleCases),
                          testing::CaseName());
 
+struct NameCase {
+    const char* name;
+    std::string text;
+    std::string needle;
+    NameEdge edge;
+    std::size_t found;
+};
+
+class NameEdges : public ::testing::TestWithParam<NameCase> {};
+
+// A letter, digit, "-", "_" or ":" beyond the guarded edge continues the
+// name, so the occurrence does not count and the search goes on; any other
+// byte, a byte above 0x7F among them, ends it.
+TEST_P(NameEdges, CountsAnOccurrenceOnlyAsAWholeName) {
+    const NameCase& param = GetParam();
+    EXPECT_EQ(FindName(param.text, param.needle, 0, param.edge), param.found);
+}
+
+const NameCase kNameCases[] = {
+    {"TagRunsOnInALetter", "<ABBR><A>", "<A", NameEdge::End, 6},
+    {"TagRunsOnInADigit", "<A1 <A ", "<A", NameEdge::End, 4},
+    {"TagRunsOnInAHyphen", "<A-X <A\t", "<A", NameEdge::End, 5},
+    {"TagRunsOnInAnUnderscore", "<A_X <A\n", "<A", NameEdge::End, 5},
+    {"TagRunsOnInAColon", "<A:X <A/", "<A", NameEdge::End, 5},
+    {"TagEndsAtTheText", "<A", "<A", NameEdge::End, 0},
+    {"TagEndsAtAByteAbove7F", "<A\xC9", "<A", NameEdge::End, 0},
+    {"AttributeIsTheTailOfALonger", "DATA-SRC=x SRC=y", "SRC=", NameEdge::Start, 11},
+    {"AttributeAfterAnUnderscore", "X_SRC=x\tSRC=y", "SRC=", NameEdge::Start, 8},
+    {"AttributeAfterAColon", "x:src=x\"SRC=y", "SRC=", NameEdge::Start, 8},
+    {"AttributeAfterADigit", "9SRC=x\xC9SRC=y", "SRC=", NameEdge::Start, 7},
+    {"AttributeAtTheText", "src=y", "SRC=", NameEdge::Start, 0},
+    {"NoWholeName", "<ABBR DATA-SRC=", "<A", NameEdge::End, kNotFound},
+};
+INSTANTIATE_TEST_SUITE_P(Names, NameEdges, ::testing::ValuesIn(kNameCases), testing::CaseName());
+
 // Each of the three bytes at every place of texts of every length up to a
 // few blocks of sixteen, alone or with another of them later, among bytes
 // next to them in value; searched from every start, in a text with no byte
