@@ -295,8 +295,13 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
         const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
             return HashSlots::HashOf(other) != HashSlots::HashOf(*from);
         });
+        // A name whose hash no other has, nearly every one, is no clash.
+        if (to - from < 2) {
+            from = to;
+            continue;
+        }
         candidates.clear();
-        for (auto it = from; to - from >= 2 && it != to; ++it) {
+        for (auto it = from; it != to; ++it) {
             const EntryRef ref = HashSlots::RefOf(*it);
             const Entry& entry = storage.At(ref);
             const std::string_view bareName = entry.Name();
