@@ -124,6 +124,9 @@ struct ClashIndex::Entry {
 struct ClashIndex::Storage {
     static_assert(sizeof(Entry) == 20 && alignof(Entry) <= kAlign);
 
+    explicit Storage(const HashKey& hashKey) : key(hashKey), folders(hashKey) {}
+
+    HashKey key;  // of every hash of the slots and the folders
     FolderTable folders;
 
     // The entries, each followed by its name's bytes, in blocks that never
@@ -203,7 +206,7 @@ struct ClashIndex::Storage {
         const std::string_view name = value.substr(written.size());
         bool made = false;
         const EntryRef ref = slots.FindOrAdd(
-            static_cast<std::uint32_t>(ValueHash(value, pageFolder)),
+            static_cast<std::uint32_t>(ValueHash(value, pageFolder, key)),
             [&](EntryRef known) {
                 const Entry& entry = At(known);
                 return entry.Name() == name && folders.Is(entry.folder, pageFolder, written);
@@ -224,7 +227,8 @@ struct ClashIndex::Storage {
     }
 };
 
-ClashIndex::ClashIndex() : storage_(std::make_unique<Storage>()) {}
+ClashIndex::ClashIndex() : ClashIndex(ProcessHashKey()) {}
+ClashIndex::ClashIndex(const HashKey& key) : storage_(std::make_unique<Storage>(key)) {}
 ClashIndex::~ClashIndex() = default;
 ClashIndex::ClashIndex(ClashIndex&&) noexcept = default;
 ClashIndex& ClashIndex::operator=(ClashIndex&&) noexcept = default;
@@ -259,7 +263,7 @@ void ClashIndex::Merge(ClashIndex&& other) {
         storage_->Count(pageFolder->second, value, entry.nameSize, theirs.First(ref, entry),
                         theirs.Places(ref, entry));
     });
-    other.storage_ = std::make_unique<Storage>();
+    other.storage_ = std::make_unique<Storage>(theirs.key);
 }
 
 std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && {
@@ -272,10 +276,10 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
         // A name of plain ASCII, nearly every one, is not copied.
         const std::string_view name = storage.At(ref).Name();
         if (AsciiPrefixLength(name) == name.size()) {
-            return static_cast<std::uint32_t>(AsciiLowerCaseHash(name, 0));
+            return static_cast<std::uint32_t>(AsciiLowerCaseHash(name, 0, storage.key));
         }
         LowerCaseInto(name, folded);
-        return static_cast<std::uint32_t>(ValueHash(folded, 0));
+        return static_cast<std::uint32_t>(ValueHash(folded, 0, storage.key));
     };
     const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
     const std::span<const std::uint64_t> byName =
@@ -352,7 +356,7 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
     // By name, as the report tells them.
     std::sort(clashes.begin(), clashes.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    storage_ = std::make_unique<Storage>();
+    storage_ = std::make_unique<Storage>(storage.key);
     std::vector<NameClash> sorted;
     sorted.reserve(clashes.size());
     for (auto& [name, clash] : clashes) sorted.push_back(std::move(clash));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/HashKey.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 
@@ -52,7 +53,11 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 // and folders, never with how often they are named.
 class ClashIndex {
   public:
+    // An index whose tables hash with this process's key.
     ClashIndex();
+    // An index whose tables hash with `key`: what it finds is the same
+    // under every key, only where its entries lie is not.
+    explicit ClashIndex(const HashKey& key);
     ~ClashIndex();
     ClashIndex(ClashIndex&&) noexcept;
     ClashIndex& operator=(ClashIndex&&) noexcept;

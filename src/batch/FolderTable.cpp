@@ -18,7 +18,7 @@ std::uint32_t FolderTable::PageFolder(std::string_view page) {
 
 std::uint32_t FolderTable::Folder(std::uint32_t pageFolder, std::string_view written) {
     return slots_.FindOrAdd(
-        static_cast<std::uint32_t>(ValueHash(written, pageFolder)),
+        static_cast<std::uint32_t>(ValueHash(written, pageFolder, key_)),
         [&](std::uint32_t folder) { return Is(folder, pageFolder, written); },
         [&] {
             folders_.push_back({pageFolder, written_[written_.Number(written)]});

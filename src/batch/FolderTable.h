@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "batch/HashKey.h"
 #include "batch/HashSlots.h"
+#include "batch/ValueHash.h"
 
 namespace tagclean {
 
@@ -19,6 +21,9 @@ namespace tagclean {
 // distinct text is kept once, however many pairs share it.
 class FolderTable {
   public:
+    // Every hash of the table's texts is keyed with `key`.
+    explicit FolderTable(const HashKey& key) : key_(key), pageFolders_(key), written_(key) {}
+
     // The number under which the folder of the page at `page` (its path
     // through the last "/" or "\") is known.
     std::uint32_t PageFolder(std::string_view page);
@@ -45,19 +50,21 @@ class FolderTable {
     // Distinct texts, numbered in the order they come.
     class Texts {
       public:
+        explicit Texts(const HashKey& key) : numbers_(0, KeyedTextHash{key}) {}
         std::uint32_t Number(std::string_view text);
         std::string_view operator[](std::uint32_t number) const { return texts_[number]; }
         std::size_t Count() const { return texts_.size(); }
 
       private:
         std::deque<std::string> texts_;  // never moved: the keys below see them
-        std::unordered_map<std::string_view, std::uint32_t> numbers_;
+        std::unordered_map<std::string_view, std::uint32_t, KeyedTextHash> numbers_;
     };
     struct Pair {
         std::uint32_t pageFolder;
         std::string_view written;  // kept in written_
     };
 
+    HashKey key_;
     Texts pageFolders_;
     Texts written_;
     std::vector<Pair> folders_;

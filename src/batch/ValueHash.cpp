@@ -1,14 +1,14 @@
 #include "batch/ValueHash.h"
 
-#include <bit>
 #include <cstring>
 
 namespace tagclean {
 namespace {
 
-constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15u;
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+__extension__ using Product = unsigned __int128;
 
 template <typename Word>
 Word Load(const char* at) {
@@ -17,7 +17,7 @@ Word Load(const char* at) {
     return word;
 }
 
-// The `left` (1 to 7) bytes before `end` as a word, zero above them, as they
+// The `left` (1 to 8) bytes before `end` as a word, zero above them, as they
 // would be copied into one; read in at most two loads, overlapping where
 // they must, that stay within the text's `size` bytes: a byte loop here
 // costs a name a third of its hash.
@@ -34,14 +34,15 @@ std::uint64_t LastWord(const char* end, std::size_t left, std::size_t size) {
     return static_cast<unsigned char>(end[-1]);
 }
 
-// MurmurHash3's fmix64: every input bit reaches every output bit.
-std::uint64_t Finish(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDu;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53u;
-    h ^= h >> 33;
-    return h;
+Product Multiply(std::uint64_t a, std::uint64_t b) { return Product{a} * b; }
+std::uint64_t Low(Product p) { return static_cast<std::uint64_t>(p); }
+std::uint64_t High(Product p) { return static_cast<std::uint64_t>(p >> 64); }
+
+// The 128-bit product folded: every bit of either factor reaches the middle
+// bits, and both halves are kept.
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+    const Product p = Multiply(a, b);
+    return Low(p) ^ High(p);
 }
 
 std::uint64_t AsIs(std::uint64_t word) { return word; }
@@ -55,26 +56,42 @@ std::uint64_t LowerAscii(std::uint64_t word) {
 }
 
 template <std::uint64_t (*Fold)(std::uint64_t)>
-std::uint64_t HashWords(std::string_view bytes, std::uint64_t seed) {
-    // The length first, so that "a" and "a\0" differ.
-    std::uint64_t h = (seed ^ bytes.size()) * kStep;
+std::uint64_t HashWords(std::string_view bytes, std::uint64_t seed, const HashKey& key) {
+    const auto [outer, inner] = key.words;
+    std::uint64_t state = Mix(seed ^ outer, inner);
     const char* at = bytes.data();
-    std::size_t left = bytes.size();
-    for (; left >= 8; at += 8, left -= 8) {
-        h = (std::rotl(h, 5) ^ Fold(Load<std::uint64_t>(at))) * kStep;
+    const std::size_t size = bytes.size();
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    if (size > 16) {
+        std::size_t left = size;
+        for (; left > 16; at += 16, left -= 16) {
+            state = Mix(Fold(Load<std::uint64_t>(at)) ^ inner,
+                        Fold(Load<std::uint64_t>(at + 8)) ^ state);
+        }
+        // The last sixteen bytes, overlapping the step before where the text
+        // does not fill them: the length, taken in below, tells the texts
+        // that this would make one apart.
+        first = Fold(Load<std::uint64_t>(at + left - 16));
+        second = Fold(Load<std::uint64_t>(at + left - 8));
+    } else if (size > 8) {
+        first = Fold(Load<std::uint64_t>(at));
+        second = Fold(LastWord(at + size, size - 8, size));
+    } else if (size > 0) {
+        first = Fold(LastWord(at + size, size, size));
     }
-    if (left > 0) h = (std::rotl(h, 5) ^ Fold(LastWord(at + left, left, bytes.size()))) * kStep;
-    return Finish(h);
+    const Product last = Multiply(first ^ inner, second ^ state);
+    return Mix(Low(last) ^ outer ^ size, High(last) ^ inner);
 }
 
 }  // namespace
 
-std::uint64_t ValueHash(std::string_view bytes, std::uint64_t seed) {
-    return HashWords<AsIs>(bytes, seed);
+std::uint64_t ValueHash(std::string_view bytes, std::uint64_t seed, const HashKey& key) {
+    return HashWords<AsIs>(bytes, seed, key);
 }
 
-std::uint64_t AsciiLowerCaseHash(std::string_view ascii, std::uint64_t seed) {
-    return HashWords<LowerAscii>(ascii, seed);
+std::uint64_t AsciiLowerCaseHash(std::string_view ascii, std::uint64_t seed, const HashKey& key) {
+    return HashWords<LowerAscii>(ascii, seed, key);
 }
 
 }  // namespace tagclean

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CraftedNames.h"
 #include "batch/ClashIndex.h"
+#include "batch/HashKey.h"
 #include "batch/LexicalPath.h"
 #include "batch/SiteWalk.h"
 #include "engine/TagRewriter.h"
@@ -61,25 +63,38 @@ struct ClashCase {
 
 class ClashIndexTable : public ::testing::TestWithParam<ClashCase> {};
 
-TEST_P(ClashIndexTable, FindsTheClashes) {
+// Keys an index may hash with: this process's, fresh draws, and degenerate
+// words (all zeros, under which many short texts share one hash, and all
+// ones). What it finds, and the order it tells it in, is the same under each:
+// two runs of one batch give one report.
+std::vector<HashKey> KeysToTry() {
+    return {ProcessHashKey(), DrawnHashKey(), DrawnHashKey(), HashKey{}, HashKey{{~0ull, ~0ull}}};
+}
+
+TEST_P(ClashIndexTable, FindsTheClashesUnderEveryKey) {
     const ClashCase& c = GetParam();
-    ClashIndex index;
-    Record(index, c.stripped);
-    EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)), c.table);
+    for (const HashKey& key : KeysToTry()) {
+        ClashIndex index(key);
+        Record(index, c.stripped);
+        EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)), c.table);
+    }
 }
 
 // However the pages were shared among workers, the merged index tells the
-// same first places and counts.
+// same first places and counts, even where each index has a key of its own.
 TEST_P(ClashIndexTable, WorkersMergedInAnyOrderGiveTheSameClashes) {
     const ClashCase& c = GetParam();
-    ClashIndex odd;
-    ClashIndex even;
-    // Each worker sees its pages in batch order, as workers take them.
-    for (const Stripped& s : c.stripped) Record(s.page % 2 ? odd : even, {s});
-    ClashIndex merged;
-    merged.Merge(std::move(odd));
-    merged.Merge(std::move(even));
-    EXPECT_EQ(Table(std::move(merged).FindClashes(NoFile)), c.table);
+    const std::vector<HashKey> keys = KeysToTry();
+    for (std::size_t first = 0; first < keys.size(); ++first) {
+        ClashIndex odd(keys[first]);
+        ClashIndex even(keys[(first + 1) % keys.size()]);
+        // Each worker sees its pages in batch order, as workers take them.
+        for (const Stripped& s : c.stripped) Record(s.page % 2 ? odd : even, {s});
+        ClashIndex merged(keys[(first + 2) % keys.size()]);
+        merged.Merge(std::move(odd));
+        merged.Merge(std::move(even));
+        EXPECT_EQ(Table(std::move(merged).FindClashes(NoFile)), c.table);
+    }
 }
 
 const ClashCase kClashCases[] = {
@@ -229,6 +244,46 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
         }
         // Sorted by name in lower case: "pic0.gif", "pic1.gif", "pic10.gif"...
         EXPECT_EQ(clashes[2].BareName(), "Pic10.gif");
+    }
+}
+
+// Values that an unkeyed word hash sends to one slot whatever its seed, each
+// name written in two more folders, from pages of another folder and in
+// another letter case: every name is its own clash, with its three paths and
+// their counts, in the order of the names.
+TEST(ClashIndex, FindsEveryClashAmongValuesCraftedForOneSlot) {
+    std::string base = "img/Pic_";
+    while (base.size() < 8 * 18) base += "abcdefghijklmnop";
+    const std::vector<std::string> values = testing::TextsOfOneUnkeyedHash(base, 8, 1);
+    ClashIndex index;
+    const std::uint32_t site = index.FolderOfPage("site/a.htm");
+    const std::uint32_t sub = index.FolderOfPage("site/sub/b.htm");
+    // The name with its first letter lowered.
+    const auto lowered = [](std::string name) {
+        name[0] = 'p';
+        return name;
+    };
+    std::vector<std::string> names;
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        const std::string name = values[n].substr(4);
+        index.Add(site, values[n], name, {2, n});
+        index.Add(site, values[n], name, {2, n + 1000});
+        index.Add(sub, "../b/" + name, name, {4, n});
+        const std::string lower = lowered(name);
+        index.Add(sub, "../b/" + lower, lower, {4, n + 1000});
+        names.push_back(name);
+    }
+    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
+    ASSERT_EQ(clashes.size(), names.size());
+    std::sort(names.begin(), names.end());
+    for (std::size_t n = 0; n < clashes.size(); ++n) {
+        const NameClash& clash = clashes[n];
+        ASSERT_EQ(clash.files.size(), 3u) << n;
+        EXPECT_EQ(clash.BareName(), names[n]);
+        EXPECT_EQ(clash.files[0].front().path, "site/b/" + names[n]);
+        EXPECT_EQ(clash.files[1].front().path, "site/b/" + lowered(names[n]));
+        EXPECT_EQ(clash.files[2].front().path, "site/img/" + names[n]);
+        EXPECT_EQ(clash.files[2].front().places, 2u);
     }
 }
 
