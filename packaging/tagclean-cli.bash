@@ -12,6 +12,14 @@ _tagclean_cli() {
             # A tag, a pattern or a number: nothing to offer.
             return 0
             ;;
+        --clash-report)
+            # A report is never named like a page: the tool refuses it.
+            local name
+            while IFS= read -r name; do
+                [[ -d $name || ! ${name,,} =~ \.html?$ ]] && COMPREPLY+=("$name")
+            done < <(compgen -f -- "$current")
+            return 0
+            ;;
     esac
     # After "--" every word is a path, even one that begins with a dash.
     local i

@@ -8,6 +8,7 @@
 #include "cli/ClashReport.h"
 #include "cli/CliName.h"
 #include "cli/ConsoleBatchHost.h"
+#include "cli/ReportPlace.h"
 #include "engine/RunTexts.h"
 
 namespace tagclean {
@@ -67,7 +68,9 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
     if (!walk.usageError.empty()) return TellUsageError(streams.err, walk.usageError);
     std::unique_ptr<ClashReportFile> reportFile;
     if (!options.clashReport.empty()) {
-        std::string reason;
+        std::string reason =
+            WhyNoReportAt(files, options.clashReport, walk.files, options.includePatterns);
+        if (!reason.empty()) return TellUsageError(streams.err, reason);
         reportFile = ClashReportFile::Create(files, options.clashReport, reason);
         if (!reportFile) return TellUsageError(streams.err, reason);
     }

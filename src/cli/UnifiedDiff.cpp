@@ -8,12 +8,14 @@ namespace tagclean {
 namespace {
 
 constexpr std::size_t kContext = 3;
+constexpr std::string_view kCrLf = "\r\n";
+// Ends an old line that the page leaves without LF.
+constexpr std::string_view kNoNewline = "\n\\ No newline at end of file\n";
 
-void AppendLine(char mark, std::string_view text, std::string_view end, SpillText& out) {
-    std::string line(1, mark);
-    line.append(text);
-    line.append(end.empty() ? "\n\\ No newline at end of file\n" : end);
-    out.Append(line);
+void AppendNewLine(char mark, std::string_view text, SpillText& out) {
+    out.Append(std::string_view(&mark, 1));
+    out.Append(text);
+    out.Append(kCrLf);
 }
 
 }  // namespace
@@ -26,61 +28,85 @@ std::string PageDiff::Text() {
 
 void UnifiedDiffWriter::Line(std::string_view oldText, std::string_view oldEnd,
                              std::string_view newText) {
-    if (oldEnd != "\r\n") ++lineEndsToCrLf_;
-    if (oldText != newText) {
+    if (oldEnd != kCrLf) ++lineEndsToCrLf_;
+    if (oldText != newText) ++changedLines_;
+    if (oldLineOpen_ || oldEnd != kCrLf || oldText != newText) {
         Changed(oldText, oldEnd, newText);
     } else {
-        Unchanged(oldText, oldEnd);
+        Unchanged(oldText);
     }
-    ++lines_;
 }
 
 void UnifiedDiffWriter::Changed(std::string_view oldText, std::string_view oldEnd,
                                 std::string_view newText) {
-    ++changedLines_;
-    if (!hunkOpen_) {
-        hunkOpen_ = true;
-        hunkStart_ = lines_ - before_.size();
-        hunkLines_ = 0;
-        after_.assign(before_.begin(), before_.end());
-        before_.clear();
+    if (!oldLineOpen_) {
+        BeginChange();
+        hunk_.Append("-");
+        ++oldLines_;
+        ++hunkOldLines_;
     }
-    if (!after_.empty()) EndRun();
-    for (const PageLine& line : after_) AppendLine(' ', line.text, line.end, hunk_);
-    hunkLines_ += after_.size() + 1;
-    after_.clear();
-    AppendLine('-', oldText, oldEnd, hunk_);
-    // Content only: a changed line keeps the end it had.
-    AppendLine('+', newText, oldEnd, runNewTexts_);
+    hunk_.Append(oldText);
+    hunk_.Append(oldEnd);
+    oldLineOpen_ = oldEnd == "\r";
+    if (oldEnd.empty()) hunk_.Append(kNoNewline);
+    AppendNewLine('+', newText, runNewTexts_);
+    ++newLines_;
+    ++hunkNewLines_;
 }
 
-void UnifiedDiffWriter::Unchanged(std::string_view text, std::string_view end) {
+void UnifiedDiffWriter::BeginChange() {
     if (!hunkOpen_) {
-        before_.push_back({std::string(text), std::string(end)});
+        hunkOpen_ = true;
+        hunkOldStart_ = oldLines_ - before_.size();
+        hunkNewStart_ = newLines_ - before_.size();
+        hunkOldLines_ = 0;
+        hunkNewLines_ = 0;
+        after_.assign(std::make_move_iterator(before_.begin()),
+                      std::make_move_iterator(before_.end()));
+        before_.clear();
+    } else if (!after_.empty()) {
+        EndRun();
+    }
+    for (const std::string& text : after_) AppendNewLine(' ', text, hunk_);
+    hunkOldLines_ += after_.size();
+    hunkNewLines_ += after_.size();
+    after_.clear();
+}
+
+void UnifiedDiffWriter::Unchanged(std::string_view text) {
+    ++oldLines_;
+    ++newLines_;
+    if (!hunkOpen_) {
+        before_.emplace_back(text);
         if (before_.size() > kContext) before_.pop_front();
         return;
     }
-    after_.push_back({std::string(text), std::string(end)});
+    after_.emplace_back(text);
     // A hunk goes on while the next change is close enough to share context.
     if (after_.size() <= 2 * kContext) return;
     EndRun();
     CloseHunk(kContext);
-    before_.assign(after_.end() - kContext, after_.end());
+    before_.assign(std::make_move_iterator(after_.end() - kContext),
+                   std::make_move_iterator(after_.end()));
     after_.clear();
 }
 
 void UnifiedDiffWriter::EndRun() { hunk_.AppendFrom(runNewTexts_); }
 
 void UnifiedDiffWriter::CloseHunk(std::size_t context) {
-    for (std::size_t i = 0; i < context; ++i) AppendLine(' ', after_[i].text, after_[i].end, hunk_);
-    const std::size_t lines = hunkLines_ + context;
-    const std::string range = std::to_string(hunkStart_ + 1) + "," + std::to_string(lines);
-    hunks_.Append("@@ -" + range + " +" + range + " @@\n");
+    for (std::size_t i = 0; i < context; ++i) AppendNewLine(' ', after_[i], hunk_);
+    hunks_.Append("@@ -" + std::to_string(hunkOldStart_ + 1) + "," +
+                  std::to_string(hunkOldLines_ + context) + " +" +
+                  std::to_string(hunkNewStart_ + 1) + "," +
+                  std::to_string(hunkNewLines_ + context) + " @@\n");
     hunks_.AppendFrom(hunk_);
     hunkOpen_ = false;
 }
 
 PageDiff UnifiedDiffWriter::Finish(std::string_view path) {
+    // A page that ends in a lone CR ends its last line to patch without LF.
+    if (oldLineOpen_) hunk_.Append(kNoNewline);
+    oldLineOpen_ = false;
     if (hunkOpen_) {
         EndRun();
         CloseHunk(std::min(after_.size(), kContext));

@@ -20,7 +20,7 @@ struct PageLine {
 // What a preview of one page says.
 struct PageDiff {
     std::string head;            // the summary of line ends and the file names
-    SpillText hunks;             // what follows the head; empty when no line would change
+    SpillText hunks;             // what follows the head; empty when the run would change nothing
     std::size_t changedLines;    // lines whose text would change
     std::size_t lineEndsToCrLf;  // line ends that are not CR LF yet
 
@@ -29,13 +29,19 @@ struct PageDiff {
 };
 
 // Writes the unified diff (three lines of context) of a page that a run
-// rewrites line for line: old line N faces new line N, so a hunk is written
-// as soon as the page has gone past its last context line, and only the few
-// lines of context before a change are kept. Content only: every line keeps
-// its own line end in the diff, so that `patch -p0` applies it to the page as
-// it stands (a lone CR aside, which patch does not take for a line end); the
-// change of the line ends to CR LF is told in a summary line before the
-// diff instead, which patch passes over.
+// rewrites line for line, each new line with CR LF: `patch -p0` applied with
+// it gives exactly the bytes that the run writes. A line end that changes is
+// a change like any other, so every line of a page with LF ends is told
+// changed; a summary line before the diff, which patch passes over, counts
+// such line ends.
+//
+// The old side is the page's bytes in the lines that patch reads, which end
+// at LF only: a run of lines that end in a lone CR is one line to patch,
+// which the run makes several. The lines of the two sides are therefore
+// counted apart.
+//
+// A hunk is written as soon as the page has gone past its last context line,
+// and only the few lines of context before a change are kept.
 class UnifiedDiffWriter {
   public:
     // The next line of the page, as it stands and as a run would write it.
@@ -45,20 +51,29 @@ class UnifiedDiffWriter {
 
   private:
     void Changed(std::string_view oldText, std::string_view oldEnd, std::string_view newText);
-    void Unchanged(std::string_view text, std::string_view end);
-    // Adds the new texts of the run of changed lines, which follow its old ones.
+    void Unchanged(std::string_view text);
+    // Opens a hunk, or takes the unchanged lines since the open hunk's last
+    // change into it: a change begins.
+    void BeginChange();
+    // Adds the new lines of the run of changed lines, which follow its old ones.
     void EndRun();
     // Writes the open hunk with `context` of the unchanged lines after it.
     void CloseHunk(std::size_t context);
 
-    std::size_t lines_ = 0;
     std::size_t changedLines_ = 0;
     std::size_t lineEndsToCrLf_ = 0;
-    std::deque<PageLine> before_;  // the unchanged lines just before, while no hunk is open
-    std::vector<PageLine> after_;  // the unchanged lines since the open hunk's last change
+    std::size_t oldLines_ = 0;  // the lines of the page as patch reads it, so far
+    std::size_t newLines_ = 0;  // the lines the run writes, so far
+    // The last old line ended in a lone CR: to patch, the page's line goes on.
+    bool oldLineOpen_ = false;
+    // Unchanged lines, which end in CR LF on both sides: their texts.
+    std::deque<std::string> before_;  // the lines just before, while no hunk is open
+    std::vector<std::string> after_;  // the lines since the open hunk's last change
     bool hunkOpen_ = false;
-    std::size_t hunkStart_ = 0;  // the hunk's first line, from 0
-    std::size_t hunkLines_ = 0;
+    std::size_t hunkOldStart_ = 0;  // the hunk's first line on each side, from 0
+    std::size_t hunkNewStart_ = 0;
+    std::size_t hunkOldLines_ = 0;
+    std::size_t hunkNewLines_ = 0;
     SpillText hunk_;         // the open hunk's lines
     SpillText runNewTexts_;  // the "+" lines of the run of changed lines
     SpillText hunks_;        // the hunks written

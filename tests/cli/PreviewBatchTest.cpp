@@ -114,7 +114,7 @@ TEST(DryRun, AFailedPageIsToldAndFailsTheBatch) {
 }
 
 // The diff of a whole site, applied by patch to a copy of it, gives every
-// page its cleaned content, line ends aside.
+// page the bytes a run writes.
 TEST(Diff, PatchAppliedToACopyGivesTheCleanedPages) {
     SiteFixture site;
     const fs::path top = fs::path(site.Root()).parent_path();
@@ -132,11 +132,9 @@ TEST(Diff, PatchAppliedToACopyGivesTheCleanedPages) {
                                 "<../site.diff >../patch.out 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0)
         << ReadBytes((top / "patch.out").string()) << batch.out;
-    std::string cleaned = SiteFixture::kCleanedPage;
-    cleaned.erase(cleaned.find('\r'), 1);
     for (const std::string& page : site.Pages()) {
         const std::string copy = (top / "copy" / fs::relative(page, top)).string();
-        EXPECT_EQ(ReadBytes(copy), cleaned) << copy;
+        EXPECT_EQ(ReadBytes(copy), SiteFixture::kCleanedPage) << copy;
         EXPECT_EQ(ReadBytes(page), SiteFixture::kPage) << page;
     }
 }

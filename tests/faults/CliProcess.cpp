@@ -40,12 +40,13 @@ std::vector<std::string> CommandLine(const std::vector<std::string>& arguments,
 // In the child between fork and exec: only async-signal-safe calls, and
 // _exit on any failure so that a broken set-up is never taken for a result.
 [[noreturn]] void ExecCli(char* const* argv, const char* outPath, const char* errPath,
-                          const Identity* dropTo) {
+                          const Identity* dropTo, const char* folder) {
     const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) {
         ::_exit(125);
     }
+    if (folder != nullptr && ::chdir(folder) != 0) ::_exit(125);
     if (dropTo != nullptr) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(dropTo->gid) != 0 ||
             ::setuid(dropTo->uid) != 0) {
@@ -57,7 +58,8 @@ std::vector<std::string> CommandLine(const std::vector<std::string>& arguments,
 }
 
 pid_t Start(const std::vector<std::string>& arguments, const std::string& outPath,
-            const std::string& errPath, bool dropPrivileges, std::vector<std::string> before = {}) {
+            const std::string& errPath, bool dropPrivileges, std::vector<std::string> before = {},
+            const std::string* folder = nullptr) {
     std::vector<std::string> command = CommandLine(arguments, std::move(before));
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
@@ -66,7 +68,8 @@ pid_t Start(const std::vector<std::string>& arguments, const std::string& outPat
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        ExecCli(argv.data(), outPath.c_str(), errPath.c_str(), dropPrivileges ? &nobody : nullptr);
+        ExecCli(argv.data(), outPath.c_str(), errPath.c_str(), dropPrivileges ? &nobody : nullptr,
+                folder != nullptr ? folder->c_str() : nullptr);
     }
     return pid;
 }
@@ -84,16 +87,29 @@ int WaitFor(pid_t pid, int& signal) {
 
 uid_t UnprivilegedUid() { return ::geteuid() == 0 ? Unprivileged().uid : ::geteuid(); }
 
-CliRun RunCli(const std::vector<std::string>& arguments, RunAs as) {
+namespace {
+
+CliRun Run(const std::vector<std::string>& arguments, bool dropPrivileges,
+           const std::string* folder) {
     TempFolder outputs;
     const std::string outPath = outputs.File("stdout");
     const std::string errPath = outputs.File("stderr");
-    const bool drop = as == RunAs::Unprivileged && ::geteuid() == 0;
     CliRun run;
-    run.exitStatus = WaitFor(Start(arguments, outPath, errPath, drop), run.signal);
+    run.exitStatus =
+        WaitFor(Start(arguments, outPath, errPath, dropPrivileges, {}, folder), run.signal);
     run.out = ReadBytes(outPath);
     run.err = ReadBytes(errPath);
     return run;
+}
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& arguments, RunAs as) {
+    return Run(arguments, as == RunAs::Unprivileged && ::geteuid() == 0, nullptr);
+}
+
+CliRun RunCliIn(const std::string& folder, const std::vector<std::string>& arguments) {
+    return Run(arguments, false, &folder);
 }
 
 long PeakKiB(const std::vector<std::string>& arguments) {

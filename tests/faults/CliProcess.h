@@ -21,6 +21,9 @@ enum class RunAs { Self, Unprivileged };
 // for it. RunAs::Unprivileged runs it as the user "nobody" when this process
 // is root, whom permission bits do not stop; otherwise as this user.
 CliRun RunCli(const std::vector<std::string>& arguments, RunAs as = RunAs::Self);
+// The same, started in the working folder `folder`: for relative paths, as
+// patch takes them from a diff.
+CliRun RunCliIn(const std::string& folder, const std::vector<std::string>& arguments);
 
 // Runs tagclean-cli with `arguments` as RunCli does, output discarded, and
 // answers its peak resident memory in KiB. Throws when it fails.

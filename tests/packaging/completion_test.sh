@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The bash completion of the Debian package offers the tool's options and
 # completes files and folders, names with blanks whole; nothing after an
-# option that takes a value, and only paths after "--".
+# option that takes a tag, pattern or number, no page's name for the report,
+# and only paths after "--".
 # Usage: completion_test.sh DEB
 source "$(dirname "$0")/package.sh"
 unpack_deb "$1" "$work/root"
 completion="$work/root/usr/share/bash-completion/completions/tagclean-cli"
 [ -f "$completion" ] || fail "no completion named after the command"
 mkdir -p "$work/here/my site" "$work/here/pages"
-touch "$work/here/page.htm" "$work/here/--odd.htm"
+touch "$work/here/page.htm" "$work/here/--odd.htm" "$work/here/OLD.HTML" "$work/here/clashes.tsv"
 
 # What the completion offers for the words of a command line (the last one
 # is being completed), one per line, in order; run in a shell of its own as
@@ -38,7 +39,8 @@ done <<'CASES'
 -r my|my site
 --tag1 |
 --jobs |
---clash-report pa|page.htm pages
+--clash-report pa|pages
+--clash-report |clashes.tsv my site pages
 -- --o|--odd.htm
 CASES
 
