@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,21 +100,27 @@ std::vector<std::string> Lines(const std::string& text) {
 struct Batch {
     int status = -1;
     std::vector<std::string> out;
-    std::vector<std::string> reasons;  // the lines on standard error that name a page
+    std::vector<std::string> err;
 };
 
-Batch RunCli(const std::vector<std::string>& arguments, const std::string& root,
-             FileSystem& files) {
+Batch RunCli(const std::vector<std::string>& arguments, FileSystem& files) {
     const testing::TempStream out;
     const testing::TempStream err;
     Batch batch;
     batch.status = CleanBatch(ParseCliOptions(arguments), files, {out.get(), err.get(), nullptr});
     batch.out = Lines(out.Contents());
-    // The pages name pictures of one name in many folders: the clashes are told too.
-    for (const std::string& line : Lines(err.Contents())) {
-        if (line.starts_with("tagclean-cli: " + root)) batch.reasons.push_back(line);
-    }
+    batch.err = Lines(err.Contents());
     return batch;
+}
+
+// The lines on standard error that name a page below `root`: the pages name
+// pictures of one name in many folders, so the clashes are told too.
+std::vector<std::string> PageReasons(const Batch& batch, const std::string& root) {
+    std::vector<std::string> reasons;
+    for (const std::string& line : batch.err) {
+        if (line.starts_with("tagclean-cli: " + root)) reasons.push_back(line);
+    }
+    return reasons;
 }
 
 // The line that tells a page's want of memory, in the system's words.
@@ -152,7 +159,7 @@ class PageOutOfMemory : public ::testing::TestWithParam<Thrown> {
 
 TEST_P(PageOutOfMemory, FailsThatPageAloneAndTheOthersAreCleaned) {
     tree.Plant();
-    const Batch batch = RunCli({"-r", "-j", "2", tree.Root()}, tree.Root(), files);
+    const Batch batch = RunCli({"-r", "-j", "2", tree.Root()}, files);
 
     EXPECT_EQ(batch.status, 1);
     const std::vector<std::string> pages = Pages();
@@ -162,22 +169,22 @@ TEST_P(PageOutOfMemory, FailsThatPageAloneAndTheOthersAreCleaned) {
         EXPECT_EQ(batch.out[i], (failing ? kFailed : kCompleted) + pages[i]);
         EXPECT_EQ(tree.IsCleaned(pages[i]), !failing) << pages[i];
     }
-    EXPECT_EQ(batch.reasons, std::vector<std::string>{OutOfMemoryLine(victim)});
+    EXPECT_EQ(PageReasons(batch, tree.Root()), std::vector<std::string>{OutOfMemoryLine(victim)});
     EXPECT_EQ(tree.ExpectWhole(), pages.size() - 1);
     EXPECT_FALSE(testing::Exists(victim + ".bak")) << "a backup of a page never cleaned";
     EXPECT_EQ(tree.Strays(), std::vector<std::string>{}) << "its temporary file stays";
 
-    const Batch rerun = RunCli({"-r", tree.Root()}, tree.Root(), SystemFileSystem());
+    const Batch rerun = RunCli({"-r", tree.Root()}, SystemFileSystem());
     EXPECT_EQ(rerun.status, 0);
     tree.ExpectFinished();
 }
 
 TEST_P(PageOutOfMemory, FailsThatPageAloneInADiff) {
     tree.Plant();
-    const Batch batch = RunCli({"-r", "-j", "2", "--diff", tree.Root()}, tree.Root(), files);
+    const Batch batch = RunCli({"-r", "-j", "2", "--diff", tree.Root()}, files);
 
     EXPECT_EQ(batch.status, 1);
-    EXPECT_EQ(batch.reasons, std::vector<std::string>{OutOfMemoryLine(victim)});
+    EXPECT_EQ(PageReasons(batch, tree.Root()), std::vector<std::string>{OutOfMemoryLine(victim)});
     std::set<std::string> diffed;
     for (const std::string& line : batch.out) {
         if (line.starts_with("+++ ")) diffed.insert(line.substr(4, line.find('\t') - 4));
@@ -285,6 +292,39 @@ const PassCase kPassCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Where, PassOutOfMemory, ::testing::ValuesIn(kPassCases),
                          testing::CaseName{});
+
+// The real file system, but the first look-up of a file's identity, which
+// the pass makes to plan its groups, wants memory it cannot have.
+class PlanningOutOfMemory final : public testing::FaultyFileSystem {
+  public:
+    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
+        if (!asked_.exchange(true)) throw std::bad_alloc();
+        return FaultyFileSystem::Identity(path, identity, error);
+    }
+
+  private:
+    std::atomic<bool> asked_ = false;
+};
+
+TEST(PassOutOfMemoryInTheConsole, IsToldAndFailsTheBatchAndWritesNoReport) {
+    const testing::TempFolder folder;
+    const testing::PageTree tree(folder.Path() / "site", kTree);
+    tree.Plant();
+    const std::string report = folder.File("clashes.tsv");
+    testing::WriteBytes(report, "an earlier report\n");
+    PlanningOutOfMemory files;
+
+    const Batch batch = RunCli({"-r", "--clash-report", report, tree.Root()}, files);
+
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, std::vector<std::string>{}) << "no page was begun";
+    EXPECT_EQ(batch.err,
+              std::vector<std::string>{"tagclean-cli: " + FailureMessage(OutOfMemoryError())});
+    EXPECT_EQ(testing::ReadBytes(report), "an earlier report\n")
+        << "a report of the clashes of no page would pass for all of them";
+    EXPECT_EQ(tree.ExpectWhole(), 0u);
+    EXPECT_EQ(tree.Strays(), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace tagclean
