@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <optional>
 
 #include "batch/BatchPlan.h"
 #include "batch/BatchRunner.h"
 #include "engine/DurableGroup.h"
 #include "engine/RunTexts.h"
+#include "platform/OutOfMemory.h"
 
 namespace tagclean {
 namespace {
@@ -69,25 +71,35 @@ struct GroupWork {
     std::size_t firstPage;
 };
 
-bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes) {
+bool CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes,
+                 PageProgress& progress) {
     const WalkedFile& file = work.pages[page];
-    PageProgress progress(work.host, file.size);
-    bool ok = false;
     if (!file.found) {
         ShowRefusal(record, kFileNotFound);
-    } else {
-        ClashRecorder recorder(clashes, file.path, page);
-        EngineState state = work.settings.tags;
-        state.Scan = {};
-        state.TagsChanged = false;
-        const CleaningContext context{state, progress, work.files, record, &recorder};
-        if (work.group != nullptr) {
-            ok = work.group->Stage(page - work.firstPage, context);
-        } else {
-            UnreadLines unread;
-            PreviewLines* lines = record.Lines();
-            ok = PreviewFile(file.path, context, lines != nullptr ? *lines : unread);
-        }
+        return false;
+    }
+    ClashRecorder recorder(clashes, file.path, page);
+    EngineState state = work.settings.tags;
+    state.Scan = {};
+    state.TagsChanged = false;
+    const CleaningContext context{state, progress, work.files, record, &recorder};
+    if (work.group != nullptr) return work.group->Stage(page - work.firstPage, context);
+    UnreadLines unread;
+    PreviewLines* lines = record.Lines();
+    return PreviewFile(file.path, context, lines != nullptr ? *lines : unread);
+}
+
+bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes) {
+    PageProgress progress(work.host, work.pages[page].size);
+    bool ok = false;
+    try {
+        ok = CleanOrLook(work, page, record, clashes, progress);
+    } catch (const std::exception&) {
+        // What the pass keeps of a page beside its run (its tags, its folder
+        // in the clash index), or a message of the run, had no room: the
+        // page fails as a run that wants memory does. The run has cleared
+        // up what it made, or made nothing yet.
+        ShowFailure(record, OutOfMemoryError());
     }
     progress.Finish();
     return ok;
@@ -100,51 +112,108 @@ std::vector<std::string> PathsOf(const std::vector<WalkedFile>& pages, const Bat
     return paths;
 }
 
+// One pass over the pages. What the pass cannot hold for itself (a page's
+// record, the merged clashes) stops it as a stop does, from any worker, and
+// is its failure.
+class PassRunner {
+  public:
+    PassRunner(const std::vector<WalkedFile>& pages, const PassSettings& settings,
+               FileSystem& files, BatchHost& host)
+        : pages_(pages),
+          settings_(settings),
+          files_(files),
+          host_(host),
+          workers_(std::clamp(settings.workers, 1u, kMostWorkers)) {}
+
+    PassOutcome Run() noexcept {
+        try {
+            clashesOfWorker_.resize(workers_);
+            const BatchPlan plan = PlanGroups(files_, pages_, kGroupLimits);
+            for (const BatchGroup& group : plan.groups) {
+                if (stop_) break;
+                RunGroup(plan, group);
+            }
+            for (ClashIndex& clashes : clashesOfWorker_) outcome_.clashes.Merge(std::move(clashes));
+        } catch (...) {
+            Lose();
+        }
+        outcome_.stopped = outcome_.pagesEnded < pages_.size();
+        if (lost_) outcome_.failure = OutOfMemoryError();
+        return std::move(outcome_);
+    }
+
+  private:
+    void RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup);
+    void EndPages(std::vector<BegunPage>& begun);
+    void Lose() {
+        lost_ = true;
+        stop_ = true;
+    }
+
+    const std::vector<WalkedFile>& pages_;
+    const PassSettings& settings_;
+    FileSystem& files_;
+    BatchHost& host_;
+    const unsigned workers_;
+    // One index per worker, filled without a lock and merged at the end.
+    std::vector<ClashIndex> clashesOfWorker_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> lost_ = false;
+    PassOutcome outcome_;
+};
+
+void PassRunner::RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup) {
+    std::optional<DurableGroup> group;
+    if (settings_.kind == PassKind::Clean) {
+        group.emplace(files_, PathsOf(pages_, batchGroup),
+                      std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
+    }
+    DurableGroup* const durable = group ? &*group : nullptr;
+    const GroupWork work{pages_, settings_, files_, host_, durable, batchGroup.first};
+    std::vector<BegunPage> begun(batchGroup.count);
+    RunSideBySide(batchGroup, workers_, [&](unsigned worker, std::size_t page) noexcept {
+        if (stop_ || host_.StopRequested()) {
+            stop_ = true;
+            return;
+        }
+        BegunPage& slot = begun[page - batchGroup.first];
+        try {
+            slot.record = host_.BeginPage(page);
+            slot.ok = RunPage(work, page, *slot.record, clashesOfWorker_[worker]);
+        } catch (...) {
+            // The page could not even be told its failure; a record without
+            // its reason still ends as failed.
+            slot.ok = false;
+            Lose();
+        }
+    });
+    if (group) {
+        const std::vector<bool> swapped =
+            group->Commit([&](std::size_t page) -> Messages& { return *begun[page].record; });
+        for (std::size_t i = 0; i < begun.size(); ++i) begun[i].ok = swapped[i];
+    }
+    EndPages(begun);
+}
+
+void PassRunner::EndPages(std::vector<BegunPage>& begun) {
+    for (BegunPage& page : begun) {
+        if (!page.record) continue;
+        try {
+            page.record->End(page.ok);
+        } catch (...) {
+            Lose();  // its end is not told, and the pass says so
+            continue;
+        }
+        ++outcome_.pagesEnded;
+        if (!page.ok) ++outcome_.pagesFailed;
+    }
+}
+
 }  // namespace
 
 PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
                     FileSystem& files, BatchHost& host) {
-    const unsigned workers = std::clamp(settings.workers, 1u, kMostWorkers);
-    // One index per worker, filled without a lock and merged at the end.
-    std::vector<ClashIndex> clashesOfWorker(workers);
-    std::atomic<bool> stop = false;
-    PassOutcome outcome;
-    const BatchPlan plan = PlanGroups(files, pages, kGroupLimits);
-    for (const BatchGroup& batchGroup : plan.groups) {
-        if (stop) break;
-        std::optional<DurableGroup> group;
-        if (settings.kind == PassKind::Clean) {
-            group.emplace(
-                files, PathsOf(pages, batchGroup),
-                std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
-        }
-        DurableGroup* const durable = group ? &*group : nullptr;
-        const GroupWork work{pages, settings, files, host, durable, batchGroup.first};
-        std::vector<BegunPage> begun(batchGroup.count);
-        RunSideBySide(batchGroup, workers, [&](unsigned worker, std::size_t page) {
-            if (stop || host.StopRequested()) {
-                stop = true;
-                return;
-            }
-            BegunPage& slot = begun[page - batchGroup.first];
-            slot.record = host.BeginPage(page);
-            slot.ok = RunPage(work, page, *slot.record, clashesOfWorker[worker]);
-        });
-        if (group) {
-            const std::vector<bool> swapped =
-                group->Commit([&](std::size_t page) -> Messages& { return *begun[page].record; });
-            for (std::size_t i = 0; i < begun.size(); ++i) begun[i].ok = swapped[i];
-        }
-        for (BegunPage& page : begun) {
-            if (!page.record) continue;
-            page.record->End(page.ok);
-            ++outcome.pagesEnded;
-            if (!page.ok) ++outcome.pagesFailed;
-        }
-    }
-    outcome.stopped = outcome.pagesEnded < pages.size();
-    for (ClashIndex& clashes : clashesOfWorker) outcome.clashes.Merge(std::move(clashes));
-    return outcome;
+    return PassRunner(pages, settings, files, host).Run();
 }
 
 }  // namespace tagclean

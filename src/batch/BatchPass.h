@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "batch/BatchHost.h"
@@ -8,6 +9,7 @@
 #include "batch/SiteWalk.h"
 #include "engine/EngineState.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace tagclean {
 
@@ -28,6 +30,10 @@ struct PassOutcome {
     std::size_t pagesFailed = 0;
     bool stopped = false;  // a stop came before every page was begun
     ClashIndex clashes;    // the values that the pages begun strip
+    // Set when the pass itself could not go on for want of memory (for a
+    // page's record, say, or to merge what its workers found): it stopped
+    // then, and its clashes are not all known.
+    std::optional<SystemError> failure;
 };
 
 // Runs one pass over `pages`, side by side by `settings.workers`, in groups
@@ -36,6 +42,10 @@ struct PassOutcome {
 // a page that is not there fails with "File not found.". A stop leaves every
 // page either untouched or whole: the pages begun are finished and their
 // group committed, and no other is begun.
+//
+// A page that wants more memory than there is fails on its own, for the
+// system's out-of-memory error; the other pages go on. Nothing is thrown:
+// what the pass cannot hold for itself is its `failure`.
 PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
                     FileSystem& files, BatchHost& host);
 

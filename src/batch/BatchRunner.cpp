@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,13 @@ void RunSideBySide(const BatchGroup& group, unsigned workers,
     const auto threads =
         static_cast<unsigned>(std::clamp<std::size_t>(group.count, 1, std::max(workers, 1u)));
     std::vector<std::jthread> pool;
-    for (unsigned worker = 1; worker < threads; ++worker) pool.emplace_back(work, worker);
+    try {
+        pool.reserve(threads - 1);
+        for (unsigned worker = 1; worker < threads; ++worker) pool.emplace_back(work, worker);
+    } catch (const std::exception&) {
+        // A thread that the system will not start (no memory for its stack,
+        // a limit on threads) leaves its share to those that run.
+    }
     work(0);  // The calling thread is the first worker.
 }
 

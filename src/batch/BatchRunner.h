@@ -17,7 +17,9 @@ unsigned DefaultWorkers();
 // Runs `run(worker, index)` for every file of `group` on up to `workers`
 // threads, each taking the next file not yet taken, and returns when all are
 // done. `worker`, below `workers`, tells which thread runs the file, so that
-// each may keep things of its own.
+// each may keep things of its own. `run` must not throw: no one on its
+// thread could hear it. Where the system starts fewer threads, the files are
+// shared among those it starts, the calling thread at least.
 void RunSideBySide(const BatchGroup& group, unsigned workers,
                    const std::function<void(unsigned worker, std::size_t index)>& run);
 

@@ -18,7 +18,8 @@ constexpr int kClashFound = 3;
 
 struct ConsolePass {
     bool allDone = true;
-    ClashIndex clashes;  // of every page of the batch
+    ClashIndex clashes;        // of every page of the batch
+    bool clashesKnown = true;  // false when the pass could not keep them all
 };
 
 ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOptions& options,
@@ -34,7 +35,12 @@ ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOp
     settings.workers = options.jobs != 0 ? options.jobs : DefaultWorkers();
     PassOutcome outcome = RunPass(walk.files, settings, files, host);
     console.Finish();
-    return {outcome.pagesFailed == 0 && host.AllTold(), std::move(outcome.clashes)};
+    if (outcome.failure) {
+        std::fprintf(streams.err, "%s%s\n", kCliPrefix.data(),
+                     FailureMessage(*outcome.failure).c_str());
+    }
+    return {!outcome.failure && outcome.pagesFailed == 0 && host.AllTold(),
+            std::move(outcome.clashes), !outcome.failure};
 }
 
 // Tells the clashes of a pass on standard error and writes them to the
@@ -83,6 +89,7 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
 
     if (options.failOnClash && !options.dryRun) {
         ConsolePass check = RunConsolePass(ConsoleTells::Nothing, walk, options, files, streams);
+        if (!check.clashesKnown) return 1;  // no clash can be ruled out: nothing is cleaned
         if (TellClashes(std::move(check.clashes), walk, reportFile.get(), options, files, streams,
                         reportWritten)) {
             return kClashFound;
@@ -92,6 +99,8 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
     ConsolePass pass =
         RunConsolePass(options.dryRun ? PreviewTells(options) : ConsoleTells::Results, walk,
                        options, files, streams);
+    // A report of some of the clashes would pass for all of them: none is told.
+    if (!pass.clashesKnown) return 1;
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
     const bool clashed = TellClashes(std::move(pass.clashes), walk, reportFile.get(), options,
                                      files, streams, reportWritten);

@@ -4,13 +4,18 @@
 
 #include "Version.h"
 #include "cli/CleanBatch.h"
+#include "cli/CliName.h"
 #include "cli/CliOptions.h"
+#include "engine/RunTexts.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Terminal.h"
 
 using namespace tagclean;
 
-int main(int argc, char** argv) {
-    const CliOptions options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+namespace {
+
+int Run(const std::vector<std::string>& arguments) {
+    const CliOptions options = ParseCliOptions(arguments);
     switch (options.action) {
         case CliOptions::Action::Help:
             std::fputs(kCliUsage, stdout);
@@ -25,4 +30,26 @@ int main(int argc, char** argv) {
     }
     return CleanBatch(options, SystemFileSystem(),
                       {stdout, stderr, StandardErrorIsTerminal() ? stderr : nullptr});
+}
+
+// The tool wanted more memory than there was outside any page (to walk a
+// folder, or to find the clashes of a large site): each page is whole, as
+// its line said, and the run failed.
+int TellOutOfMemory() noexcept {
+    try {
+        std::fprintf(stderr, "%s%s\n", kCliPrefix.data(),
+                     FailureMessage(OutOfMemoryError()).c_str());
+    } catch (...) {  // Not even the words had room: the status says it alone.
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (...) {
+        return TellOutOfMemory();
+    }
 }

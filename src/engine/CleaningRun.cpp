@@ -1,6 +1,7 @@
 #include "engine/CleaningRun.h"
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "Product.h"
@@ -11,6 +12,7 @@
 #include "engine/SourceCheck.h"
 #include "engine/TagRewriter.h"
 #include "platform/ExistFile.h"
+#include "platform/OutOfMemory.h"
 
 namespace tagclean {
 namespace {
@@ -21,6 +23,21 @@ void ShowError(Messages& messages, const std::string& text) {
 
 void ShowError(const CleaningContext& context, const std::string& text) {
     ShowError(context.messages, text);
+}
+
+// Runs a step of a run that may want more memory than there is (a page on
+// one line of many megabytes), or more room than a table of the batch has:
+// the engine throws for nothing else. Such a step fails for the system's
+// out-of-memory error, as it would for any other error of the system, and
+// the run clears up after it as after any failure.
+template <typename Step>
+bool WithinMemory(SystemError& error, Step step) {
+    try {
+        return step();
+    } catch (const std::exception&) {
+        error = OutOfMemoryError();
+        return false;
+    }
 }
 
 // Makes sure the source may be cleaned. On false the reason was shown,
@@ -63,7 +80,7 @@ bool WriteCleaned(const std::string& temporary, StagedPage& page, const Cleaning
     std::string taken = temporary;
     auto output = CreateAtFreeName(context.files, taken, page.source, error);
     if (!output) return false;
-    page.temporary = taken;
+    page.temporary = std::move(taken);  // without allocating: the file is there to clear up
     std::uint64_t sourceSize = 0;
     if (!input->Size(sourceSize, error)) return false;
     LoadChangedTags(context.state, context.host);
@@ -98,7 +115,9 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
     context.state.Scan = {};
     if (!CheckCleanable(source, context)) return false;
     SystemError error;
-    if (ReadRewritten(source, context, lines, error)) return true;
+    if (WithinMemory(error, [&] { return ReadRewritten(source, context, lines, error); })) {
+        return true;
+    }
     ShowError(context, FailureMessage(error));
     return false;
 }
@@ -118,7 +137,8 @@ std::optional<StagedPage> StageCleaning(const std::string& source, const Cleanin
     host.SetBusy(false);
 
     SystemError error;
-    const bool written = WriteCleaned(temporary, page, context, durable, error);
+    const bool written =
+        WithinMemory(error, [&] { return WriteCleaned(temporary, page, context, durable, error); });
     host.EndProgress();
     if (written) return page;
     AbandonStaged(page, context.files, context.messages, error);
@@ -130,8 +150,10 @@ bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenD
     // A copied backup is written beside the backup's name, not at the
     // temporary name: the cleaned file holds that one.
     const std::string backup = BackupPathFor(page.source);
-    if (EnsureBackup(files, page.source, backup, backup + ".tmp", durable, page.backupMade,
-                     error)) {
+    if (WithinMemory(error, [&] {
+            return EnsureBackup(files, page.source, backup, backup + ".tmp", durable,
+                                page.backupMade, error);
+        })) {
         return true;
     }
     AbandonStaged(page, files, messages, error);

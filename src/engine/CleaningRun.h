@@ -44,7 +44,9 @@ void LoadChangedTags(EngineState& state, CleaningHost& host);
 // again; or, when only the flush of the finished swap failed, the cleaned
 // one with the backup holding the original bytes. The run's temporary file
 // is gone; whatever else lies beside the source is as it was. The failure was
-// reported with a message, except for a source that does not exist.
+// reported with a message, except for a source that does not exist. A want
+// of memory while the page is read, rewritten or backed up is such a
+// failure, told as the system's out-of-memory error.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
 // A page whose cleaned content waits at `temporary` for its swap.

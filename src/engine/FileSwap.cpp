@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/BufferedWriter.h"
 #include "engine/TagSearch.h"
 #include "platform/LetterCase.h"
 #include "platform/PathNames.h"
@@ -70,9 +69,9 @@ std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& pat
 namespace {
 
 // Copies `from` to a new file at `to` (or a free name beside it, set in
-// `to`); on failure `to` is left empty when nothing was created.
-bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, WhenDurable durable,
-                SystemError& error) {
+// `to`), on the disk when this returns; on failure `to` is left empty when
+// nothing was created.
+bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, SystemError& error) {
     auto input = files.OpenForReading(from, error);
     std::unique_ptr<OutputFile> output;
     if (input) output = CreateAtFreeName(files, to, from, error);
@@ -87,7 +86,10 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Whe
         if (count == 0) break;
         if (!output->Write(chunk.data(), count, error)) return false;
     }
-    return SendToDisk(*output, durable, error) && output->Close(error);
+    // Flushed now, however the run flushes: the copy's name may reach the
+    // disk before its bytes do, and a backup that is there is never made
+    // again, so a power cut would leave an empty one for good.
+    return output->Flush(error) && output->Close(error);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
         return true;
     }
     std::string copy = staging;
-    if (CopyToDisk(files, source, copy, durable, error) &&
+    if (CopyToDisk(files, source, copy, error) &&
         files.RenameNoReplace(copy, backup, durable, error)) {
         made = true;
         return true;

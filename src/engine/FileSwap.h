@@ -42,8 +42,8 @@ std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& pat
 // already: the first backup is never replaced, and any file of that name is
 // one, hidden, system or read-only too. The backup appears only whole and the
 // source path never goes missing: a hard link of the source, or, on a volume
-// without links, a copy written under `staging` (or a free name beside it)
-// and renamed to `backup` without replacing anything. The backup is on the
+// without links, a copy written under `staging` (or a free name beside it),
+// flushed, and renamed to `backup` without replacing anything. The backup is on the
 // disk when this returns, or with WhenDurable::Deferred after the next flush
 // of its volume. `made` tells whether this call gave `backup` its name, so
 // that a run which fails later can take that name away again. On failure

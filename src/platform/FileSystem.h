@@ -121,7 +121,11 @@ class FileSystem {
     // Gives `existing` a second name `link` on the same volume; fails when
     // `link` exists already, the volume has no hard links, or `existing` is a
     // symbolic link. With WhenDurable::Now the new name is on the disk when
-    // this returns (write-through, or fsync of the folder).
+    // this returns, on every platform: POSIX flushes the link's folder;
+    // Windows, whose call has no write-through, flushes the file through its
+    // new name, which commits the name with the file's metadata. A name that
+    // was made but could not be made durable is taken back, and the call
+    // fails.
     virtual bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                           SystemError& error) = 0;
     // Renames; fails, changing nothing, when `to` exists already. Durable as HardLink.

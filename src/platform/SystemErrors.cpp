@@ -24,9 +24,12 @@ std::string_view WithoutLineEnd(std::string_view text) {
     return text;
 }
 
-SystemError LastSystemError(SystemErrors& errors) {
-    const std::uint32_t code = errors.LastError();
+SystemError SystemErrorOf(SystemErrors& errors, std::uint32_t code) {
     return {static_cast<long>(code), std::string(WithoutLineEnd(SystemErrorText(errors, code)))};
+}
+
+SystemError LastSystemError(SystemErrors& errors) {
+    return SystemErrorOf(errors, errors.LastError());
 }
 
 }  // namespace tagclean

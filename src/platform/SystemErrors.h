@@ -32,6 +32,9 @@ std::string SystemErrorText(SystemErrors& errors, std::uint32_t code);
 // of a message must not keep.
 std::string_view WithoutLineEnd(std::string_view text);
 
+// The error `code` with the system's text for it, its line end taken off.
+SystemError SystemErrorOf(SystemErrors& errors, std::uint32_t code);
+
 // The calling thread's last error with the system's text for it, its line
 // end taken off.
 SystemError LastSystemError(SystemErrors& errors);

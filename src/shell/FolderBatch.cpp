@@ -66,6 +66,8 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
 
     FolderBatchHost lookHost(walk.files);
     PassOutcome look = shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
+    // The look could not keep what it found: nothing is asked, nothing changed.
+    if (look.failure) return FailureMessage(*look.failure);
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
     const std::string question =
@@ -92,6 +94,13 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     }
     for (const FailedPath& page : cleanHost.Failures()) {
         if (summary.failures.size() < kFailuresShown) summary.failures.push_back(page);
+    }
+    // The batch itself stopped for want of memory: a failure of the folder,
+    // told whatever else is.
+    if (clean.failure) {
+        ++summary.failed;
+        if (summary.failures.size() == kFailuresShown) summary.failures.pop_back();
+        summary.failures.push_back({name, FailureMessage(*clean.failure)});
     }
     summary.stopped = clean.stopped;
     summary.clashes = std::move(clean.clashes).FindClashes(IdentityLookup(files)).size();

@@ -1,19 +1,25 @@
 // The power is cut after every call that changes the disk, in turn, on a
 // simulated disk that keeps what is durable apart from what was only written
 // or renamed, with the flush promises of POSIX or of Windows. Each cut is
-// taken three ways: what was not flushed is lost, kept whole, or kept in
-// part. Whatever is left, every page is there and whole, its old bytes or its
-// cleaned ones; every backup holds the original bytes, and a cleaned page
-// has one; and a run after the power comes back finishes the work.
+// taken every way the promises leave open: every subset of the name changes
+// not yet durable (every first part of the journal on Windows; a fixed
+// sample of subsets when there are many), each with the unflushed bytes of
+// every file lost, kept, cut short, zeroed or torn at full length. Whatever
+// is left, every page is there and whole, its old bytes or its cleaned ones;
+// every backup holds the original bytes, and a cleaned page has one; and a
+// run after the power comes back finishes the work.
 //
 // The runs are deterministic and a cut is invisible to what happens before
-// it, so one run tells the disk after each call, and each state is cut.
+// it, so one run tells the disk after each call, and each state is cut. Many
+// cuts leave one and the same disk: each such disk is checked once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cli/CleanBatch.h"
@@ -28,9 +34,10 @@ namespace tagclean {
 namespace {
 
 using testing::FlushPromises;
+using testing::PowerCut;
 using testing::PowerLossFileSystem;
 using testing::SimulatedDisk;
-using testing::Unflushed;
+using testing::UnflushedBytes;
 
 struct PowerCase {
     std::string name;
@@ -132,11 +139,19 @@ std::size_t ExpectWhole(const SimulatedDisk& disk, const std::vector<Page>& page
     return cleaned;
 }
 
-const std::map<Unflushed, const char*> kKept = {
-    {Unflushed::Dropped, "unflushed dropped"},
-    {Unflushed::Kept, "unflushed kept"},
-    {Unflushed::KeptInPart, "unflushed kept in part"},
+const std::map<UnflushedBytes, const char*> kBytesLeft = {
+    {UnflushedBytes::Dropped, "unflushed bytes dropped"},
+    {UnflushedBytes::Kept, "unflushed bytes kept"},
+    {UnflushedBytes::CutShort, "unflushed bytes cut short"},
+    {UnflushedBytes::Zeroed, "unflushed bytes zeroed"},
+    {UnflushedBytes::Torn, "unflushed bytes torn"},
 };
+
+std::string NamesKept(const std::vector<bool>& kept) {
+    std::string text = "name changes kept: ";
+    for (const bool one : kept) text += one ? '1' : '0';
+    return kept.empty() ? text + "none pending" : text;
+}
 
 class PowerLoss : public ::testing::TestWithParam<PowerCase> {};
 
@@ -149,15 +164,20 @@ TEST_P(PowerLoss, EveryCutLeavesWholePagesAndTheOriginalBackups) {
     PowerLossFileSystem files(planted, c.hardLinks,
                               [&](const SimulatedDisk& disk) { states.push_back(disk); });
     RunUnderTest(c, pages, files);
-    ASSERT_EQ(ExpectWhole(files.Disk().AfterPowerCut(Unflushed::Dropped), pages), pages.size())
+    ASSERT_EQ(ExpectWhole(files.Disk().AfterPowerCut({}), pages), pages.size())
         << "the finished run is not on the disk";
 
+    std::unordered_set<std::size_t> disksSeen;  // by the hash of their fingerprint
+    std::size_t cuts = 0;
     std::map<std::size_t, int> cleanedAfterCut;
-    for (std::size_t cut = 0; cut < states.size(); ++cut) {
-        for (const auto& [kept, what] : kKept) {
-            SCOPED_TRACE("power cut after change " + std::to_string(cut) + " of " +
-                         std::to_string(states.size() - 1) + ", " + what);
-            const SimulatedDisk after = states[cut].AfterPowerCut(kept);
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        for (const PowerCut& cut : states[state].PowerCutsToTry()) {
+            ++cuts;
+            const SimulatedDisk after = states[state].AfterPowerCut(cut);
+            if (!disksSeen.insert(std::hash<std::string>{}(after.Fingerprint())).second) continue;
+            SCOPED_TRACE("power cut after change " + std::to_string(state) + " of " +
+                         std::to_string(states.size() - 1) + ", " + NamesKept(cut.namesKept) +
+                         ", " + kBytesLeft.at(cut.bytes));
             ++cleanedAfterCut[ExpectWhole(after, pages)];
 
             PowerLossFileSystem again(after, c.hardLinks);
@@ -170,10 +190,11 @@ TEST_P(PowerLoss, EveryCutLeavesWholePagesAndTheOriginalBackups) {
             if (::testing::Test::HasFailure()) return;  // one cut's failures say enough
         }
     }
-    std::cout << c.name << ": " << states.size()
-              << " cuts, three ways each; pages cleaned after a cut:";
-    for (const auto& [cleaned, cuts] : cleanedAfterCut)
-        std::cout << " " << cleaned << " in " << cuts << ";";
+    std::cout << c.name << ": " << states.size() << " states, " << cuts << " cuts, "
+              << disksSeen.size() << " disks; pages cleaned after a cut:";
+    for (const auto& [cleaned, disks] : cleanedAfterCut) {
+        std::cout << " " << cleaned << " on " << disks << ";";
+    }
     std::cout << "\n";
 }
 

@@ -64,6 +64,7 @@ class FaultyVolume final : public Volume {
 }  // namespace
 
 bool FaultyFileSystem::Inject(const char* call, SystemError& error) {
+    const std::lock_guard lock(mutex_);
     log_.emplace_back(call);
     if (++calls_ != failAt_) return false;
     error = {kInjectedCode, std::string("Injected failure of ") + call};

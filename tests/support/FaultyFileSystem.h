@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace tagclean::testing {
 // The real file system, except that the call numbered `failAt` (counting from
 // 1 over every call that can fail, on files as well) fails with an injected
 // error instead of reaching the disk. With `failAt` 0 nothing fails, and the
-// count tells how many such calls a run makes.
+// count tells how many such calls a run makes. Calls may come from several
+// threads; their numbers then follow the order in which they came.
 class FaultyFileSystem : public FileSystem {
   public:
     static constexpr long kInjectedCode = 9999;
@@ -55,6 +57,7 @@ class FaultyFileSystem : public FileSystem {
 
   private:
     FileSystem& real_;
+    std::mutex mutex_;  // of the count and the log
     int failAt_;
     int calls_ = 0;
     std::vector<std::string> log_;

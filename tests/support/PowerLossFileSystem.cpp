@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <iterator>
+#include <random>
 
 namespace tagclean::testing {
 namespace {
@@ -99,6 +102,15 @@ void SimulatedDisk::Append(FileId file, const char* data, std::size_t size) {
 void SimulatedDisk::FlushFile(FileId file) {
     File& content = files_.at(file);
     content.durable = content.written;
+    if (promises_ == FlushPromises::Posix) return;
+    // The journal up to the file's last change of names.
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        for (const auto& [name, named] : pending_[i].names) {
+            if (named == file) last = i + 1;
+        }
+    }
+    Settle([last](std::size_t i, const NameChange&) { return i < last; });
 }
 
 void SimulatedDisk::ChangeNames(const std::string& folder,
@@ -149,38 +161,132 @@ void SimulatedDisk::MakeNamesDurable(const std::string& folder) {
     }
 }
 
-SimulatedDisk SimulatedDisk::AfterPowerCut(Unflushed what) const {
-    SimulatedDisk cut = *this;
+std::vector<std::vector<bool>> SimulatedDisk::NamesAPowerCutMayKeep() const {
     const std::size_t count = pending_.size();
-    switch (what) {
-        case Unflushed::Dropped:
-            cut.Settle([](std::size_t, const NameChange&) { return false; });
-            break;
-        case Unflushed::Kept:
-            cut.Settle([](std::size_t, const NameChange&) { return true; });
-            break;
-        case Unflushed::KeptInPart:
-            if (promises_ == FlushPromises::Posix) {
-                // No order among them: every other change, later ones kept
-                // where earlier ones are lost.
-                cut.Settle([](std::size_t i, const NameChange&) { return i % 2 == 1; });
-            } else {
-                // The journal's first half, in order.
-                cut.Settle([count](std::size_t i, const NameChange&) { return i < count / 2; });
-            }
-            break;
-    }
-    cut.pending_.clear();
-    for (auto& [id, file] : cut.files_) {
-        if (what == Unflushed::Kept) file.durable = file.written;
-        if (what == Unflushed::KeptInPart) {
-            const std::size_t unflushed = file.written.size() - file.durable.size();
-            file.durable = file.written.substr(0, file.durable.size() + unflushed / 2);
+    std::vector<std::vector<bool>> kept;
+    if (promises_ == FlushPromises::Windows) {
+        // The journal's first `first` changes, for every `first`.
+        for (std::size_t first = 0; first <= count; ++first) {
+            std::vector<bool>& some = kept.emplace_back(count, false);
+            std::fill_n(some.begin(), first, true);
         }
+        return kept;
+    }
+    if (count <= kEverySubsetUpTo) {
+        for (std::uint32_t subset = 0; subset < (std::uint32_t{1} << count); ++subset) {
+            std::vector<bool>& some = kept.emplace_back(count);
+            for (std::size_t i = 0; i < count; ++i) some[i] = (subset >> i & 1) != 0;
+        }
+        return kept;
+    }
+    kept.emplace_back(count, false);
+    kept.emplace_back(count, true);
+    for (std::size_t i = 0; i < count; ++i) {
+        kept.emplace_back(count, false)[i] = true;
+        kept.emplace_back(count, true)[i] = false;
+    }
+    // The same sample for the same number of changes, run after run.
+    std::mt19937_64 draw(0x5EEDF00D + count);
+    for (int sample = 0; sample < kSampledSubsets; ++sample) {
+        std::vector<bool>& some = kept.emplace_back(count);
+        for (std::size_t i = 0; i < count; ++i) some[i] = (draw() & 1) != 0;
+    }
+    return kept;
+}
+
+namespace {
+
+constexpr UnflushedBytes kEveryWay[] = {UnflushedBytes::Dropped, UnflushedBytes::Kept,
+                                        UnflushedBytes::CutShort, UnflushedBytes::Zeroed,
+                                        UnflushedBytes::Torn};
+
+}  // namespace
+
+std::vector<PowerCut> SimulatedDisk::PowerCutsToTry() const {
+    const std::vector<std::vector<bool>> subsets = NamesAPowerCutMayKeep();
+    std::vector<PowerCut> cuts;
+    for (std::size_t i = 0; i < subsets.size(); ++i) {
+        const std::vector<bool>& names = subsets[i];
+        const bool noneOrAll =
+            std::adjacent_find(names.begin(), names.end(), std::not_equal_to<>()) == names.end();
+        if (noneOrAll || subsets.size() <= kEveryWayUpTo) {
+            for (const UnflushedBytes bytes : kEveryWay) cuts.push_back({names, bytes});
+        } else {
+            cuts.push_back({names, kEveryWay[i % std::size(kEveryWay)]});
+        }
+    }
+    return cuts;
+}
+
+namespace {
+
+constexpr std::size_t kSector = 512;
+
+// What a sector the disk never wrote may hold: anything but what was meant
+// for it. Drawn from the file's place, so that a cut is the same every run.
+char StaleByte(std::size_t offset) {
+    return static_cast<char>((offset * 0x9E3779B1u >> 13) ^ 0xA5);
+}
+
+// What the power cut leaves of a file whose first `durable` bytes of
+// `written` are durable.
+std::string LeftOf(const std::string& written, std::size_t durable, UnflushedBytes what) {
+    switch (what) {
+        case UnflushedBytes::Dropped:
+            return written.substr(0, durable);
+        case UnflushedBytes::Kept:
+            return written;
+        case UnflushedBytes::CutShort:
+            return written.substr(0, durable + (written.size() - durable) / 2);
+        case UnflushedBytes::Zeroed: {
+            std::string left = written;
+            std::fill(left.begin() + static_cast<std::ptrdiff_t>(durable), left.end(), '\0');
+            return left;
+        }
+        case UnflushedBytes::Torn: {
+            // Every other sector written, beginning with one that was not.
+            std::string left = written;
+            for (std::size_t at = durable; at < left.size(); ++at) {
+                if (at / kSector % 2 == durable / kSector % 2) left[at] = StaleByte(at);
+            }
+            return left;
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
+SimulatedDisk SimulatedDisk::AfterPowerCut(const PowerCut& cut) const {
+    SimulatedDisk after = *this;
+    after.Settle([&](std::size_t i, const NameChange&) {
+        return i < cut.namesKept.size() && cut.namesKept[i];
+    });
+    after.pending_.clear();
+    for (auto& [id, file] : after.files_) {
+        file.durable = LeftOf(file.written, file.durable.size(), cut.bytes);
         file.written = file.durable;
     }
-    for (auto& [path, folder] : cut.folders_) folder.now = folder.durable;
-    return cut;
+    for (auto& [path, folder] : after.folders_) folder.now = folder.durable;
+    return after;
+}
+
+std::string SimulatedDisk::Fingerprint() const {
+    std::string print;
+    std::map<FileId, std::size_t> numberOf;  // files by their first name
+    for (const auto& [path, folder] : folders_) {
+        print.append(path).append("\n");
+        for (const auto& [name, file] : folder.durable) {
+            const auto [known, added] = numberOf.emplace(file, numberOf.size());
+            print.append(name).append(" ").append(std::to_string(known->second));
+            if (added) {
+                const std::string& bytes = files_.at(file).durable;
+                print.append(" ").append(std::to_string(bytes.size())).append(":").append(bytes);
+            }
+            print.append("\n");
+        }
+    }
+    return print;
 }
 
 namespace {
@@ -209,12 +315,16 @@ class SimulatedOutput final : public OutputFile {
     SimulatedOutput(PowerLossFileSystem& files, SimulatedDisk::FileId file)
         : files_(files), file_(file) {}
     bool Write(const char* data, std::size_t size, SystemError&) override {
-        files_.Change([&](SimulatedDisk& disk) { disk.Append(file_, data, size); });
-        return true;
+        return files_.Change([&](SimulatedDisk& disk) {
+            disk.Append(file_, data, size);
+            return true;
+        });
     }
     bool Flush(SystemError&) override {
-        files_.Change([&](SimulatedDisk& disk) { disk.FlushFile(file_); });
-        return true;
+        return files_.Change([&](SimulatedDisk& disk) {
+            disk.FlushFile(file_);
+            return true;
+        });
     }
     // Starting the write-out promises nothing.
     bool StartWriteOut(SystemError&) override { return true; }
@@ -229,13 +339,20 @@ class SimulatedVolume final : public Volume {
   public:
     explicit SimulatedVolume(PowerLossFileSystem& files) : files_(files) {}
     bool Flush(SystemError&) override {
-        files_.Change([](SimulatedDisk& disk) { disk.FlushVolume(); });
-        return true;
+        return files_.Change([](SimulatedDisk& disk) {
+            disk.FlushVolume();
+            return true;
+        });
     }
 
   private:
     PowerLossFileSystem& files_;
 };
+
+// Whether anything, file or folder, has the name `path`.
+bool Taken(const SimulatedDisk& disk, const std::string& path) {
+    return disk.Find(path) || disk.IsFolder(path);
+}
 
 }  // namespace
 
@@ -248,10 +365,11 @@ SimulatedDisk PowerLossFileSystem::Disk() const {
     return disk_;
 }
 
-void PowerLossFileSystem::Change(const std::function<void(SimulatedDisk&)>& change) {
+bool PowerLossFileSystem::Change(const std::function<bool(SimulatedDisk&)>& change) {
     const std::lock_guard lock(mutex_);
-    change(disk_);
+    if (!change(disk_)) return false;
     if (afterEachChange_) afterEachChange_(disk_);
+    return true;
 }
 
 std::optional<std::string> PowerLossFileSystem::ReadNow(const std::string& path) const {
@@ -273,44 +391,42 @@ std::unique_ptr<OutputFile> PowerLossFileSystem::CreateNew(const std::string& pa
                                                            const std::string&, SystemError& error) {
     std::optional<SimulatedDisk::FileId> file;
     const Place place = PlaceOf(path);
-    {
-        const std::lock_guard lock(mutex_);
-        if (!disk_.IsFolder(place.folder)) {
-            NoSuchName(error);
-            return nullptr;
-        }
-        if (disk_.Find(path) || disk_.IsFolder(path)) {
-            NameTaken(error);
-            return nullptr;
-        }
-    }
     Change([&](SimulatedDisk& disk) {
+        if (!disk.IsFolder(place.folder)) return NoSuchName(error);
+        if (Taken(disk, path)) return NameTaken(error);
         file = disk.NewFile();
         disk.ChangeNames(place.folder, {{place.name, file}});
+        return true;
     });
+    if (!file) return nullptr;
     return std::make_unique<SimulatedOutput>(*this, *file);
 }
 
 std::unique_ptr<OutputFile> PowerLossFileSystem::OpenForAppend(const std::string& path,
                                                                SystemError& error) {
     std::optional<SimulatedDisk::FileId> file;
-    {
-        const std::lock_guard lock(mutex_);
-        file = disk_.Find(path);
-    }
-    if (file) return std::make_unique<SimulatedOutput>(*this, *file);
-    return CreateNew(path, "", error);
+    const Place place = PlaceOf(path);
+    Change([&](SimulatedDisk& disk) {
+        file = disk.Find(path);
+        if (file) return false;  // nothing changes yet
+        if (!disk.IsFolder(place.folder)) return NoSuchName(error);
+        if (disk.IsFolder(path)) return NameTaken(error);
+        file = disk.NewFile();
+        disk.ChangeNames(place.folder, {{place.name, file}});
+        return true;
+    });
+    if (!file) return nullptr;
+    return std::make_unique<SimulatedOutput>(*this, *file);
 }
 
 bool PowerLossFileSystem::CreateFolder(const std::string& path, SystemError& error) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (disk_.IsFolder(path) || disk_.Find(path)) return NameTaken(error);
-        if (!disk_.IsFolder(PlaceOf(path).folder)) return NoSuchName(error);
-    }
     // A new folder is durable at once: the runs under test make none.
-    Change([&](SimulatedDisk& disk) { disk.AddFolder(path); });
-    return true;
+    return Change([&](SimulatedDisk& disk) {
+        if (Taken(disk, path)) return NameTaken(error);
+        if (!disk.IsFolder(PlaceOf(path).folder)) return NoSuchName(error);
+        disk.AddFolder(path);
+        return true;
+    });
 }
 
 bool PowerLossFileSystem::FileFound(const std::string& path) {
@@ -331,46 +447,36 @@ bool PowerLossFileSystem::FolderExists(const std::string& path) {
 }
 
 bool PowerLossFileSystem::Delete(const std::string& path, SystemError& error) {
-    if (!FileFound(path)) return NoSuchName(error);
     const Place place = PlaceOf(path);
-    Change([&](SimulatedDisk& disk) { disk.ChangeNames(place.folder, {{place.name, {}}}); });
-    return true;
+    return Change([&](SimulatedDisk& disk) {
+        if (!disk.Find(path)) return NoSuchName(error);
+        disk.ChangeNames(place.folder, {{place.name, {}}});
+        return true;
+    });
 }
 
 bool PowerLossFileSystem::HardLink(const std::string& existing, const std::string& link,
                                    WhenDurable durable, SystemError& error) {
     if (!hardLinks_) return Fail(error, EPERM, "Operation not permitted");
-    std::optional<SimulatedDisk::FileId> file;
-    {
-        const std::lock_guard lock(mutex_);
-        file = disk_.Find(existing);
-        if (!file) return NoSuchName(error);
-        if (disk_.Find(link) || disk_.IsFolder(link)) return NameTaken(error);
-    }
     const Place place = PlaceOf(link);
-    Change([&](SimulatedDisk& disk) {
+    return Change([&](SimulatedDisk& disk) {
+        const std::optional<SimulatedDisk::FileId> file = disk.Find(existing);
+        if (!file) return NoSuchName(error);
+        if (Taken(disk, link)) return NameTaken(error);
         disk.ChangeNames(place.folder, {{place.name, file}});
-        // CreateHardLinkA has no write-through: on Windows the link reaches
-        // the disk with the journal, by a later write-through.
-        if (durable == WhenDurable::Now && disk.Promises() == FlushPromises::Posix) {
-            disk.MakeNamesDurable(place.folder);
-        }
+        if (durable == WhenDurable::Now) disk.MakeNamesDurable(place.folder);
+        return true;
     });
-    return true;
 }
 
 bool PowerLossFileSystem::Rename(const std::string& from, const std::string& to, bool replace,
                                  WhenDurable durable, SystemError& error) {
-    std::optional<SimulatedDisk::FileId> file;
-    {
-        const std::lock_guard lock(mutex_);
-        file = disk_.Find(from);
-        if (!file) return NoSuchName(error);
-        if (disk_.IsFolder(to) || (!replace && disk_.Find(to))) return NameTaken(error);
-    }
     const Place source = PlaceOf(from);
     const Place target = PlaceOf(to);
-    Change([&](SimulatedDisk& disk) {
+    return Change([&](SimulatedDisk& disk) {
+        const std::optional<SimulatedDisk::FileId> file = disk.Find(from);
+        if (!file) return NoSuchName(error);
+        if (disk.IsFolder(to) || (!replace && disk.Find(to))) return NameTaken(error);
         if (source.folder == target.folder) {
             disk.ChangeNames(target.folder, {{target.name, file}, {source.name, {}}});
         } else {
@@ -378,8 +484,8 @@ bool PowerLossFileSystem::Rename(const std::string& from, const std::string& to,
             disk.ChangeNames(source.folder, {{source.name, {}}});
         }
         if (durable == WhenDurable::Now) disk.MakeNamesDurable(target.folder);
+        return true;
     });
-    return true;
 }
 
 bool PowerLossFileSystem::RenameNoReplace(const std::string& from, const std::string& to,
@@ -401,8 +507,10 @@ std::unique_ptr<Volume> PowerLossFileSystem::OpenVolume(const std::string&, Syst
 }
 
 bool PowerLossFileSystem::FlushFolder(const std::string& folder, SystemError&) {
-    Change([&](SimulatedDisk& disk) { disk.FlushFolder(folder); });
-    return true;
+    return Change([&](SimulatedDisk& disk) {
+        disk.FlushFolder(folder);
+        return true;
+    });
 }
 
 bool PowerLossFileSystem::ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,

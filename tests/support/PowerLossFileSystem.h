@@ -20,17 +20,31 @@ namespace tagclean::testing {
 // themselves; syncfs makes everything on the volume durable. Until then any
 // subset of the name changes may survive a power cut.
 //
-// Windows: FlushFileBuffers makes a file's bytes durable. Name changes go to
-// the volume's one journal (NTFS) in the order they were made; a move with
-// MOVEFILE_WRITE_THROUGH returns only once the journal is on the disk up to
-// and including that move, so every earlier name change is durable with it.
-// Without a later write-through a change may be lost, and only the journal's
-// order is kept: a power cut keeps a first part of the changes. There is no
-// flush of a folder or of a volume for an ordinary user.
+// Windows: FlushFileBuffers makes a file's bytes durable, and its names with
+// them. Name changes go to the volume's one journal (NTFS) in the order they
+// were made; a move with MOVEFILE_WRITE_THROUGH, or that flush of a file,
+// returns only once the journal is on the disk up to and including that
+// change, so every earlier name change is durable with it. Without a later
+// one a change may be lost, and only the journal's order is kept: a power
+// cut keeps a first part of the changes. There is no flush of a folder or of
+// a volume for an ordinary user.
 enum class FlushPromises { Posix, Windows };
 
-// What a power cut keeps of what was written or renamed but not flushed.
-enum class Unflushed { Dropped, Kept, KeptInPart };
+// What a power cut leaves of the bytes written to a file but not flushed.
+// Neither system promises more than that the flushed bytes are there: a file
+// may come back as it was flushed, whole, cut short, or at its full length
+// with zeros or other data where the unflushed bytes were (its size reached
+// the disk, its blocks did not: the sectors that the disk had not written
+// hold what they held before).
+enum class UnflushedBytes { Dropped, Kept, CutShort, Zeroed, Torn };
+
+// Which of the name changes not yet durable a power cut keeps, each in the
+// order they were made (those past the end are lost), and what it leaves of
+// the unflushed bytes. The default loses everything not flushed.
+struct PowerCut {
+    std::vector<bool> namesKept;
+    UnflushedBytes bytes = UnflushedBytes::Dropped;
+};
 
 // The state of the simulated disk: for every file the durable bytes apart
 // from those only written, for every folder the durable names apart from the
@@ -48,9 +62,28 @@ class SimulatedDisk {
     void AddFolder(const std::string& path);
     void AddFile(const std::string& path, const std::string& bytes);
 
-    // The disk as the power cut leaves it: every change kept by `what` made
-    // durable, the rest gone.
-    SimulatedDisk AfterPowerCut(Unflushed what) const;
+    // The power cuts to try on the disk as it is now, every way its promises
+    // leave open. The name changes a cut keeps: on POSIX every subset of
+    // them while there are at most kEverySubsetUpTo, past that a fixed
+    // sample (none, all, each one alone kept and alone lost, and subsets
+    // drawn with a fixed seed); on Windows every first part of the journal.
+    // What a cut leaves of the unflushed bytes: every way, for each such
+    // subset while there are at most kEveryWayUpTo of them, and for none and
+    // all kept; past that, each subset with one way in turn, so that every
+    // way meets every kind of subset.
+    std::vector<PowerCut> PowerCutsToTry() const;
+    static constexpr std::size_t kEverySubsetUpTo = 10;
+    static constexpr int kSampledSubsets = 64;
+    static constexpr std::size_t kEveryWayUpTo = 32;
+
+    // The disk as the power cut leaves it: the name changes it keeps made
+    // durable, the others gone, and the unflushed bytes of every file as it
+    // says.
+    SimulatedDisk AfterPowerCut(const PowerCut& cut) const;
+
+    // What tells one state of the durable disk apart from another: each
+    // folder's names, which of them are one file, and every file's bytes.
+    std::string Fingerprint() const;
 
     // The file a name leads to now, if any.
     std::optional<FileId> Find(const std::string& path) const;
@@ -64,6 +97,8 @@ class SimulatedDisk {
     // as the promises say.
     FileId NewFile();
     void Append(FileId file, const char* data, std::size_t size);
+    // Makes a file's bytes durable; on Windows its names too (the journal up
+    // to now).
     void FlushFile(FileId file);
     // Sets (or with no file removes) names of one folder in one step.
     void ChangeNames(const std::string& folder,
@@ -77,6 +112,9 @@ class SimulatedDisk {
     void MakeNamesDurable(const std::string& folder);
 
   private:
+    // The subsets of the pending name changes that PowerCutsToTry takes.
+    std::vector<std::vector<bool>> NamesAPowerCutMayKeep() const;
+
     struct File {
         std::string durable;
         std::string written;  // begins with the durable bytes: files only grow
@@ -105,7 +143,9 @@ class SimulatedDisk {
 // A FileSystem on a SimulatedDisk, for tests of what a power cut leaves.
 // Every call that changes the disk is told to `afterEachChange`, with the
 // disk as it then is, so that a test can cut the power after each in turn.
-// Calls may come from several threads.
+// Calls may come from several threads; a call that checks a name before it
+// changes one (an exclusive create, a link, a rename) checks and changes
+// under one lock, as the system does.
 class PowerLossFileSystem final : public FileSystem {
   public:
     PowerLossFileSystem(SimulatedDisk disk, bool hardLinks,
@@ -137,8 +177,10 @@ class PowerLossFileSystem final : public FileSystem {
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
 
-    // Runs `change` on the disk under the lock and tells the change.
-    void Change(const std::function<void(SimulatedDisk&)>& change);
+    // Runs `change` on the disk under the lock. When it answers true it
+    // changed the disk, and the change is told; false leaves the disk as it
+    // was (a check that refused the change, which fills the caller's error).
+    bool Change(const std::function<bool(SimulatedDisk&)>& change);
     std::optional<std::string> ReadNow(const std::string& path) const;
 
   private:

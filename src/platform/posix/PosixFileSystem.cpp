@@ -265,7 +265,9 @@ class PosixFileSystem final : public FileSystem {
             error = LastError();
             return false;
         }
-        return SyncFolderOf(link, durable, error);
+        if (SyncFolderOf(link, durable, error)) return true;
+        ::unlink(link.c_str());  // not known to be on the disk: as if never made
+        return false;
     }
 
     bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,

@@ -170,11 +170,22 @@ class Win32FileSystem final : public FileSystem {
         return ::DeleteFileA(path.c_str()) ? true : Failed(error, false);
     }
 
-    // NTFS journals a new name at once; there is no write-through to ask for.
-    bool HardLink(const std::string& existing, const std::string& link, WhenDurable,
+    // CreateHardLinkA has no write-through to ask for. A flush of the file
+    // through its new name puts its metadata, that name among it, on the
+    // disk, and NTFS commits the folder's entry for it with them: its journal
+    // is on the disk up to the link. (Wine's flush is fsync of the file, which
+    // on Linux carries the new name only where the file system journals the
+    // two together, as ext4 and XFS do; Wine ignores a rename's write-through
+    // too.)
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override {
-        return ::CreateHardLinkA(link.c_str(), existing.c_str(), nullptr) ? true
-                                                                          : Failed(error, false);
+        if (!::CreateHardLinkA(link.c_str(), existing.c_str(), nullptr)) {
+            return Failed(error, false);
+        }
+        if (durable == WhenDurable::Deferred || FlushThrough(link, error)) return true;
+        // A name not known to be on the disk is taken back, as if never made.
+        ::DeleteFileA(link.c_str());
+        return false;
     }
 
     bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
@@ -242,6 +253,16 @@ class Win32FileSystem final : public FileSystem {
         identity = {information.dwVolumeSerialNumber,
                     (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
         return true;
+    }
+
+  private:
+    // Flushes the file that `path` names, through a handle of that name. The
+    // flush needs write access, which a page that may be cleaned gives.
+    static bool FlushThrough(const std::string& path, SystemError& error) {
+        const UniqueFileHandle file(::CreateFileA(
+            path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        return file && ::FlushFileBuffers(file.get()) ? true : Failed(error, false);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "platform/OutOfMemory.h"
+
 namespace tagclean {
 namespace {
 
@@ -9,6 +11,19 @@ namespace {
 constexpr int kObjectSlot = 0;
 
 }  // namespace
+
+template <typename Handle>
+LRESULT WindowBase::Handled(UINT message, Handle handle) noexcept {
+    try {
+        return handle();
+    } catch (...) {
+        try {
+            OnHandlerFailure(message);
+        } catch (...) {  // Not even the telling had room.
+        }
+        return message == WM_CREATE ? -1 : 0;
+    }
+}
 
 WindowBase::~WindowBase() {
     if (window_ != nullptr) ::SetWindowLongPtrA(window_, kObjectSlot, 0);
@@ -47,8 +62,17 @@ LRESULT CALLBACK WindowBase::ControlProc(HWND control, UINT message, WPARAM wPar
     // The subclass goes with the control: nothing is left to call into this
     // object once the control is gone.
     if (message == WM_NCDESTROY) ::RemoveWindowSubclass(control, ControlProc, id);
-    return reinterpret_cast<WindowBase*>(self)->HandleControlMessage(control, message, wParam,
-                                                                     lParam);
+    auto* const base = reinterpret_cast<WindowBase*>(self);
+    return base->Handled(
+        message, [&] { return base->HandleControlMessage(control, message, wParam, lParam); });
+}
+
+void WindowBase::OnHandlerFailure(UINT) {
+    const HWND top = ::GetAncestor(window_, GA_ROOT);
+    char caption[256] = {};
+    ::GetWindowTextA(top, caption, sizeof caption);
+    const SystemError error = OutOfMemoryError();
+    ::MessageBoxA(top, error.description.c_str(), caption, MB_OK | MB_ICONERROR);
 }
 
 LRESULT CALLBACK WindowBase::CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,
@@ -69,7 +93,8 @@ void WindowBase::Attach(HWND window, WindowBase* self) {
 LRESULT WindowBase::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<WindowBase*>(::GetWindowLongPtrA(window, kObjectSlot));
     if (self == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
-    const LRESULT answer = self->HandleMessage(message, wParam, lParam);
+    const LRESULT answer =
+        self->Handled(message, [&] { return self->HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY) self->Detach();
     return answer;
 }

@@ -67,7 +67,18 @@ class WindowBase {
     // control's own procedure unless overridden.
     virtual LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // A handler of `message` ended by an exception: what the program throws
+    // is a want of memory. No exception may leave a window procedure (the
+    // system's code between it and the message loop cannot pass one on), so
+    // the message answers as not handled, and the user is told here: a box
+    // with the system's words for it, over the window's top window.
+    virtual void OnHandlerFailure(UINT message);
+
   private:
+    // The answer of `handle`. When it throws, OnHandlerFailure is told, and
+    // the message answers 0 (-1 to WM_CREATE: the window is not made).
+    template <typename Handle>
+    LRESULT Handled(UINT message, Handle handle) noexcept;
     static bool Register(WNDCLASSEXA& windowClass);
     static LRESULT CALLBACK CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
@@ -76,11 +87,20 @@ class WindowBase {
     template <class Window>
     static LRESULT CALLBACK SelfOwnedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE) {
-            auto self = std::make_unique<Window>();
+            std::unique_ptr<Window> self = MakeOwnObject<Window>();
+            if (!self) return FALSE;  // no room for its object: no window
             self->ownedByWindow_ = true;
             Attach(window, self.release());
         }
         return Dispatch(window, message, wParam, lParam);
+    }
+    template <class Window>
+    static std::unique_ptr<Window> MakeOwnObject() noexcept {
+        try {
+            return std::make_unique<Window>();
+        } catch (...) {
+            return nullptr;
+        }
     }
     static void Attach(HWND window, WindowBase* self);
     static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

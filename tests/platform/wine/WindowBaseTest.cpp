@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr UINT kAsk = WM_APP + 1;
 constexpr LRESULT kAnswer = 42;
+// A message whose handler throws, as one that wants memory does.
+constexpr UINT kFail = WM_APP + 2;
 
 HINSTANCE Instance() { return ::GetModuleHandleA(nullptr); }
 
@@ -36,13 +39,19 @@ class RecordingWindow final : public WindowBase {
     std::vector<UINT> messages;
     // Whether Handle() named the window while each message was handled.
     bool handleKnownThroughout = true;
+    // The handler of this message throws too.
+    UINT alsoFailing = 0;
+    // The messages whose handler failed, as the window was told of them.
+    std::vector<UINT> failures;
 
   private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         messages.push_back(message);
         if (Handle() == nullptr) handleKnownThroughout = false;
+        if (message == kFail || message == alsoFailing) throw std::bad_alloc();
         return message == kAsk ? kAnswer : Default(message, wParam, lParam);
     }
+    void OnHandlerFailure(UINT message) override { failures.push_back(message); }
 };
 
 class WindowBaseTest : public ::testing::Test {
@@ -85,6 +94,23 @@ TEST_F(WindowBaseTest, AWindowThatOutlivesItsObjectGetsTheDefaultAnswer) {
     EXPECT_TRUE(::DestroyWindow(handle));
 }
 
+TEST_F(WindowBaseTest, AHandlerThatThrowsIsToldAndTheWindowGoesOn) {
+    RecordingWindow window;
+    ASSERT_TRUE(window.Create()) << ::GetLastError();
+    EXPECT_EQ(::SendMessageA(window.Handle(), kFail, 0, 0), 0);
+    EXPECT_EQ(window.failures, std::vector<UINT>{kFail});
+    EXPECT_EQ(::SendMessageA(window.Handle(), kAsk, 0, 0), kAnswer);
+    ::DestroyWindow(window.Handle());
+}
+
+TEST_F(WindowBaseTest, AWindowWhoseCreationThrowsIsNotMade) {
+    RecordingWindow window;
+    window.alsoFailing = WM_CREATE;
+    EXPECT_FALSE(window.Create());
+    EXPECT_EQ(window.failures, std::vector<UINT>{WM_CREATE});
+    EXPECT_EQ(window.Handle(), nullptr);
+}
+
 TEST_F(WindowBaseTest, RegisteringTheClassAgainIsAccepted) {
     EXPECT_TRUE(RecordingWindow::Register());
 }
@@ -117,6 +143,7 @@ class ControlOwner final : public WindowBase {
     using WindowBase::Handle;
 
     std::vector<std::pair<HWND, UINT>> controlMessages;
+    std::vector<UINT> failures;
 
   private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -125,9 +152,11 @@ class ControlOwner final : public WindowBase {
     LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam,
                                  LPARAM lParam) override {
         controlMessages.emplace_back(control, message);
+        if (message == kFail) throw std::bad_alloc();
         if (message == kAsk) return kAnswer + ::GetDlgCtrlID(control);
         return WindowBase::HandleControlMessage(control, message, wParam, lParam);
     }
+    void OnHandlerFailure(UINT message) override { failures.push_back(message); }
 };
 
 TEST_F(WindowBaseTest, ASubclassedControlsMessagesReachTheOwnerFirst) {
@@ -140,6 +169,10 @@ TEST_F(WindowBaseTest, ASubclassedControlsMessagesReachTheOwnerFirst) {
 
     EXPECT_EQ(::SendMessageA(first, kAsk, 0, 0), kAnswer + 1);
     EXPECT_EQ(::SendMessageA(second, kAsk, 0, 0), kAnswer + 2);
+    // A handler that throws is told, and the control goes on.
+    EXPECT_EQ(::SendMessageA(first, kFail, 0, 0), 0);
+    EXPECT_EQ(owner.failures, std::vector<UINT>{kFail});
+    EXPECT_EQ(::SendMessageA(first, kAsk, 0, 0), kAnswer + 1);
     // What the owner passes on, the control's own procedure handles.
     ::SendMessageA(first, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
     char text[16] = {};
