@@ -1,10 +1,11 @@
 // The power is cut after every call that changes the disk, in turn, on a
 // simulated disk that keeps what is durable apart from what was only written
 // or renamed, with the flush promises of POSIX or of Windows. Each cut is
-// taken every way the promises leave open: every subset of the name changes
+// taken the ways the promises leave open: every subset of the name changes
 // not yet durable (every first part of the journal on Windows; a fixed
-// sample of subsets when there are many), each with the unflushed bytes of
-// every file lost, kept, cut short, zeroed or torn at full length. Whatever
+// sample of subsets when there are many), with the unflushed bytes of every
+// file lost, kept, cut short, zeroed or torn at full length (each way for
+// each subset while they are few, else one way each in turn). Whatever
 // is left, every page is there and whole, its old bytes or its cleaned ones;
 // every backup holds the original bytes, and a cleaned page has one; and a
 // run after the power comes back finishes the work.
