@@ -3,6 +3,7 @@
 // every failure on the way leaves each page whole and is told for each page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class GroupFiles final : public testing::FaultyFileSystem {
     bool folderFlushFails = false;
     int volumesOpened = 0;
     int volumeFlushes = 0;
-    int folderFlushes = 0;
+    std::vector<std::string> foldersFlushed;
 
     std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
         if (!volumeFlushAvailable) {
@@ -45,7 +46,7 @@ class GroupFiles final : public testing::FaultyFileSystem {
         return std::make_unique<FlushCounter>(*this);
     }
     bool FlushFolder(const std::string& folder, SystemError& error) override {
-        ++folderFlushes;
+        foldersFlushed.push_back(folder);
         if (folderFlushFails) {
             error = {kFlushFailure, "folder flush failed"};
             return false;
@@ -86,7 +87,7 @@ struct GroupCase {
     void (*arrange)(GroupFiles&);
     std::vector<PageOutcome> outcomes;
     int volumeFlushes;
-    int folderFlushes;
+    std::size_t folderFlushes;
 };
 
 const GroupCase kGroupCases[] = {
@@ -130,22 +131,14 @@ const GroupCase kGroupCases[] = {
      1},
 };
 
-class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
-
-TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
-    const GroupCase& c = GetParam();
-    TempFolder folder;
-    GroupFiles files;
-    std::vector<std::string> pages;
+// Makes `pages` one group, stages each and commits them; each page's
+// failures are told in its `messages`.
+std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<std::string>& pages,
+                                  std::vector<RecordingMessages>& messages) {
     std::vector<std::string> keys;
-    for (const char* name : c.pages) {
-        pages.push_back(folder.File(name));
-        WriteBytes(pages.back(), kPage);
-        keys.push_back(TemporaryFileKey(files, pages.back()));
-    }
-    c.arrange(files);
+    for (const std::string& page : pages) keys.push_back(TemporaryFileKey(files, page));
     DurableGroup group(files, pages, keys);
-    std::vector<RecordingMessages> messages(pages.size());
+    messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;
         state.TagsChanged = true;
@@ -153,8 +146,23 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
         host.tags = {"<IMG", "SRC="};
         group.Stage(page, {state, host, files, messages[page]});
     }
-    const std::vector<bool> swapped =
-        group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+    return group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+}
+
+class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
+    const GroupCase& c = GetParam();
+    TempFolder folder;
+    GroupFiles files;
+    std::vector<std::string> pages;
+    for (const char* name : c.pages) {
+        pages.push_back(folder.File(name));
+        WriteBytes(pages.back(), kPage);
+    }
+    c.arrange(files);
+    std::vector<RecordingMessages> messages;
+    const std::vector<bool> swapped = CleanAsOneGroup(files, pages, messages);
 
     ASSERT_EQ(swapped.size(), pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -182,12 +190,34 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
     EXPECT_FALSE(Exists(folder.File("page.tmp")));
     EXPECT_EQ(files.volumeFlushes, c.volumeFlushes);
     if (files.volumeFlushAvailable) {
-        EXPECT_EQ(files.folderFlushes, c.folderFlushes);
+        EXPECT_EQ(files.foldersFlushed.size(), c.folderFlushes);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, DurableGroupTable, ::testing::ValuesIn(kGroupCases),
                          testing::CaseName());
+
+// On POSIX "x\\y.htm" names a page in the folder itself, beside a folder
+// named "x\\" as well; on Windows it is y.htm in the folder x. Either way the
+// folder flushed after the swaps is the one that the pages were renamed in,
+// as the platform's own path rules (std::filesystem's) place them, and it is
+// flushed once for both.
+TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("x\\"));
+    GroupFiles files;
+    const std::vector<std::string> pages = {folder.File("x\\y.htm"), folder.File("x\\z.htm")};
+    for (const std::string& page : pages) WriteBytes(page, kPage);
+    std::vector<RecordingMessages> messages;
+
+    EXPECT_EQ(CleanAsOneGroup(files, pages, messages), std::vector<bool>({true, true}));
+
+    ASSERT_EQ(files.foldersFlushed.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(files.foldersFlushed[0],
+                                            std::filesystem::path(pages[0]).parent_path()))
+        << files.foldersFlushed[0];
+    for (const std::string& page : pages) EXPECT_EQ(ReadBytes(page + ".bak"), kPage);
+}
 
 }  // namespace
 }  // namespace tagclean
