@@ -7,7 +7,6 @@
 #include "batch/BatchPlan.h"
 #include "batch/BatchRunner.h"
 #include "engine/DurableGroup.h"
-#include "engine/RunTexts.h"
 
 namespace tagclean {
 namespace {
@@ -62,6 +61,7 @@ struct BegunPage {
 // Everything a pass shares among the pages of a group.
 struct GroupWork {
     const std::vector<WalkedFile>& pages;
+    const BatchPlan& plan;
     const PassSettings& settings;
     FileSystem& files;
     BatchHost& host;
@@ -73,8 +73,8 @@ bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashI
     const WalkedFile& file = work.pages[page];
     PageProgress progress(work.host, file.size);
     bool ok = false;
-    if (!file.found) {
-        ShowRefusal(record, kFileNotFound);
+    if (const auto refused = work.plan.refusals.find(page); refused != work.plan.refusals.end()) {
+        ShowRefusal(record, refused->second);
     } else {
         ClashRecorder recorder(clashes, file.path, page);
         EngineState state = work.settings.tags;
@@ -93,10 +93,13 @@ bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashI
     return ok;
 }
 
-std::vector<std::string> PathsOf(const std::vector<WalkedFile>& pages, const BatchGroup& group) {
-    std::vector<std::string> paths;
+std::vector<PagePath> PathsOf(const std::vector<WalkedFile>& pages, const BatchPlan& plan,
+                              const BatchGroup& group) {
+    std::vector<PagePath> paths;
     paths.reserve(group.count);
-    for (std::size_t i = 0; i < group.count; ++i) paths.push_back(pages[group.first + i].path);
+    for (std::size_t page = group.first; page < group.first + group.count; ++page) {
+        paths.push_back({pages[page].path, plan.onDisk[page]});
+    }
     return paths;
 }
 
@@ -115,11 +118,11 @@ PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& se
         std::optional<DurableGroup> group;
         if (settings.kind == PassKind::Clean) {
             group.emplace(
-                files, PathsOf(pages, batchGroup),
+                files, PathsOf(pages, plan, batchGroup),
                 std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
         }
         DurableGroup* const durable = group ? &*group : nullptr;
-        const GroupWork work{pages, settings, files, host, durable, batchGroup.first};
+        const GroupWork work{pages, plan, settings, files, host, durable, batchGroup.first};
         std::vector<BegunPage> begun(batchGroup.count);
         RunSideBySide(batchGroup, workers, [&](unsigned worker, std::size_t page) {
             if (stop || host.StopRequested()) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DurableGroup.h"
@@ -131,12 +133,13 @@ const GroupCase kGroupCases[] = {
      1},
 };
 
-// Makes `pages` one group, stages each and commits them; each page's
-// failures are told in its `messages`.
-std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<std::string>& pages,
+// Makes `pages` one group, found where they lie as a batch finds them
+// before the group, stages each and commits them; each page's failures are
+// told in its `messages`.
+std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages,
                                   std::vector<RecordingMessages>& messages) {
     std::vector<std::string> keys;
-    for (const std::string& page : pages) keys.push_back(TemporaryFileKey(files, page));
+    for (const PagePath& page : pages) keys.push_back(TemporaryFileKey(files, page.onDisk));
     DurableGroup group(files, pages, keys);
     messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -147,6 +150,18 @@ std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<std::stri
         group.Stage(page, {state, host, files, messages[page]});
     }
     return group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+}
+
+// Each page where its name leads now, as the batch's plan finds it.
+std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& pages) {
+    std::vector<PagePath> found;
+    for (const std::string& page : pages) {
+        std::string onDisk;
+        SystemError error;
+        EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.description;
+        found.push_back({page, onDisk});
+    }
+    return found;
 }
 
 class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
@@ -162,7 +177,7 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
     }
     c.arrange(files);
     std::vector<RecordingMessages> messages;
-    const std::vector<bool> swapped = CleanAsOneGroup(files, pages, messages);
+    const std::vector<bool> swapped = CleanAsOneGroup(files, Found(files, pages), messages);
 
     ASSERT_EQ(swapped.size(), pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -210,7 +225,8 @@ TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
     for (const std::string& page : pages) WriteBytes(page, kPage);
     std::vector<RecordingMessages> messages;
 
-    EXPECT_EQ(CleanAsOneGroup(files, pages, messages), std::vector<bool>({true, true}));
+    EXPECT_EQ(CleanAsOneGroup(files, Found(files, pages), messages),
+              std::vector<bool>({true, true}));
 
     ASSERT_EQ(files.foldersFlushed.size(), 1u);
     EXPECT_TRUE(std::filesystem::equivalent(files.foldersFlushed[0],
@@ -218,6 +234,60 @@ TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
         << files.foldersFlushed[0];
     for (const std::string& page : pages) EXPECT_EQ(ReadBytes(page + ".bak"), kPage);
 }
+
+// A link made to lead elsewhere between the moment a page was found and its
+// cleaning changes nothing there: the page is cleaned where it was found,
+// its backup and temporary file made beside it, never through the link.
+struct RetargetCase {
+    const char* name;
+    const char* link;   // the link that is made to lead elsewhere
+    const char* named;  // the page's name, through that link
+};
+
+const RetargetCase kRetargetCases[] = {
+    {"LinkToThePage", "l.htm", "l.htm"},
+    {"LinkToItsFolder", "d", "d/t.htm"},
+};
+
+class RetargetedLink : public ::testing::TestWithParam<RetargetCase> {};
+
+TEST_P(RetargetedLink, LeavesWhereItNowLeadsAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    namespace fs = std::filesystem;
+    const RetargetCase& c = GetParam();
+    TempFolder folder;
+    for (const char* name : {"real", "other"}) {
+        fs::create_directory(folder.File(name));
+        WriteBytes(folder.File(name) + "/t.htm", kPage);
+    }
+    const bool toFolder = std::string_view(c.link) != c.named;
+    const auto linkTo = [&](const char* target) {
+        fs::remove(folder.File(c.link));
+        fs::create_symlink(toFolder ? target : std::string(target) + "/t.htm", folder.File(c.link));
+    };
+    linkTo("real");
+    // A second page makes the group share its flushes.
+    WriteBytes(folder.File("second.htm"), kPage);
+    GroupFiles files;
+    const std::vector<PagePath> pages =
+        Found(files, {folder.File(c.named), folder.File("second.htm")});
+    linkTo("other");
+    std::vector<RecordingMessages> messages;
+
+    EXPECT_EQ(CleanAsOneGroup(files, pages, messages), std::vector<bool>({true, true}));
+
+    EXPECT_EQ(ReadBytes(folder.File("real/t.htm")), kCleaned);
+    EXPECT_EQ(ReadBytes(folder.File("real/t.htm.bak")), kPage);
+    EXPECT_EQ(ReadBytes(folder.File("other/t.htm")), kPage);
+    const auto madeThere =
+        std::distance(fs::directory_iterator(folder.File("other")), fs::directory_iterator());
+    EXPECT_EQ(madeThere, 1) << "something was made where the link now leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, RetargetedLink, ::testing::ValuesIn(kRetargetCases),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace tagclean

@@ -137,6 +137,10 @@ class PowerLossFileSystem final : public FileSystem {
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
 
+    // The simulated disk has no symbolic links: a name that is there leads
+    // to itself.
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
+
     // Runs `change` on the disk under the lock and tells the change.
     void Change(const std::function<void(SimulatedDisk&)>& change);
     std::optional<std::string> ReadNow(const std::string& path) const;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -334,6 +336,17 @@ class PosixFileSystem final : public FileSystem {
         }
         identity = {static_cast<std::uint64_t>(info.st_dev),
                     static_cast<std::uint64_t>(info.st_ino)};
+        return true;
+    }
+
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override {
+        // A longer path could not be handed to any call; realpath says so.
+        char real[PATH_MAX];
+        if (::realpath(path.c_str(), real) == nullptr) {
+            error = LastError();
+            return false;
+        }
+        resolved = real;
         return true;
     }
 };
