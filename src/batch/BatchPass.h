@@ -39,7 +39,10 @@ struct PassOutcome {
 // Runs one pass over `pages`, side by side by `settings.workers`, in groups
 // that are made durable together (DurableGroup). Each page's record is begun
 // on the worker that runs it and ended in the pages' order after its group;
-// a page that is not there fails with "File not found.". A stop leaves every
+// a page that the plan leaves alone (PlanGroups: not there, a link that
+// leads nowhere, a file that an earlier page names) fails with the plan's
+// reason. A page named through a symbolic link is cleaned where the link
+// leads, found once before the pass begins. A stop leaves every
 // page either untouched or whole: the pages begun are finished and their
 // group committed, and no other is begun.
 //

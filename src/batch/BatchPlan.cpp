@@ -1,8 +1,11 @@
 #include "batch/BatchPlan.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/FileSwap.h"
+#include "engine/PagePath.h"
+#include "engine/RunTexts.h"
 
 namespace tagclean {
 
@@ -28,14 +31,44 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
     return groups;
 }
 
+namespace {
+
+// Finds where page `page` of the batch lies, into `plan.onDisk`, or why it is
+// left alone, into `plan.refusals`. `firstNaming` holds each file found so
+// far, with the page that named it first.
+void PlacePage(FileSystem& files, const std::vector<WalkedFile>& batch, std::size_t page,
+               std::unordered_map<std::string_view, std::size_t>& firstNaming, BatchPlan& plan) {
+    const WalkedFile& file = batch[page];
+    std::string& onDisk = plan.onDisk[page];
+    SystemError error;
+    if (!file.found) {
+        plan.refusals.emplace(
+            page, LeadsNowhere(files, file.path) ? LinkToNothingRefusal(file.path) : kFileNotFound);
+    } else if (!files.ResolveLinks(file.path, onDisk, error)) {
+        plan.refusals.emplace(page, FailureMessage(error));
+    } else if (const auto [first, added] = firstNaming.emplace(onDisk, page); !added) {
+        plan.refusals.emplace(page, NamedTwiceRefusal(file.path, batch[first->second].path));
+        onDisk.clear();
+    }
+}
+
+}  // namespace
+
 BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits) {
     BatchPlan plan;
+    // Sized once: `firstNaming` views the paths in place.
+    plan.onDisk.resize(batch.size());
+    std::unordered_map<std::string_view, std::size_t> firstNaming;
     std::vector<std::uint64_t> sizes;
     plan.temporaryKeys.reserve(batch.size());
     sizes.reserve(batch.size());
-    for (const WalkedFile& file : batch) {
-        plan.temporaryKeys.push_back(TemporaryFileKey(files, file.path));
-        sizes.push_back(file.size);
+    for (std::size_t page = 0; page < batch.size(); ++page) {
+        PlacePage(files, batch, page, firstNaming, plan);
+        const std::string& onDisk = plan.onDisk[page];
+        // A page left alone makes no temporary file: its key is its own.
+        plan.temporaryKeys.push_back(onDisk.empty() ? "left alone " + std::to_string(page)
+                                                    : TemporaryFileKey(files, onDisk));
+        sizes.push_back(batch[page].size);
     }
     plan.groups = SplitIntoGroups(plan.temporaryKeys, sizes, limits);
     return plan;

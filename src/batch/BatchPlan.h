@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "batch/SiteWalk.h"
@@ -34,16 +35,24 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
                                         const std::vector<std::uint64_t>& sizes,
                                         GroupLimits limits);
 
-// How a batch is cleaned: its groups, in order, and each page's
-// TemporaryFileKey by its place in the batch, which its group is handed.
+// How a batch is cleaned: where each page lies, its groups, in order, each
+// page's TemporaryFileKey, and the pages left alone with the reason their
+// record is told. All by a page's place in the batch.
 struct BatchPlan {
+    // The file each page's name leads to (PagePath::onDisk), found once for
+    // the whole batch; empty for a page that is left alone.
+    std::vector<std::string> onDisk;
     std::vector<BatchGroup> groups;
     std::vector<std::string> temporaryKeys;
+    // A page that is not there, whose links lead nowhere or could not be
+    // resolved, or that names the file of an earlier page: a file is cleaned
+    // once, however many names of it a batch holds.
+    std::unordered_map<std::size_t, std::string> refusals;
 };
 
-// Plans a batch: pages whose runs would use one and the same temporary file
-// never share a group, so they are never cleaned side by side and one never
-// overwrites the other's staged content.
+// Plans a batch: finds where each page lies, and pages whose runs would use
+// one and the same temporary file never share a group, so they are never
+// cleaned side by side and one never overwrites the other's staged content.
 BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits);
 
 }  // namespace tagclean

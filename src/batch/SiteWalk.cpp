@@ -4,6 +4,7 @@
 
 #include "batch/FileNamePattern.h"
 #include "platform/ExistFile.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 namespace {
@@ -12,9 +13,10 @@ namespace {
 constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 
 std::string Join(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    const char last = folder.back();
-    if (last == '/' || last == '\\' || last == ':') return folder + name;
+    // A folder that ends in a separator (or a drive's colon) takes the name as
+    // it is; on POSIX a final backslash is a letter of the folder's name, so a
+    // "/" still goes between.
+    if (SystemFileNameStart(folder) == folder.size()) return folder + name;
     return folder + kFolderSeparator + name;
 }
 

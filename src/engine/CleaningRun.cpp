@@ -42,9 +42,9 @@ bool WithinMemory(SystemError& error, Step step) {
 
 // Makes sure the source may be cleaned. On false the reason was shown,
 // except for a source that is no file.
-bool CheckCleanable(const std::string& source, const CleaningContext& context) {
+bool CheckCleanable(const PagePath& source, const CleaningContext& context) {
     FileSystem& files = context.files;
-    if (!FileExists(files, source)) return false;
+    if (!FileExists(files, source.onDisk)) return false;
     SystemError error;
     std::string refusal;
     if (!CheckCleanable(source, files, refusal, error)) {
@@ -56,6 +56,23 @@ bool CheckCleanable(const std::string& source, const CleaningContext& context) {
         return false;
     }
     return true;
+}
+
+// Where the page named `source` lies: none when its name leads to no file
+// (the reason shown, but for a name with nothing there at all, of which
+// nothing is said, as ever) or its links could not be resolved (the failure
+// shown).
+std::optional<PagePath> LocatePage(const std::string& source, const CleaningContext& context) {
+    FileSystem& files = context.files;
+    if (!FileExists(files, source)) {
+        if (LeadsNowhere(files, source)) ShowError(context, LinkToNothingRefusal(source));
+        return std::nullopt;
+    }
+    PagePath page{source, ""};
+    SystemError error;
+    if (files.ResolveLinks(source, page.onDisk, error)) return page;
+    ShowError(context, FailureMessage(error));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -113,7 +130,8 @@ bool ReadRewritten(const std::string& source, const CleaningContext& context, Pr
 
 bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines) {
     context.state.Scan = {};
-    if (!CheckCleanable(source, context)) return false;
+    // Only read: through a link is as good as where it leads.
+    if (!CheckCleanable({source, source}, context)) return false;
     SystemError error;
     if (WithinMemory(error, [&] { return ReadRewritten(source, context, lines, error); })) {
         return true;
@@ -122,11 +140,11 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
     return false;
 }
 
-std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
+std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningContext& context,
                                         WhenDurable durable) {
     CleaningHost& host = context.host;
-    const std::string temporary = TemporaryPathBeside(context.files, source);
-    StagedPage page{source, "", false};
+    const std::string temporary = TemporaryPathBeside(context.files, source.onDisk);
+    StagedPage page{source.onDisk, "", false};
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
@@ -228,7 +246,9 @@ bool CleanFile(const std::string& source, const CleaningContext& context) {
     HeldMessages messages(context.messages);
     const CleaningContext run{context.state, context.host, context.files, messages,
                               context.strippedValues};
-    std::optional<StagedPage> page = StageCleaning(source, run, WhenDurable::Now);
+    const std::optional<PagePath> located = LocatePage(source, run);
+    std::optional<StagedPage> page;
+    if (located) page = StageCleaning(*located, run, WhenDurable::Now);
     const bool swapped = page && BackUpStaged(*page, run.files, messages, WhenDurable::Now) &&
                          SwapStaged(*page, run.files, messages, WhenDurable::Now);
     context.host.SetCommandsEnabled(true);

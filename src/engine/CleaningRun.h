@@ -6,6 +6,7 @@
 
 #include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
+#include "engine/PagePath.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
@@ -39,6 +40,9 @@ void LoadChangedTags(EngineState& state, CleaningHost& host);
 // The backup is made only once the cleaned file is on the disk, just before
 // the swap: a linked backup is the page itself until then.
 //
+// A source named through a symbolic link is cleaned where the link leads
+// (PagePath); a link that leads to no file is refused, untouched.
+//
 // Returns true when the cleaned file is in place and on the disk. On false
 // the source path holds its old content, and a backup the run made is gone
 // again; or, when only the flush of the finished swap failed, the cleaned
@@ -51,7 +55,7 @@ bool CleanFile(const std::string& source, const CleaningContext& context);
 
 // A page whose cleaned content waits at `temporary` for its swap.
 struct StagedPage {
-    std::string source;
+    std::string source;       // where the page lies (PagePath::onDisk)
     std::string temporary;    // empty until the run has made it
     bool backupMade = false;  // the run gave the first backup its name
 };
@@ -60,8 +64,9 @@ struct StagedPage {
 // durable together: the checks and the cleaned content at the temporary
 // name; no backup yet, nothing swapped. With WhenDurable::Deferred the
 // cleaned bytes are not waited for; their volume must be flushed before
-// SwapStaged. Fails as CleanFile does, reported the same way.
-std::optional<StagedPage> StageCleaning(const std::string& source, const CleaningContext& context,
+// SwapStaged. Fails as CleanFile does, reported the same way. `source` is
+// where the page was found to lie: nothing here passes through a link again.
+std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningContext& context,
                                         WhenDurable durable);
 
 // Makes the first backup of a staged page, as late as it can be: a linked

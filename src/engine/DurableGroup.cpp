@@ -11,7 +11,7 @@
 
 namespace tagclean {
 
-DurableGroup::DurableGroup(FileSystem& files, std::vector<std::string> pages,
+DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
                            std::span<const std::string> temporaryKeys)
     : files_(files),
       pages_(std::move(pages)),
@@ -36,8 +36,9 @@ void DurableGroup::FindSharedTemporaries(std::span<const std::string> temporaryK
 bool DurableGroup::OpenVolumes() {
     std::set<std::string_view> foldersSeen;
     std::set<std::uint64_t> volumesOpened;
-    for (const std::string& page : pages_) {
-        const std::string_view folder = FolderOf(page);
+    for (const PagePath& page : pages_) {
+        if (page.onDisk.empty()) continue;
+        const std::string_view folder = FolderOf(page.onDisk);
         if (!foldersSeen.insert(folder).second) continue;
         FileIdentity identity;
         SystemError error;
@@ -53,7 +54,8 @@ bool DurableGroup::OpenVolumes() {
 
 bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
     if (const std::optional<std::size_t> other = sharesTemporaryWith_[page]) {
-        ShowRefusal(context.messages, SharedTemporaryRefusal(pages_[page], pages_[*other]));
+        ShowRefusal(context.messages,
+                    SharedTemporaryRefusal(pages_[page].named, pages_[*other].named));
         return false;
     }
     staged_[page] = StageCleaning(pages_[page], context, durable_);
@@ -109,7 +111,7 @@ void DurableGroup::FlushFolders(std::vector<bool>& swapped,
     std::map<std::string_view, std::optional<SystemError>> failureOfFolder;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!swapped[page]) continue;
-        const std::string_view folder = FolderOf(pages_[page]);
+        const std::string_view folder = FolderOf(pages_[page].onDisk);
         auto known = failureOfFolder.find(folder);
         if (known == failureOfFolder.end()) {
             SystemError error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/CleaningRun.h"
+#include "engine/PagePath.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -24,13 +25,14 @@ namespace tagclean {
 // one is refused, untouched.
 class DurableGroup {
   public:
-    // `temporaryKeys` holds each page's TemporaryFileKey, which its caller
-    // has already needed to plan the group. Opens the volume of every page's
-    // folder before anything is written to it, so that the flush reports
-    // every failure to write back. Where one cannot be opened (Windows, a
-    // folder that is gone), and for a single page, each page of the group is
-    // made durable on its own.
-    DurableGroup(FileSystem& files, std::vector<std::string> pages,
+    // Each page is where it lies (PagePath); a page whose `onDisk` is empty
+    // is never staged. `temporaryKeys` holds each page's TemporaryFileKey,
+    // which its caller has already needed to plan the group. Opens the volume
+    // of every page's folder before anything is written to it, so that the
+    // flush reports every failure to write back. Where one cannot be opened
+    // (Windows, a folder that is gone), and for a single page, each page of
+    // the group is made durable on its own.
+    DurableGroup(FileSystem& files, std::vector<PagePath> pages,
                  std::span<const std::string> temporaryKeys);
 
     // Stages page `page` of the group as a cleaning run would, its failures
@@ -60,7 +62,7 @@ class DurableGroup {
                       const std::function<Messages&(std::size_t)>& messagesOf);
 
     FileSystem& files_;
-    std::vector<std::string> pages_;
+    std::vector<PagePath> pages_;
     WhenDurable durable_ = WhenDurable::Deferred;
     std::vector<std::unique_ptr<Volume>> volumes_;
     std::vector<std::optional<std::size_t>> sharesTemporaryWith_;  // by page

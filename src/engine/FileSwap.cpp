@@ -9,7 +9,7 @@
 namespace tagclean {
 
 std::string TemporaryPathFor(std::string_view source) {
-    const std::size_t nameStart = FileNameStart(source);
+    const std::size_t nameStart = SystemFileNameStart(source);
     const std::size_t htm = FindIgnoringCase(source, ".htm", nameStart);
     if (htm == kNotFound) return std::string(source.substr(0, nameStart)) + "ParsedFile.tmp";
     return std::string(source.substr(0, htm)) + ".tmp";
@@ -24,7 +24,7 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
 std::string TemporaryFileKey(FileSystem& files, const std::string& source) {
     const std::string temporary = TemporaryPathBeside(files, source);
     const std::string folder(FolderOf(temporary));
-    const std::string name = LowerCase(temporary.substr(FileNameStart(temporary)));
+    const std::string name = LowerCase(temporary.substr(SystemFileNameStart(temporary)));
     FileIdentity identity;
     SystemError ignored;  // A folder that is not there fails the run anyway.
     if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;

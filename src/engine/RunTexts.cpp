@@ -22,6 +22,16 @@ std::string SharedTemporaryRefusal(std::string_view source, std::string_view oth
            ", cleaned beside it. " + kAppTitle + " left it unchanged.";
 }
 
+std::string LinkToNothingRefusal(std::string_view source) {
+    return std::string(source) + "\r\rIt is a symbolic link that leads to no file. " + kAppTitle +
+           " left it unchanged.";
+}
+
+std::string NamedTwiceRefusal(std::string_view source, std::string_view first) {
+    return std::string(source) + "\r\rIt is the file that " + std::string(first) +
+           " names, earlier in the batch. " + kAppTitle + " takes a file once.";
+}
+
 std::string FailureMessage(const SystemError& error) {
     return "Error " + std::to_string(error.code) + ": " + error.description;
 }

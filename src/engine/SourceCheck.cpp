@@ -13,19 +13,19 @@ bool StartsWithUtf16Mark(std::string_view bytes) {
 
 }  // namespace
 
-bool CheckCleanable(const std::string& source, FileSystem& files, std::string& refusal,
+bool CheckCleanable(const PagePath& source, FileSystem& files, std::string& refusal,
                     SystemError& error) {
-    if (files.IsReadOnly(source)) {
-        refusal = ReadOnlyRefusal(source);
+    if (files.IsReadOnly(source.onDisk)) {
+        refusal = ReadOnlyRefusal(source.named);
         return true;
     }
-    auto input = files.OpenForReading(source, error);
+    auto input = files.OpenForReading(source.onDisk, error);
     if (!input) return false;
     char start[2] = {};
     std::size_t count = 0;
     if (!input->Read(start, sizeof start, count, error)) return false;
     if (StartsWithUtf16Mark(std::string_view(start, count))) {
-        refusal = Utf16Refusal(source);
+        refusal = Utf16Refusal(source.named);
     }
     return true;
 }

@@ -151,6 +151,14 @@ class FileSystem {
     // The identity of the file or folder that `path` leads to, through
     // symbolic links. On failure returns false and fills `error`.
     virtual bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) = 0;
+    // The path of the file or folder that `path` leads to, with every
+    // symbolic link on the way resolved (on Windows every reparse point): an
+    // absolute path that passes through no link, so that what is done at it,
+    // and beside it, is done where the file lies, whatever a link is made to
+    // lead to later. On failure (nothing there, a link that leads nowhere or
+    // round a loop) returns false, fills `error` and leaves `resolved`.
+    virtual bool ResolveLinks(const std::string& path, std::string& resolved,
+                              SystemError& error) = 0;
 };
 
 // The real file system of the platform this was built for.

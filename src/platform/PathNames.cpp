@@ -45,11 +45,6 @@ std::size_t FileNameStart(std::string_view path) {
     return nameStart;
 }
 
-std::string_view FolderOf(std::string_view path) {
-    const std::size_t nameStart = FileNameStart(path);
-    return nameStart == 0 ? "." : path.substr(0, nameStart);
-}
-
 std::string WithBackslash(std::string_view folder) {
     std::string path(folder);
     if (path.empty() || path.back() != '\\') path += '\\';

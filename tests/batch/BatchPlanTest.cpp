@@ -54,7 +54,7 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
         "a/PAGE.html",        // page.tmp by Windows' rules
         "a/x.xhtml",          // ParsedFile.tmp
         "a/y.shtml",          // ParsedFile.tmp
-        "a-link/page.htm",    // a's page.tmp through a link
+        "a-link/page.htm",    // a/page.htm through a link: named twice, left alone
         "a/./other.htm.old",  // other.tmp
     };
     std::vector<WalkedFile> batch;
@@ -71,6 +71,39 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     ASSERT_EQ(plan.temporaryKeys.size(), batch.size());
     EXPECT_EQ(plan.temporaryKeys[0], plan.temporaryKeys[3]);
     EXPECT_NE(plan.temporaryKeys[0], plan.temporaryKeys[2]);
+}
+
+// Each page is found where it lies, once, before the batch; a page that is
+// not there, a link that leads nowhere and a second name of a file already
+// in the batch are left alone with their reasons, and take no place of a
+// temporary file from another page.
+TEST(BatchPlan, FindsWhereEachPageLiesAndWhichAreLeftAlone) {
+    testing::TempFolder folder;
+    fs::create_directories(folder.Path() / "real");
+    testing::WriteBytes(folder.File("real/t.htm"), "x");
+    testing::WriteBytes(folder.File("other.htm"), "x");
+    fs::create_symlink("real/t.htm", folder.Path() / "l.htm");
+    fs::create_symlink("gone.htm", folder.Path() / "dangling.htm");
+    const std::vector<WalkedFile> batch = {
+        {folder.File("l.htm"), 1, true},        {folder.File("real/t.htm"), 1, true},
+        {folder.File("missing.htm"), 0, false}, {folder.File("dangling.htm"), 0, false},
+        {folder.File("other.htm"), 1, true},
+    };
+
+    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits);
+
+    ASSERT_EQ(plan.onDisk.size(), batch.size());
+    EXPECT_EQ(plan.onDisk[0], fs::canonical(folder.File("real/t.htm")).string());
+    EXPECT_EQ(plan.onDisk[4], fs::canonical(folder.File("other.htm")).string());
+    for (const std::size_t page : {1u, 2u, 3u}) EXPECT_EQ(plan.onDisk[page], "") << page;
+    ASSERT_EQ(plan.refusals.size(), 3u);
+    EXPECT_NE(plan.refusals.at(1).find("It is the file that " + folder.File("l.htm") + " names"),
+              std::string::npos)
+        << plan.refusals.at(1);
+    EXPECT_EQ(plan.refusals.at(2), "File not found.");
+    EXPECT_NE(plan.refusals.at(3).find("a symbolic link that leads to no file"), std::string::npos)
+        << plan.refusals.at(3);
+    EXPECT_EQ(plan.groups, (std::vector<BatchGroup>{{0, 5}}));
 }
 
 }  // namespace

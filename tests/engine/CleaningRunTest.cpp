@@ -30,7 +30,8 @@ TEST(TemporaryPath, LiesBesideTheSource) {
         {"C:\\site\\index.htm", "C:\\site\\index.tmp"},
         {"/srv/page.HTML", "/srv/page.tmp"},
         {"/srv/site.html.d/page.htm", "/srv/site.html.d/page.tmp"},
-        {"C:\\site.htm\\notes.txt", "C:\\site.htm\\ParsedFile.tmp"},
+        {"C:/site.htm/notes.txt", "C:/site.htm/ParsedFile.tmp"},
+        {"x\\y.htm", "x\\y.tmp"},
         {"notes.txt", "ParsedFile.tmp"},
         {"a.htm.htm", "a.tmp"},
     };
@@ -113,13 +114,15 @@ TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
 
 // A source that is refused, or that cannot even be looked at, is left as it
 // is, and so is whatever lies at the temporary name: nothing has been
-// written yet that would need it cleared.
+// written yet that would need it cleared. A name that leads to no file is not
+// examined, and shows no busy pointer.
 struct RefusalCase {
     const char* name;
     std::optional<std::string> bytes;  // none: there is no source
     bool readOnly;
     int failAt;           // the file call that fails, 0 for none
     const char* message;  // a part of the one message shown, "" for none
+    bool examined = true;
 };
 
 const std::string kUtf16LittleEndian("\xFF\xFE<\0I\0\n\0", 8);
@@ -146,17 +149,21 @@ TEST_P(RefusedRun, TouchesNothing) {
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_NE(messages.texts[0].find(c.message), std::string::npos) << messages.texts[0];
     }
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "idle", "enable"}));
+    EXPECT_EQ(host.calls, c.examined
+                              ? (std::vector<std::string>{"disable", "busy", "idle", "enable"})
+                              : (std::vector<std::string>{"disable", "enable"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RefusedRun,
     ::testing::Values(
-        RefusalCase{"Missing", std::nullopt, false, 0, ""},
+        RefusalCase{"Missing", std::nullopt, false, 0, "", false},
+        RefusalCase{"Unresolvable", kPage, false, 1, "Error 9999: Injected failure of ResolveLinks",
+                    false},
         RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
         RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, "The file is UTF-16 text."},
         RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, "The file is UTF-16 text."},
-        RefusalCase{"Unreadable", kPage, false, 1,
+        RefusalCase{"Unreadable", kPage, false, 2,
                     "Error 9999: Injected failure of OpenForReading"}),
     testing::CaseName());
 
@@ -250,18 +257,38 @@ TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
     }
 }
 
-TEST_F(CleanFileTest, SourceThatIsALinkGetsABackupOfItsOwn) {
+// The link stays a link, the file it leads to is cleaned, and the backup
+// beside that file is a file of its own: later edits of the page leave it.
+TEST_F(CleanFileTest, SourceThatIsALinkIsCleanedWhereItLeads) {
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX symbolic links";
 #endif
-    const std::string target = folder.File("target.htm");
+    std::filesystem::create_directory(folder.File("real"));
+    const std::string target = folder.File("real/target.htm");
     WriteBytes(target, kPage);
-    std::filesystem::create_symlink(target, source);
+    std::filesystem::create_symlink("real/target.htm", source);
     ASSERT_TRUE(Clean());
+    EXPECT_EQ(std::filesystem::read_symlink(source), "real/target.htm");
+    EXPECT_EQ(ReadBytes(target), kCleaned);
     WriteBytes(target, "edited later");
-    EXPECT_FALSE(std::filesystem::is_symlink(backup));
-    EXPECT_EQ(ReadBytes(backup), kPage);
-    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(target + ".bak"), kPage);
+    EXPECT_FALSE(Exists(backup));
+    EXPECT_FALSE(Exists(folder.File("real/target.tmp")));
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(CleanFileTest, SourceThatIsALinkToNothingIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    std::filesystem::create_symlink("gone.htm", source);
+    EXPECT_FALSE(Clean());
+    EXPECT_EQ(std::filesystem::read_symlink(source), "gone.htm");
+    EXPECT_FALSE(Exists(folder.File("gone.htm")));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("It is a symbolic link that leads to no file."),
+              std::string::npos)
+        << messages.texts[0];
 }
 
 // A page whose own name is the temporary name of its folder must not be

@@ -3,7 +3,10 @@
 // every failure on the way leaves each page whole and is told for each page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DurableGroup.h"
@@ -34,7 +37,7 @@ class GroupFiles final : public testing::FaultyFileSystem {
     bool folderFlushFails = false;
     int volumesOpened = 0;
     int volumeFlushes = 0;
-    int folderFlushes = 0;
+    std::vector<std::string> foldersFlushed;
 
     std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
         if (!volumeFlushAvailable) {
@@ -45,7 +48,7 @@ class GroupFiles final : public testing::FaultyFileSystem {
         return std::make_unique<FlushCounter>(*this);
     }
     bool FlushFolder(const std::string& folder, SystemError& error) override {
-        ++folderFlushes;
+        foldersFlushed.push_back(folder);
         if (folderFlushFails) {
             error = {kFlushFailure, "folder flush failed"};
             return false;
@@ -86,7 +89,7 @@ struct GroupCase {
     void (*arrange)(GroupFiles&);
     std::vector<PageOutcome> outcomes;
     int volumeFlushes;
-    int folderFlushes;
+    std::size_t folderFlushes;
 };
 
 const GroupCase kGroupCases[] = {
@@ -130,22 +133,15 @@ const GroupCase kGroupCases[] = {
      1},
 };
 
-class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
-
-TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
-    const GroupCase& c = GetParam();
-    TempFolder folder;
-    GroupFiles files;
-    std::vector<std::string> pages;
+// Makes `pages` one group, found where they lie as a batch finds them
+// before the group, stages each and commits them; each page's failures are
+// told in its `messages`.
+std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages,
+                                  std::vector<RecordingMessages>& messages) {
     std::vector<std::string> keys;
-    for (const char* name : c.pages) {
-        pages.push_back(folder.File(name));
-        WriteBytes(pages.back(), kPage);
-        keys.push_back(TemporaryFileKey(files, pages.back()));
-    }
-    c.arrange(files);
+    for (const PagePath& page : pages) keys.push_back(TemporaryFileKey(files, page.onDisk));
     DurableGroup group(files, pages, keys);
-    std::vector<RecordingMessages> messages(pages.size());
+    messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;
         state.TagsChanged = true;
@@ -153,8 +149,35 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
         host.tags = {"<IMG", "SRC="};
         group.Stage(page, {state, host, files, messages[page]});
     }
-    const std::vector<bool> swapped =
-        group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+    return group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+}
+
+// Each page where its name leads now, as the batch's plan finds it.
+std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& pages) {
+    std::vector<PagePath> found;
+    for (const std::string& page : pages) {
+        std::string onDisk;
+        SystemError error;
+        EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.description;
+        found.push_back({page, onDisk});
+    }
+    return found;
+}
+
+class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
+    const GroupCase& c = GetParam();
+    TempFolder folder;
+    GroupFiles files;
+    std::vector<std::string> pages;
+    for (const char* name : c.pages) {
+        pages.push_back(folder.File(name));
+        WriteBytes(pages.back(), kPage);
+    }
+    c.arrange(files);
+    std::vector<RecordingMessages> messages;
+    const std::vector<bool> swapped = CleanAsOneGroup(files, Found(files, pages), messages);
 
     ASSERT_EQ(swapped.size(), pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -182,11 +205,88 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
     EXPECT_FALSE(Exists(folder.File("page.tmp")));
     EXPECT_EQ(files.volumeFlushes, c.volumeFlushes);
     if (files.volumeFlushAvailable) {
-        EXPECT_EQ(files.folderFlushes, c.folderFlushes);
+        EXPECT_EQ(files.foldersFlushed.size(), c.folderFlushes);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, DurableGroupTable, ::testing::ValuesIn(kGroupCases),
+                         testing::CaseName());
+
+// On POSIX "x\\y.htm" names a page in the folder itself, beside a folder
+// named "x\\" as well; on Windows it is y.htm in the folder x. Either way the
+// folder flushed after the swaps is the one that the pages were renamed in,
+// as the platform's own path rules (std::filesystem's) place them, and it is
+// flushed once for both.
+TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("x\\"));
+    GroupFiles files;
+    const std::vector<std::string> pages = {folder.File("x\\y.htm"), folder.File("x\\z.htm")};
+    for (const std::string& page : pages) WriteBytes(page, kPage);
+    std::vector<RecordingMessages> messages;
+
+    EXPECT_EQ(CleanAsOneGroup(files, Found(files, pages), messages),
+              std::vector<bool>({true, true}));
+
+    ASSERT_EQ(files.foldersFlushed.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(files.foldersFlushed[0],
+                                            std::filesystem::path(pages[0]).parent_path()))
+        << files.foldersFlushed[0];
+    for (const std::string& page : pages) EXPECT_EQ(ReadBytes(page + ".bak"), kPage);
+}
+
+// A link made to lead elsewhere between the moment a page was found and its
+// cleaning changes nothing there: the page is cleaned where it was found,
+// its backup and temporary file made beside it, never through the link.
+struct RetargetCase {
+    const char* name;
+    const char* link;   // the link that is made to lead elsewhere
+    const char* named;  // the page's name, through that link
+};
+
+const RetargetCase kRetargetCases[] = {
+    {"LinkToThePage", "l.htm", "l.htm"},
+    {"LinkToItsFolder", "d", "d/t.htm"},
+};
+
+class RetargetedLink : public ::testing::TestWithParam<RetargetCase> {};
+
+TEST_P(RetargetedLink, LeavesWhereItNowLeadsAlone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    namespace fs = std::filesystem;
+    const RetargetCase& c = GetParam();
+    TempFolder folder;
+    for (const char* name : {"real", "other"}) {
+        fs::create_directory(folder.File(name));
+        WriteBytes(folder.File(name) + "/t.htm", kPage);
+    }
+    const bool toFolder = std::string_view(c.link) != c.named;
+    const auto linkTo = [&](const char* target) {
+        fs::remove(folder.File(c.link));
+        fs::create_symlink(toFolder ? target : std::string(target) + "/t.htm", folder.File(c.link));
+    };
+    linkTo("real");
+    // A second page makes the group share its flushes.
+    WriteBytes(folder.File("second.htm"), kPage);
+    GroupFiles files;
+    const std::vector<PagePath> pages =
+        Found(files, {folder.File(c.named), folder.File("second.htm")});
+    linkTo("other");
+    std::vector<RecordingMessages> messages;
+
+    EXPECT_EQ(CleanAsOneGroup(files, pages, messages), std::vector<bool>({true, true}));
+
+    EXPECT_EQ(ReadBytes(folder.File("real/t.htm")), kCleaned);
+    EXPECT_EQ(ReadBytes(folder.File("real/t.htm.bak")), kPage);
+    EXPECT_EQ(ReadBytes(folder.File("other/t.htm")), kPage);
+    const auto madeThere =
+        std::distance(fs::directory_iterator(folder.File("other")), fs::directory_iterator());
+    EXPECT_EQ(madeThere, 1) << "something was made where the link now leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, RetargetedLink, ::testing::ValuesIn(kRetargetCases),
                          testing::CaseName());
 
 }  // namespace

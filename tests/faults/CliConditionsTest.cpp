@@ -120,15 +120,14 @@ const std::vector<Condition>& Conditions() {
         {"BackupNameIsALinkOutside",
          [](Site& site) { fs::create_symlink(site.outside / "backup.htm", site.Backup()); }, 1,
          "Error 17: File exists", SourceAfter::Old, false},
-        {"SourceIsALinkToAFileOutside",
+        {"SourceIsALinkToNothing",
          [](Site& site) {
-             // The link is replaced by the cleaned file; its target is only
-             // read, and the backup is a copy that later edits of it leave alone.
-             const fs::path target = site.outside / "linked.htm";
-             fs::rename(site.source, target);
-             fs::create_symlink(target, site.source);
+             // A link is cleaned where it leads (tests of their own): one
+             // that leads to no file is refused, and nothing is made there.
+             fs::remove(site.source);
+             fs::create_symlink(site.outside / "gone.htm", site.source);
          },
-         0, "", SourceAfter::Cleaned, false},
+         1, "It is a symbolic link that leads to no file.", SourceAfter::Special, false},
         {"TemporaryNameTakenByAFolder", [](Site& site) { fs::create_directory(site.Temporary()); },
          0, "", SourceAfter::Cleaned, true},
         {"TemporaryNameTakenByAUsersFile",

@@ -60,25 +60,5 @@ TEST(FileNameStart, IsJustAfterTheLastSeparatorWhereverItStands) {
     }
 }
 
-struct FolderCase {
-    std::string name;
-    std::string path;
-    std::string folder;
-};
-
-class FolderOfTest : public ::testing::TestWithParam<FolderCase> {};
-
-TEST_P(FolderOfTest, KeepsTheLastSeparator) {
-    EXPECT_EQ(FolderOf(GetParam().path), GetParam().folder);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, FolderOfTest,
-                         ::testing::Values(FolderCase{"Windows", "C:\\Web\\index.htm", "C:\\Web\\"},
-                                           FolderCase{"Posix", "/srv/web/index.htm", "/srv/web/"},
-                                           FolderCase{"Mixed", "site/pages\\a.htm", "site/pages\\"},
-                                           FolderCase{"Root", "/index.htm", "/"},
-                                           FolderCase{"BareName", "index.htm", "."}),
-                         testing::CaseName());
-
 }  // namespace
 }  // namespace tagclean

@@ -140,4 +140,8 @@ bool MemoryFileSystem::Identity(const std::string&, FileIdentity&, SystemError& 
     return Refused(error, kErrorNotSupported, false);
 }
 
+bool MemoryFileSystem::ResolveLinks(const std::string&, std::string&, SystemError& error) {
+    return Refused(error, kErrorNotSupported, false);
+}
+
 }  // namespace tagclean::setup::testing

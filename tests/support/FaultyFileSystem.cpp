@@ -126,4 +126,9 @@ bool FaultyFileSystem::FlushFolder(const std::string& folder, SystemError& error
     return !Inject("FlushFolder", error) && real_.FlushFolder(folder, error);
 }
 
+bool FaultyFileSystem::ResolveLinks(const std::string& path, std::string& resolved,
+                                    SystemError& error) {
+    return !Inject("ResolveLinks", error) && real_.ResolveLinks(path, resolved, error);
+}
+
 }  // namespace tagclean::testing

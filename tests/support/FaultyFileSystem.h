@@ -54,6 +54,7 @@ class FaultyFileSystem : public FileSystem {
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
         return real_.Identity(path, identity, error);
     }
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
   private:
     FileSystem& real_;

@@ -534,4 +534,12 @@ bool PowerLossFileSystem::Identity(const std::string& path, FileIdentity& identi
     return true;
 }
 
+bool PowerLossFileSystem::ResolveLinks(const std::string& path, std::string& resolved,
+                                       SystemError& error) {
+    FileIdentity found;
+    if (!Identity(path, found, error)) return false;
+    resolved = path;
+    return true;
+}
+
 }  // namespace tagclean::testing

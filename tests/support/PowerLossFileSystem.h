@@ -177,6 +177,10 @@ class PowerLossFileSystem final : public FileSystem {
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
 
+    // The simulated disk has no symbolic links: a name that is there leads
+    // to itself.
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
+
     // Runs `change` on the disk under the lock. When it answers true it
     // changed the disk, and the change is told; false leaves the disk as it
     // was (a check that refused the change, which fills the caller's error).

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 #include "platform/posix/UniqueFd.h"
 
 namespace tagclean {
@@ -32,12 +35,6 @@ FolderEntry::Kind KindOf(mode_t mode) {
     return FolderEntry::Kind::Other;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool SyncFolder(const std::string& folder, SystemError& error) {
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd || ::fsync(fd.get()) != 0) {
@@ -49,7 +46,7 @@ bool SyncFolder(const std::string& folder, SystemError& error) {
 
 // A new name is durable only once the folder that records it is on disk.
 bool SyncFolderOf(const std::string& path, WhenDurable durable, SystemError& error) {
-    return durable == WhenDurable::Deferred || SyncFolder(FolderOf(path), error);
+    return durable == WhenDurable::Deferred || SyncFolder(std::string(FolderOf(path)), error);
 }
 
 class PosixVolume final : public Volume {
@@ -341,6 +338,17 @@ class PosixFileSystem final : public FileSystem {
         }
         identity = {static_cast<std::uint64_t>(info.st_dev),
                     static_cast<std::uint64_t>(info.st_ino)};
+        return true;
+    }
+
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override {
+        // A longer path could not be handed to any call; realpath says so.
+        char real[PATH_MAX];
+        if (::realpath(path.c_str(), real) == nullptr) {
+            error = LastError();
+            return false;
+        }
+        resolved = real;
         return true;
     }
 };

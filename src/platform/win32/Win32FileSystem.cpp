@@ -89,6 +89,23 @@ bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
     return file && ::GetFileInformationByHandle(file.get(), &identity);
 }
 
+// The system names a file it reached as "\\?\C:\..." or "\\?\UNC\server\...".
+// The calls of this layer take such a path whole, but only past MAX_PATH is
+// it needed: a shorter one is given as it is usually written.
+std::string WithoutLongPathPrefix(const std::string& path) {
+    constexpr std::string_view kPrefix = "\\\\?\\";
+    constexpr std::string_view kNetworkPrefix = "\\\\?\\UNC\\";
+    std::string shorter;
+    if (path.starts_with(kNetworkPrefix)) {
+        shorter = "\\\\" + path.substr(kNetworkPrefix.size());
+    } else if (path.starts_with(kPrefix)) {
+        shorter = path.substr(kPrefix.size());
+    } else {
+        return path;
+    }
+    return shorter.size() < MAX_PATH ? shorter : path;
+}
+
 FolderEntry::Kind KindOf(DWORD attributes) {
     // Symbolic links and junctions alike: a walk must not follow either.
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FolderEntry::Kind::Link;
@@ -252,6 +269,28 @@ class Win32FileSystem final : public FileSystem {
         }
         identity = {information.dwVolumeSerialNumber,
                     (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+        return true;
+    }
+
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override {
+        // Opened through every reparse point, for no access at all: the
+        // system then names the file that it reached.
+        UniqueFileHandle file(
+            ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (!file) return Failed(error, false);
+        std::string reached(MAX_PATH, '\0');
+        for (;;) {
+            const DWORD length = ::GetFinalPathNameByHandleA(
+                file.get(), reached.data(), static_cast<DWORD>(reached.size()),
+                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            if (length == 0) return Failed(error, false);
+            // A buffer too small is told the size it needs, its end included.
+            const bool fitted = length < reached.size();
+            reached.resize(length);
+            if (fitted) break;
+        }
+        resolved = WithoutLongPathPrefix(reached);
         return true;
     }
 
