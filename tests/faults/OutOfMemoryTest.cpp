@@ -293,13 +293,13 @@ const PassCase kPassCases[] = {
 INSTANTIATE_TEST_SUITE_P(Where, PassOutOfMemory, ::testing::ValuesIn(kPassCases),
                          testing::CaseName{});
 
-// The real file system, but the first look-up of a file's identity, which
+// The real file system, but the first look-up of where a page lies, which
 // the pass makes to plan its groups, wants memory it cannot have.
 class PlanningOutOfMemory final : public testing::FaultyFileSystem {
   public:
-    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
+    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override {
         if (!asked_.exchange(true)) throw std::bad_alloc();
-        return FaultyFileSystem::Identity(path, identity, error);
+        return FaultyFileSystem::ResolveLinks(path, resolved, error);
     }
 
   private:
