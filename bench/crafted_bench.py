@@ -15,7 +15,8 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
+
+from site_bench import timed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -27,9 +28,7 @@ def timed_clean(cli, page, work):
             os.remove(leftover)
     shutil.copyfile(page, copy)
     subprocess.run(["sync", "-f", copy], check=True)
-    start = time.perf_counter()
-    subprocess.run([cli, copy], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start
+    return timed([[cli, copy]])
 
 
 def main():
