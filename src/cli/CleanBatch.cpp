@@ -10,6 +10,7 @@
 #include "cli/ConsoleBatchHost.h"
 #include "cli/ReportPlace.h"
 #include "engine/RunTexts.h"
+#include "platform/Terminal.h"
 
 namespace tagclean {
 namespace {
@@ -85,6 +86,8 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
                      FailureMessage(folder.error).c_str());
     }
     const bool allListed = walk.unreadable.empty();
+    // A diff's lines end as the run would end them, which patch must get unchanged.
+    if (options.diff) WriteBytesAsGiven(streams.out);
     bool reportWritten = true;
 
     if (options.failOnClash && !options.dryRun) {

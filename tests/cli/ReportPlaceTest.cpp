@@ -36,10 +36,9 @@ struct PlaceCase {
     std::vector<std::string> includePatterns;
     const char* onPosix;
     const char* onWindows;
-    // Makes what the row needs besides the pages: links, which only POSIX
-    // makes here, or a file; none for most.
+    // Makes what the row needs besides the pages, a link or a file; none for most.
     void (*arrange)(const fs::path& root) = nullptr;
-    bool posixOnly = false;
+    bool symbolicLinks = false;  // made on POSIX only
 };
 
 void PrintTo(const PlaceCase& row, std::ostream* out) { *out << row.name; }
@@ -98,8 +97,7 @@ const PlaceCase kPlaceCases[] = {
      kLeadsToPage,
      [](const fs::path& root) {
          fs::create_hard_link(root / "site" / "notes.txt", root / "other.tsv");
-     },
-     true},
+     }},
     {"DanglingLink",
      "dangling.tsv",
      {},
@@ -113,7 +111,7 @@ class ReportPlaceTable : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ReportPlaceTable, RefusesWhatWouldTakeThePlaceOfAPage) {
     const PlaceCase& row = GetParam();
-    if (kWindows && row.posixOnly) GTEST_SKIP() << "POSIX links";
+    if (kWindows && row.symbolicLinks) GTEST_SKIP() << "POSIX symbolic links";
     testing::TempFolder folder;
     const fs::path& root = folder.Path();
     fs::create_directories(root / "site" / "sub");

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives tagclean-cli as a user would: cleans a page, keeps the first backup,
 # reports missing files and usage errors with the documented exit statuses,
-# and cleans a site with -r in the same order whatever the number of jobs.
+# previews a run as a diff that patch turns into the run's bytes, never puts a
+# clash report in a page's place, and cleans a site with -r in the same order
+# whatever the number of jobs.
 # Usage: cli_test.sh FOLDER_STYLE CLI [EMULATOR...]
 #   FOLDER_STYLE is "posix" or "windows" (paths handed to the CLI as Z:\...).
 set -euo pipefail
@@ -58,6 +60,41 @@ run "$missing" || status=$?
 [ $status -eq 1 ] || fail "missing file exit $status"
 [ "$(cat "$work/out")" = "Failed parsing of file: $missing" ] || fail "missing stdout"
 grep -q "File not found." "$work/err" || fail "missing file reason: $(cat "$work/err")"
+
+# --diff writes the bytes of the lines as the run would write them: patch
+# applied with it to a copy gives what the run then makes of the page, the
+# last line's end included.
+diffed="$work/diffed.htm"
+printf 'a\n<IMG SRC="x/y.gif">\rb\r\n<IMG SRC="x/z.gif">' >"$diffed"
+cp "$diffed" "$work/patched.htm"
+diffed_arg=$(as_arg "$diffed")
+"${cli[@]}" --diff "$diffed_arg" >"$work/diffed.diff" 2>"$work/err" || fail "--diff exit $?"
+# Byte for byte: on Windows a stream in text mode would add a CR before every LF.
+printf 'tagclean-cli: %s: 3 line ends would become CR LF\n--- %s\t\n+++ %s\t\n@@ -1,3 +1,4 @@\n-a\n%s%s%s' \
+  "$diffed_arg" "$diffed_arg" "$diffed_arg" $'-<IMG SRC="x/y.gif">\rb\r\n' \
+  $'-<IMG SRC="x/z.gif">\n\\ No newline at end of file\n' \
+  $'+a\r\n+<IMG SRC="y.gif">\r\n+b\r\n+<IMG SRC="z.gif">\r\n' >"$work/expected.diff"
+cmp -s "$work/diffed.diff" "$work/expected.diff" || fail "--diff wrote: $(od -c "$work/diffed.diff")"
+patch --batch --silent --no-backup-if-mismatch "$work/patched.htm" <"$work/diffed.diff" >/dev/null ||
+  fail "patch refused the diff: $(od -c "$work/diffed.diff")"
+run "$diffed_arg" || fail "run after --diff exit $?"
+cmp -s "$diffed" "$work/patched.htm" || fail "patch gave other bytes than the run: $(od -c "$work/patched.htm")"
+
+# A clash report never takes the place of a file the run cleans, its name
+# compared as the system compares names: in another letter case it is that
+# file on Windows only.
+notes="$work/notes.txt"
+echo '<IMG SRC="x/y.gif">' >"$notes"
+status=0
+"${cli[@]}" --clash-report "$(as_arg "$work/NOTES.TXT")" "$(as_arg "$notes")" >/dev/null 2>"$work/err" ||
+  status=$?
+if [ "$style" = windows ]; then
+  [ $status -eq 2 ] || fail "report named as its page in other letter case: exit $status"
+  grep -q "is the page" "$work/err" || fail "report named as its page: $(cat "$work/err")"
+  [ "$(cat "$notes")" = '<IMG SRC="x/y.gif">' ] || fail "report named as its page: the page changed"
+else
+  [ $status -eq 0 ] || fail "report beside its page in other letter case: exit $status $(cat "$work/err")"
+fi
 
 # A usage error: the reason, then one line that points to --help, as GNU tools write it.
 expect_usage_error() {

@@ -6,4 +6,6 @@ namespace tagclean {
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+void WriteBytesAsGiven(std::FILE*) {}
+
 }  // namespace tagclean
