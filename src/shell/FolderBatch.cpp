@@ -6,6 +6,8 @@
 #include "batch/IdentityLookup.h"
 #include "batch/PageReason.h"
 #include "engine/RunTexts.h"
+#include "platform/PathNames.h"
+#include "shell/BoxPaths.h"
 
 namespace tagclean {
 
@@ -54,6 +56,16 @@ PassSettings SettingsOf(PassKind kind, ShellServices& shell) {
     return settings;
 }
 
+// The folder that the boxes show paths from: the deepest that holds every
+// path named, a folder holding itself.
+std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& files) {
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        folders.emplace_back(files.FolderExists(path) ? std::string_view(path) : FolderOf(path));
+    }
+    return CommonFolder(folders);
+}
+
 }  // namespace
 
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
@@ -62,6 +74,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     FileSystem& files = shell.Files();
     const SiteWalk walk = WalkPaths(files, paths, true, {});
     const std::string name = FolderName(paths);
+    const std::string shownFrom = FolderShownFrom(paths, files);
     if (walk.files.empty() && walk.unreadable.empty()) return NoPagesText(name);
 
     FolderBatchHost lookHost(walk.files);
@@ -69,7 +82,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
     const std::string question =
-        FolderQuestionText(name, walk.files.size(), TotalBytes(walk.files),
+        FolderQuestionText(name, shownFrom, walk.files.size(), TotalBytes(walk.files),
                            std::move(look.clashes).FindClashes(IdentityLookup(files)));
     if (messages.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
                              values.AppTitle) != MessageAnswer::Yes) {
@@ -81,6 +94,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
         shell.RunBatchPass(walk.files, SettingsOf(PassKind::Clean, shell), cleanHost);
     FolderSummary summary;
     summary.name = name;
+    summary.folder = shownFrom;
     summary.pages = walk.files.size();
     summary.ended = clean.pagesEnded;
     summary.cleaned = clean.pagesEnded - clean.pagesFailed;

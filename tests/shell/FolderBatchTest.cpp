@@ -32,10 +32,10 @@ class FolderBatchTest : public ::testing::Test {
         shell.folders = {commandLine};
         return Main(values, {"C:\\Tools", commandLine}, shell, messages);
     }
-    // A page's path below the site as the walk writes it.
-    std::string AsWalked(std::string path) const {
+    // A path below the site as the boxes show it: from the site.
+    static std::string Below(std::string path) {
         std::replace(path.begin(), path.end(), '/', kFolderSeparator);
-        return site + kFolderSeparator + path;
+        return path;
     }
     bool Untouched() const {
         return ReadBytes(first) == "<IMG SRC=\"pics/x.gif\">\n" &&
@@ -64,13 +64,15 @@ TEST_F(FolderBatchTest, CommandLineFolderAnsweredYesIsCleanedAndTheLoopGoesOn) {
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.caption, "Tag Cleaner");
     EXPECT_TRUE(question.text.starts_with("Parse the pages of folder:\r" + LowerCase(site) +
-                                          "\r\r2 pages, 47 bytes.\r\r1 name clashes:\rx.gif: "))
+                                          "\r\r2 pages, 47 bytes.\r\r1 name clashes:\rx.gif: " +
+                                          Below("pics/x.gif, sub/other/x.gif\r")))
         << question.text;
     const auto& summary = messages.shown[1];
     EXPECT_EQ(summary.buttons, MessageButtons::YesNo);
     EXPECT_EQ(summary.text, "Completed parsing of folder:\r" + LowerCase(site) +
-                                "\r\r2 pages cleaned.\r\r1 name clashes.\r\rDo you want to parse "
-                                "another file?");
+                                "\r\r2 pages cleaned.\r\r1 name clashes.\rtagclean-cli -r "
+                                "--clash-report FILE FOLDER lists every path and place.\r\rDo "
+                                "you want to parse another file?");
     const std::vector<std::string> passes = {"look", "clean pages"};
     std::vector<std::string> seen;
     for (const std::string& step : shell.log) {
@@ -140,7 +142,7 @@ TEST_F(FolderBatchTest, AFailedPageIsNamedWithItsReason) {
     EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
     EXPECT_TRUE(messages.shown[1].text.starts_with(
         "Failed parsing of folder:\r" + LowerCase(site) + "\r\r1 page cleaned, 1 failed:\r" +
-        AsWalked("sub/b.html") + ": The file is UTF-16 text."))
+        Below("sub/b.html") + ": The file is UTF-16 text."))
         << messages.shown[1].text;
 }
 
