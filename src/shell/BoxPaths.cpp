@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/LexicalPath.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 namespace {
@@ -53,6 +54,16 @@ std::string Shortened(std::string_view text, std::size_t bound) {
     shortened += kEllipsis;
     shortened += text.substr(tailStart);
     return shortened;
+}
+
+std::string ShortenedPath(std::string_view path, std::size_t bound) {
+    if (Characters(path) <= bound) return std::string(path);
+    const std::string_view folder = path.substr(0, FileNameStart(path));
+    const std::size_t folderCharacters = Characters(folder);
+    const std::size_t nameBound =
+        std::max(bound / 2, bound > folderCharacters ? bound - folderCharacters : 0);
+    const std::string name = Shortened(path.substr(folder.size()), nameBound);
+    return Shortened(folder, bound - Characters(name)) + name;
 }
 
 std::string WithRunsShortened(std::string_view text, std::size_t bound) {

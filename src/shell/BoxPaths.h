@@ -16,6 +16,12 @@ namespace tagclean {
 // characters in all. A character is never split.
 std::string Shortened(std::string_view text, std::size_t bound);
 
+// A path cut to `bound` characters (5 or more): its file name keeps up to
+// half of them, or more when its folder needs fewer, and its folder the
+// rest, each Shortened. Paths that end in one long name still show where
+// they differ.
+std::string ShortenedPath(std::string_view path, std::size_t bound);
+
 // `text` with each run of characters between blanks that is longer than
 // `bound` Shortened to it: a path within a sentence.
 std::string WithRunsShortened(std::string_view text, std::size_t bound);

@@ -31,7 +31,7 @@ std::string ClashLine(const NameClash& clash, std::string_view folder) {
     const char* separator = " ";
     for (std::size_t i = 0; i < clash.files.size() && i < kClashFilesShown; ++i) {
         line += separator;
-        line += Shortened(ShownFrom(folder, clash.files[i].front().path), kListedPathBound);
+        line += ShortenedPath(ShownFrom(folder, clash.files[i].front().path), kListedPathBound);
         separator = ", ";
     }
     return line + MoreThanShown(" ", clash.files.size(), kClashFilesShown);
@@ -49,7 +49,7 @@ std::string FailureLines(const FolderSummary& summary) {
     std::string text;
     for (const FailedPath& failure : summary.failures) {
         const std::string path = ShownFrom(summary.folder, Resolved(failure.path));
-        text.append("\r").append(Shortened(path, kListedPathBound)).append(": ");
+        text.append("\r").append(ShortenedPath(path, kListedPathBound)).append(": ");
         text.append(Shortened(WithRunsShortened(failure.reason, kListedPathBound), kReasonBound));
     }
     return text + MoreThanShown("\r", summary.failed, summary.failures.size());

@@ -45,6 +45,32 @@ TEST_P(ShortenedTable, Shows) {
 INSTANTIATE_TEST_SUITE_P(Texts, ShortenedTable, ::testing::ValuesIn(kShortenedCases),
                          testing::CaseName());
 
+struct ShortenedPathCase {
+    const char* name;
+    std::string path;
+    std::string shown;
+};
+
+const ShortenedPathCase kShortenedPathCases[] = {
+    {"ShortIsWhole", "a/b/c.gif", "a/b/c.gif"},
+    {"ALongFolderKeepsItsEnd", std::string(30, 'f') + "/d0/logo.gif",
+     std::string(4, 'f') + "..." + "f/d0/logo.gif"},
+    {"ALongNameTakesWhatTheFolderLeaves", "d0/" + std::string(30, 'n'),
+     "d0/" + std::string(7, 'n') + "..." + std::string(7, 'n')},
+    {"BothLongShareTheBound", std::string(30, 'f') + "/d0/" + std::string(30, 'n'),
+     "fff.../d0/nnn...nnnn"},
+    {"ABareName", std::string(30, 'n'), std::string(8, 'n') + "..." + std::string(9, 'n')},
+};
+
+class ShortenedPathTable : public ::testing::TestWithParam<ShortenedPathCase> {};
+
+TEST_P(ShortenedPathTable, Shows) {
+    EXPECT_EQ(ShortenedPath(GetParam().path, 20), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShortenedPathTable, ::testing::ValuesIn(kShortenedPathCases),
+                         testing::CaseName());
+
 struct RunsCase {
     const char* name;
     std::string text;

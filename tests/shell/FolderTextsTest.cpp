@@ -91,12 +91,12 @@ const QuestionCase kQuestionCases[] = {
     {"ALongNameIsCut",
      {ClashOf(std::string(50, 'n') + ".gif", 2)},
      "1 name clashes:\r" + std::string(18, 'n') + "..." + std::string(15, 'n') +
-         ".gif: " + Platform("d0/") + std::string(15, 'n') + "..." + std::string(15, 'n') +
-         ".gif, " + Platform("d1/") + std::string(15, 'n') + "..." + std::string(15, 'n') + ".gif"},
+         ".gif: " + Platform("d0/") + std::string(17, 'n') + "..." + std::string(13, 'n') +
+         ".gif, " + Platform("d1/") + std::string(17, 'n') + "..." + std::string(13, 'n') + ".gif"},
     {"ALongPathKeepsItsStartAndItsEnd",
      {ClashOf("logo.gif", 2, std::string(50, 'f') + "/")},
-     "1 name clashes:\rlogo.gif: " + std::string(18, 'f') + "..." + std::string(7, 'f') +
-         Platform("/d0/logo.gif, ") + std::string(18, 'f') + "..." + std::string(7, 'f') +
+     "1 name clashes:\rlogo.gif: " + std::string(14, 'f') + "..." + std::string(11, 'f') +
+         Platform("/d0/logo.gif, ") + std::string(14, 'f') + "..." + std::string(11, 'f') +
          Platform("/d1/logo.gif")},
     {"TheFirstFiveClashesThenHowManyMore", SevenClashes(),
      "7 names clash:\ra.gif: " + Platform("d0/a.gif, d1/a.gif") + "\rb.gif: " +
