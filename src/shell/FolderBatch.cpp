@@ -66,6 +66,14 @@ std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& f
     return CommonFolder(folders);
 }
 
+// After a pass: whether the window was closed while it ran; the program is
+// then ended.
+bool EndedAfter(const FolderBatchHost& host, ShellServices& shell) {
+    if (!host.EndRequested()) return false;
+    shell.EndProgram();
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
@@ -79,6 +87,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
 
     FolderBatchHost lookHost(walk.files);
     PassOutcome look = shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
+    if (EndedAfter(lookHost, shell)) return std::nullopt;
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
     const std::string question =
@@ -92,6 +101,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     FolderBatchHost cleanHost(walk.files);
     PassOutcome clean =
         shell.RunBatchPass(walk.files, SettingsOf(PassKind::Clean, shell), cleanHost);
+    if (EndedAfter(cleanHost, shell)) return std::nullopt;
     FolderSummary summary;
     summary.name = name;
     summary.folder = shownFrom;
