@@ -6,6 +6,8 @@
 #include "batch/IdentityLookup.h"
 #include "batch/PageReason.h"
 #include "engine/RunTexts.h"
+#include "platform/PathNames.h"
+#include "shell/BoxPaths.h"
 
 namespace tagclean {
 
@@ -54,6 +56,24 @@ PassSettings SettingsOf(PassKind kind, ShellServices& shell) {
     return settings;
 }
 
+// The folder that the boxes show paths from: the deepest that holds every
+// path named, a folder holding itself.
+std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& files) {
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        folders.emplace_back(files.FolderExists(path) ? std::string_view(path) : FolderOf(path));
+    }
+    return CommonFolder(folders);
+}
+
+// After a pass: whether the window was closed while it ran; the program is
+// then ended.
+bool EndedAfter(const FolderBatchHost& host, ShellServices& shell) {
+    if (!host.EndRequested()) return false;
+    shell.EndProgram();
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
@@ -62,16 +82,18 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     FileSystem& files = shell.Files();
     const SiteWalk walk = WalkPaths(files, paths, true, {});
     const std::string name = FolderName(paths);
+    const std::string shownFrom = FolderShownFrom(paths, files);
     if (walk.files.empty() && walk.unreadable.empty()) return NoPagesText(name);
 
     FolderBatchHost lookHost(walk.files);
     PassOutcome look = shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
+    if (EndedAfter(lookHost, shell)) return std::nullopt;
     // The look could not keep what it found: nothing is asked, nothing changed.
     if (look.failure) return FailureMessage(*look.failure);
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
     const std::string question =
-        FolderQuestionText(name, walk.files.size(), TotalBytes(walk.files),
+        FolderQuestionText(name, shownFrom, walk.files.size(), TotalBytes(walk.files),
                            std::move(look.clashes).FindClashes(IdentityLookup(files)));
     if (messages.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
                              values.AppTitle) != MessageAnswer::Yes) {
@@ -81,8 +103,10 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     FolderBatchHost cleanHost(walk.files);
     PassOutcome clean =
         shell.RunBatchPass(walk.files, SettingsOf(PassKind::Clean, shell), cleanHost);
+    if (EndedAfter(cleanHost, shell)) return std::nullopt;
     FolderSummary summary;
     summary.name = name;
+    summary.folder = shownFrom;
     summary.pages = walk.files.size();
     summary.ended = clean.pagesEnded;
     summary.cleaned = clean.pagesEnded - clean.pagesFailed;

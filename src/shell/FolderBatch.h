@@ -27,6 +27,13 @@ class FolderBatchHost final : public BatchHost {
 
     // From any thread: no further page is begun.
     void RequestStop() { stopRequested_ = true; }
+    // From any thread: the window was closed. No further page is begun, and
+    // the program ends once the pass is over.
+    void RequestEnd() {
+        endRequested_ = true;
+        RequestStop();
+    }
+    bool EndRequested() const { return endRequested_; }
     // The share of the batch's bytes done, 0 to 100; from any thread.
     float Percent() const;
     // The first kFailuresShown pages that failed, in the batch's order; read
@@ -40,6 +47,7 @@ class FolderBatchHost final : public BatchHost {
     std::uint64_t totalBytes_ = 0;
     std::atomic<std::uint64_t> bytesDone_ = 0;
     std::atomic<bool> stopRequested_ = false;
+    std::atomic<bool> endRequested_ = false;
     std::vector<FailedPath> failures_;  // written as pages end, on the pass's thread
 };
 
@@ -48,7 +56,8 @@ class FolderBatchHost final : public BatchHost {
 // nothing counts the pages and finds the name clashes, the user is asked,
 // and the pages are cleaned as a single run would clean each. Answers the
 // summary's text; none when the user stopped the look or said No, and
-// nothing changed.
+// nothing changed, or when the window was closed during a pass: the
+// program is then ended, with the pages begun whole and no box shown.
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
                                         const ProgramValues& values, ShellServices& shell,
                                         Messages& messages);

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "batch/LexicalPath.h"
 #include "platform/LetterCase.h"
+#include "shell/BoxPaths.h"
 
 namespace tagclean {
 namespace {
@@ -16,37 +16,50 @@ std::string ClashCount(std::size_t clashes) {
     return Counted(clashes, "name clashes", "names clash");
 }
 
-// The rest of a list of which only the first `shown` are named.
-std::string MoreThanShown(std::size_t count, std::size_t shown) {
-    return count > shown ? "\r(and " + std::to_string(count - shown) + " more)" : "";
+// Where the box sends the user for what it leaves out.
+constexpr const char* kWholeClashList =
+    "\rtagclean-cli -r --clash-report FILE FOLDER lists every path and place.";
+
+// The rest of a list of which only the first `shown` are named, after `lead`.
+std::string MoreThanShown(const char* lead, std::size_t count, std::size_t shown) {
+    return count > shown ? lead + ("(and " + std::to_string(count - shown) + " more)") : "";
 }
 
-std::string ClashLines(const std::vector<NameClash>& clashes) {
+// A clash's name and the paths of its first files, from `folder`.
+std::string ClashLine(const NameClash& clash, std::string_view folder) {
+    std::string line = Shortened(clash.BareName(), kListedPathBound) + ":";
+    const char* separator = " ";
+    for (std::size_t i = 0; i < clash.files.size() && i < kClashFilesShown; ++i) {
+        line += separator;
+        line += ShortenedPath(ShownFrom(folder, clash.files[i].front().path), kListedPathBound);
+        separator = ", ";
+    }
+    return line + MoreThanShown(" ", clash.files.size(), kClashFilesShown);
+}
+
+std::string ClashLines(const std::vector<NameClash>& clashes, std::string_view folder) {
     std::string text = "\r\r" + ClashCount(clashes.size()) + ":";
     for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
-        text += "\r" + clashes[i].BareName() + ":";
-        const char* separator = " ";
-        for (const std::vector<NamedPath>& file : clashes[i].files) {
-            text += separator + ShownPath(file.front().path);
-            separator = ", ";
-        }
+        text.append("\r").append(ClashLine(clashes[i], folder));
     }
-    return text + MoreThanShown(clashes.size(), kClashesShown);
+    return text + MoreThanShown("\r", clashes.size(), kClashesShown) + kWholeClashList;
 }
 
 std::string FailureLines(const FolderSummary& summary) {
     std::string text;
     for (const FailedPath& failure : summary.failures) {
-        text += "\r" + failure.path + ": " + failure.reason;
+        const std::string path = ShownFrom(summary.folder, Resolved(failure.path));
+        text.append("\r").append(ShortenedPath(path, kListedPathBound)).append(": ");
+        text.append(Shortened(WithRunsShortened(failure.reason, kListedPathBound), kReasonBound));
     }
-    return text + MoreThanShown(summary.failed, summary.failures.size());
+    return text + MoreThanShown("\r", summary.failed, summary.failures.size());
 }
 
 }  // namespace
 
 std::string FolderName(const std::vector<std::string>& paths) {
     if (paths.empty()) return "";
-    std::string name = LowerCase(paths.front());
+    std::string name = Shortened(LowerCase(paths.front()), kFolderNameBound);
     if (paths.size() > 1) name += " and " + std::to_string(paths.size() - 1) + " more";
     return name;
 }
@@ -64,11 +77,11 @@ std::string NoPagesText(std::string_view name) {
     return "There are no pages to parse in folder:\r" + std::string(name);
 }
 
-std::string FolderQuestionText(std::string_view name, std::size_t pages, std::uint64_t bytes,
-                               const std::vector<NameClash>& clashes) {
+std::string FolderQuestionText(std::string_view name, std::string_view folder, std::size_t pages,
+                               std::uint64_t bytes, const std::vector<NameClash>& clashes) {
     std::string text = "Parse the pages of folder:\r" + std::string(name) + "\r\r" +
                        Counted(pages, "page", "pages") + ", " + SizeText(bytes) + ".";
-    if (!clashes.empty()) text += ClashLines(clashes);
+    if (!clashes.empty()) text += ClashLines(clashes, folder);
     return text + "\r\rDo you want to parse them?";
 }
 
@@ -86,7 +99,7 @@ std::string FolderSummaryText(const FolderSummary& summary) {
     }
     text += summary.failed > 0 ? ", " + std::to_string(summary.failed) + " failed:" : ".";
     if (summary.failed > 0) text += FailureLines(summary);
-    if (summary.clashes > 0) text += "\r\r" + ClashCount(summary.clashes) + ".";
+    if (summary.clashes > 0) text += "\r\r" + ClashCount(summary.clashes) + "." + kWholeClashList;
     return text;
 }
 

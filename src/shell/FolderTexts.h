@@ -13,9 +13,19 @@ namespace tagclean {
 // The texts of the window's folder batch, in the manner of the single
 // run's: a line break is one CR, a blank line two.
 
-// How many failures, and how many name clashes, a box names at most.
+// How many failures, how many name clashes, and how many files of one clash
+// a box names at most.
 inline constexpr std::size_t kFailuresShown = 5;
 inline constexpr std::size_t kClashesShown = 5;
+inline constexpr std::size_t kClashFilesShown = 3;
+// How many characters a box shows at most (BoxPaths.h) of a clash's name,
+// of a path in a list and of any unbroken run in a failure's reason; of the
+// folder's name; and of a failure's reason. With the counts above they keep
+// every box within a screen of 1024 x 768, however many and however long
+// the names of a site are.
+inline constexpr std::size_t kListedPathBound = 40;
+inline constexpr std::size_t kFolderNameBound = 80;
+inline constexpr std::size_t kReasonBound = 160;
 
 // A page, or a folder that could not be listed, with why it failed.
 struct FailedPath {
@@ -31,13 +41,15 @@ std::string SizeText(std::uint64_t bytes);
 
 std::string NoPagesText(std::string_view name);
 
-// The question before a folder's pages are cleaned.
-std::string FolderQuestionText(std::string_view name, std::size_t pages, std::uint64_t bytes,
-                               const std::vector<NameClash>& clashes);
+// The question before a folder's pages are cleaned. Each clash names its
+// first files' paths from `folder` (as CommonFolder gives it).
+std::string FolderQuestionText(std::string_view name, std::string_view folder, std::size_t pages,
+                               std::uint64_t bytes, const std::vector<NameClash>& clashes);
 
 // What became of a folder's pages.
 struct FolderSummary {
     std::string name;
+    std::string folder;                // that failed paths are shown from
     std::size_t pages = 0;             // that the walk found
     std::size_t ended = 0;             // begun and ended
     std::size_t cleaned = 0;           // of those ended

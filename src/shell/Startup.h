@@ -42,9 +42,12 @@ class ShellServices {
     // Runs a pass of the batch over `pages` on a thread other than the
     // window's and returns when it is over. Meanwhile the window paints and
     // moves, its commands are disabled, its progress shows `host`'s share
-    // of the batch, and Escape asks `host` to stop.
+    // of the batch, Escape asks `host` to stop, and closing the window asks
+    // it to end.
     virtual PassOutcome RunBatchPass(const std::vector<WalkedFile>& pages,
                                      const PassSettings& settings, FolderBatchHost& host) = 0;
+    // Ends the program at once; not called while a pass runs.
+    virtual void EndProgram() = 0;
 };
 
 struct StartupInputs {

@@ -117,6 +117,8 @@ void IconPresenter::OnExitClicked() {
     commands_.EndProgram();
 }
 
+void IconPresenter::OnCloseRequested() { commands_.EndProgram(); }
+
 void IconPresenter::OnMinimiseClicked() { view_.Minimise(); }
 
 void IconPresenter::OnFilesDropped(const std::vector<std::string>& paths) {

@@ -15,7 +15,9 @@ class IconCommands {
     virtual ~IconCommands() = default;
     // The open action: the file dialog, a cleaning run and its result message.
     virtual void OpenAndCleanFile() = 0;
-    // Ends the program at once, with whatever it was doing.
+    // Ends the program at once, with whatever it was doing; while a pass of a
+    // folder's batch runs, once the pass has stopped as Escape stops it, its
+    // pages begun whole.
     virtual void EndProgram() = 0;
     // Folders and files dropped on the window: their pages are cleaned as one batch.
     virtual void CleanDropped(const std::vector<std::string>& paths) = 0;
@@ -47,6 +49,9 @@ class IconPresenter {
     void OnOpenClicked();
     // btnExit: the window closes, then the program ends.
     void OnExitClicked();
+    // The window is asked to close (Alt+F4, the task bar, the system): the
+    // program ends, and the window stays until it does.
+    void OnCloseRequested();
     // ucMin.
     void OnMinimiseClicked();
     // Folders and files were dropped on the window.

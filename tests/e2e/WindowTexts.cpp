@@ -3,11 +3,13 @@
 // message box's text, nor a window text that changes while its program is
 // busy. Texts are written in UTF-8, CR and LF as \r and \n; one line per
 // window:
-//   W <tab> class <tab> text <tab> state   a top-level window; state "iconic"
-//                                          when minimised, else "shown"
-//   C <tab> class <tab> text <tab> rect     one of its children; rect is
-//                                          "left top right bottom" in its
-//                                          parent's client area
+//   W <tab> class <tab> text <tab> state <tab> screen
+//                          a top-level window; state "iconic" when
+//                          minimised, else "shown"
+//   C <tab> class <tab> text <tab> rect <tab> screen
+//                          one of its children; rect is "left top right
+//                          bottom" in its parent's client area
+// where screen is the window's "left top right bottom" on the screen.
 //
 // With --progress-from PERCENT CLASS SECONDS it instead watches the window of
 // that class closely, and prints the first text of it that shows a
@@ -58,15 +60,16 @@ void Print(const char* kind, HWND window, bool ask) {
         ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
     }
     std::printf("%s\t%s\t%s", kind, className, Escaped(Utf8(text).c_str()).c_str());
+    RECT screen{};
+    ::GetWindowRect(window, &screen);
     if (ask) {
-        RECT rect{};
-        ::GetWindowRect(window, &rect);
+        RECT rect = screen;
         ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
         std::printf("\t%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
     } else {
         std::printf("\t%s", ::IsIconic(window) ? "iconic" : "shown");
     }
-    std::printf("\n");
+    std::printf("\t%ld %ld %ld %ld\n", screen.left, screen.top, screen.right, screen.bottom);
 }
 
 BOOL CALLBACK PrintChild(HWND child, LPARAM) {

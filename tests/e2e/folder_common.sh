@@ -4,6 +4,8 @@
 
 FOLDER_CLI=""
 FOLDER_DROP=""
+# The line of a box with clashes that says where all of them are listed.
+FOLDER_WHOLE_LIST="\\rtagclean-cli -r --clash-report FILE FOLDER lists every path and place."
 
 #   folder_init <case name> <tagclean.exe> <WindowTexts.exe> <artefact folder> <tagclean-cli.exe>
 folder_init() {
@@ -34,6 +36,53 @@ folder_site() {
     folder_file "$site/c/notes.txt" '<img src="c:/pics/notes.gif">\r\n'
     folder_file "$site/c/old.htm.bak" '<img src="c:/pics/old.gif">\r\n'
     folder_file "$site/.hidden/x.htm" '<img src="c:/pics/hidden.gif">\r\n'
+}
+
+# `count` pages in nested folders below `site`, each different, all naming
+# the same pictures: no clash to find, and a run long enough to stop.
+folder_many_pages() {
+    python3 - "$1" "$2" <<'PY'
+import os, sys
+site, pages = sys.argv[1], int(sys.argv[2])
+for n in range(pages):
+    folder = os.path.join(site, "d%02d" % (n % 12), "e%02d" % (n // 12 % 25))
+    os.makedirs(folder, exist_ok=True)
+    lines = "".join('<p><img src="c:/pics/%d.gif"> line %d of page %d</p>\r\n' % (i, i, n)
+                    for i in range(100))
+    with open(os.path.join(folder, "page%04d.htm" % n), "w", newline="") as page:
+        page.write("<html>\r\n" + lines + "</html>\r\n")
+PY
+}
+
+# After a run that stopped: every page below `site` is either as it is below
+# `original` (no backup) or whole as tagclean-cli.exe cleans it, with the
+# original as its backup, and nothing else is there (no temporary file).
+# Prints how many pages changed. The pages that changed are cleaned by
+# tagclean-cli.exe from their originals, to compare (all of them would take
+# it minutes under Wine).
+folder_expect_each_whole() {
+    local original=$1 site=$2 reference="$E2E_WORK/changed"
+    mkdir "$reference"
+    python3 - "$original" "$site" "$reference" <<'PY' >&2 || e2e_fail "the pages on disk"
+import os, shutil, sys
+original, site, reference = sys.argv[1:4]
+changed = 0
+for folder, _, files in os.walk(original):
+    for name in files:
+        page = os.path.relpath(os.path.join(folder, name), original)
+        with open(os.path.join(original, page), "rb") as before, open(os.path.join(site, page), "rb") as now:
+            if before.read() == now.read() and not os.path.exists(os.path.join(site, page + ".bak")):
+                continue
+        os.makedirs(os.path.dirname(os.path.join(reference, page)), exist_ok=True)
+        shutil.copy2(os.path.join(original, page), os.path.join(reference, page))
+        changed += 1
+print("%d pages changed" % changed)
+PY
+    folder_cli "$reference" || e2e_fail "tagclean-cli.exe failed: $(cat "$E2E_WORK/cli.err")"
+    cp -a "$original/." "$E2E_WORK/expected"
+    cp -a "$reference/." "$E2E_WORK/expected"
+    folder_expect_same "$site" "$E2E_WORK/expected"
+    find "$reference" -type f ! -name '*.bak' | wc -l
 }
 
 # The site's page that fails: UTF-16 text, which is refused.

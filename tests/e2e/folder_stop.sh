@@ -9,18 +9,7 @@ folder_init folder_stop "$@"
 
 site="$E2E_WORK/site"
 pages=3000
-# Each page different, all naming the same pictures: no clash to find.
-python3 - "$site" "$pages" <<'PY'
-import os, sys
-site, pages = sys.argv[1], int(sys.argv[2])
-for n in range(pages):
-    folder = os.path.join(site, "d%02d" % (n % 12), "e%02d" % (n // 12 % 25))
-    os.makedirs(folder, exist_ok=True)
-    lines = "".join('<p><img src="c:/pics/%d.gif"> line %d of page %d</p>\r\n' % (i, i, n)
-                    for i in range(100))
-    with open(os.path.join(folder, "page%04d.htm" % n), "w", newline="") as page:
-        page.write("<html>\r\n" + lines + "</html>\r\n")
-PY
+folder_many_pages "$site" $pages
 cp -a "$site" "$E2E_WORK/original"
 
 name=$(folder_name "$site")
@@ -56,34 +45,8 @@ cleaned=${BASH_REMATCH[4]}
 [ "$cleaned" -ge 1 ] && [ "$cleaned" -lt $pages ] || e2e_fail "stopped after $cleaned of $pages pages"
 echo "summary: $summary"
 
-# Each page whole one way or the other. The pages that changed are cleaned
-# by tagclean-cli.exe from their originals, to compare (all of them would
-# take it minutes under Wine).
-mkdir "$E2E_WORK/cli"
-python3 - "$E2E_WORK/original" "$site" "$E2E_WORK/cli" <<'PY' || e2e_fail "the pages on disk"
-import os, shutil, sys
-original, site, reference = sys.argv[1:4]
-changed = 0
-for folder, _, files in os.walk(original):
-    for name in files:
-        page = os.path.relpath(os.path.join(folder, name), original)
-        with open(os.path.join(original, page), "rb") as before, open(os.path.join(site, page), "rb") as now:
-            if before.read() == now.read() and not os.path.exists(os.path.join(site, page + ".bak")):
-                continue
-        os.makedirs(os.path.dirname(os.path.join(reference, page)), exist_ok=True)
-        shutil.copy2(os.path.join(original, page), os.path.join(reference, page))
-        changed += 1
-print("%d pages changed" % changed)
-PY
-changed=$(find "$E2E_WORK/cli" -type f | wc -l)
+changed=$(folder_expect_each_whole "$E2E_WORK/original" "$site") || exit 1
 [ "$changed" -eq "$cleaned" ] || e2e_fail "$changed pages changed on disk, $cleaned told cleaned"
-folder_cli "$E2E_WORK/cli" || e2e_fail "tagclean-cli.exe failed: $(cat "$E2E_WORK/cli.err")"
-# The pages that changed are as the command line cleans them, their backups
-# the originals; the rest as they were; nothing else is there (no temporary
-# file).
-cp -a "$E2E_WORK/original/." "$E2E_WORK/expected"
-cp -a "$E2E_WORK/cli/." "$E2E_WORK/expected"
-folder_expect_same "$site" "$E2E_WORK/expected"
 
 e2e_keys "$(e2e_wait_window "Tag Cleaner")" n
 folder_wait_idle

@@ -25,14 +25,14 @@ e2e_wait_main_window
 question=$(folder_wait_box "Parse the pages of folder:") || exit 1
 e2e_shot question "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 head="Parse the pages of folder:\\r$name\\r\\r$(folder_count_and_size "$site").\\r\\r1 name clashes:\\r"
-tail="\\r\\rDo you want to parse them?"
+tail="$FOLDER_WHOLE_LIST\\r\\rDo you want to parse them?"
 [[ "$question" == "$head"*"$tail" ]] ||
     folder_expect_text "the question" "$question" "${head}logo.gif: ...${tail}"
 clash=${question#"$head"}
 clash=${clash%"$tail"}
-# The paths as the walk found them: their letter case is the file system's.
-folder_expect_text "the clash" "$(e2e_lower <<<"$clash")" \
-    "logo.gif: $(e2e_lower <<<"$windows_site\\a\\logo.gif, $windows_site\\b\\logo.gif")"
+# The paths from the folder, as the walk found them: their letter case is
+# the file system's.
+folder_expect_text "the clash" "$(e2e_lower <<<"$clash")" "logo.gif: a\\logo.gif, b\\logo.gif"
 # The look changed nothing.
 diff -r "$E2E_WORK/original" "$site" >/dev/null || e2e_fail "the look changed the folder"
 
@@ -41,12 +41,12 @@ summary=$(folder_wait_box "Failed parsing of folder:") || exit 1
 e2e_shot summary "$(e2e_wait_window "Tag Cleaner")" >/dev/null
 e2e_shot screen >/dev/null
 head="Failed parsing of folder:\\r$name\\r\\r4 pages cleaned, 1 failed:\\r"
-tail="\\r\\r1 name clashes.\\r\\rDo you want to parse another file?"
+tail="\\r\\r1 name clashes.$FOLDER_WHOLE_LIST\\r\\rDo you want to parse another file?"
 [[ "$summary" == "$head"*"$tail" ]] ||
-    folder_expect_text "the summary" "$summary" "${head}$windows_site\\b\\wide.htm: ...${tail}"
+    folder_expect_text "the summary" "$summary" "${head}b\\wide.htm: ...${tail}"
 failure=${summary#"$head"}
 failure=${failure%"$tail"}
-failed_page=$(e2e_lower <<<"$windows_site\\b\\wide.htm: ")
+failed_page="b\\wide.htm: "
 [[ "$(e2e_lower <<<"$failure")" == "$failed_page"* ]] ||
     e2e_fail "the failure does not name its page first: $failure"
 reason=${failure:${#failed_page}}

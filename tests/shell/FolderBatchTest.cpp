@@ -32,10 +32,10 @@ class FolderBatchTest : public ::testing::Test {
         shell.folders = {commandLine};
         return Main(values, {"C:\\Tools", commandLine}, shell, messages);
     }
-    // A page's path below the site as the walk writes it.
-    std::string AsWalked(std::string path) const {
+    // A path below the site as the boxes show it: from the site.
+    static std::string Below(std::string path) {
         std::replace(path.begin(), path.end(), '/', kFolderSeparator);
-        return site + kFolderSeparator + path;
+        return path;
     }
     bool Untouched() const {
         return ReadBytes(first) == "<IMG SRC=\"pics/x.gif\">\n" &&
@@ -64,13 +64,15 @@ TEST_F(FolderBatchTest, CommandLineFolderAnsweredYesIsCleanedAndTheLoopGoesOn) {
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.caption, "Tag Cleaner");
     EXPECT_TRUE(question.text.starts_with("Parse the pages of folder:\r" + LowerCase(site) +
-                                          "\r\r2 pages, 47 bytes.\r\r1 name clashes:\rx.gif: "))
+                                          "\r\r2 pages, 47 bytes.\r\r1 name clashes:\rx.gif: " +
+                                          Below("pics/x.gif, sub/other/x.gif\r")))
         << question.text;
     const auto& summary = messages.shown[1];
     EXPECT_EQ(summary.buttons, MessageButtons::YesNo);
     EXPECT_EQ(summary.text, "Completed parsing of folder:\r" + LowerCase(site) +
-                                "\r\r2 pages cleaned.\r\r1 name clashes.\r\rDo you want to parse "
-                                "another file?");
+                                "\r\r2 pages cleaned.\r\r1 name clashes.\rtagclean-cli -r "
+                                "--clash-report FILE FOLDER lists every path and place.\r\rDo "
+                                "you want to parse another file?");
     const std::vector<std::string> passes = {"look", "clean pages"};
     std::vector<std::string> seen;
     for (const std::string& step : shell.log) {
@@ -131,6 +133,71 @@ TEST_F(FolderBatchTest, AStopBeforeAnyPageLeavesEveryPageUntouched) {
         << messages.shown[1].text;
 }
 
+// The window closed during the look (pass 1) or the cleaning (pass 2), as a
+// page of twelve is begun: the pages begun are finished whole, no further
+// page is begun, no box comes, and the program ends.
+class ClosedDuringAPass : public FolderBatchTest, public ::testing::WithParamInterface<int> {
+  protected:
+    static constexpr std::size_t kPages = 12;
+
+    ClosedDuringAPass() {
+        for (std::size_t i = 2; i < kPages; ++i) WriteBytes(Page(i), Original(i));
+    }
+    std::string Page(std::size_t i) const {
+        return i == 0   ? first
+               : i == 1 ? second
+                        : folder.File("site/p" + std::to_string(i) + ".htm");
+    }
+    std::string Original(std::size_t i) const {
+        return i == 0   ? "<IMG SRC=\"pics/x.gif\">\n"
+               : i == 1 ? "<IMG SRC=\"other/x.gif\">\n"
+                        : "<IMG SRC=\"p/" + std::to_string(i) + ".gif\">\n";
+    }
+    std::string Cleaned(std::size_t i) const {
+        return i < 2 ? "<IMG SRC=\"x.gif\">\r\n"
+                     : "<IMG SRC=\"" + std::to_string(i) + ".gif\">\r\n";
+    }
+    bool IsWhole(std::size_t i) const {
+        return ReadBytes(Page(i)) == Cleaned(i) && ReadBytes(Page(i) + ".bak") == Original(i);
+    }
+    bool IsUntouched(std::size_t i) const {
+        return ReadBytes(Page(i)) == Original(i) && !testing::Exists(Page(i) + ".bak");
+    }
+};
+
+TEST_P(ClosedDuringAPass, EndsTheProgramOnceThePagesBegunAreWhole) {
+    const int pass = GetParam();
+    shell.closeInPass = pass;
+    shell.closeAtPage = 3;
+    messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    Start(site);
+
+    EXPECT_EQ(shell.log.back(), "end");
+    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "end"), 1);
+    // The question, when the look was over; no summary.
+    EXPECT_EQ(messages.shown.size(), pass == 1 ? 0u : 1u);
+    std::size_t cleaned = 0;
+    for (std::size_t i = 0; i < kPages; ++i) {
+        if (pass == 2 && IsWhole(i)) {
+            ++cleaned;
+            continue;
+        }
+        EXPECT_TRUE(IsUntouched(i)) << Page(i) << ": " << ReadBytes(Page(i));
+    }
+    if (pass == 2) {
+        // The file system orders the walk: which pages came first is its.
+        EXPECT_GE(cleaned, 1u);
+        EXPECT_LT(cleaned, kPages);
+    }
+    // Nothing but the pages and their backups: no temporary file.
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(site))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, kPages + cleaned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, ClosedDuringAPass, ::testing::Values(1, 2));
+
 TEST_F(FolderBatchTest, AFailedPageIsNamedWithItsReason) {
     WriteBytes(second, std::string("\xff\xfe<\0I\0", 6));
     messages.answers = {MessageAnswer::Yes};
@@ -140,7 +207,7 @@ TEST_F(FolderBatchTest, AFailedPageIsNamedWithItsReason) {
     EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
     EXPECT_TRUE(messages.shown[1].text.starts_with(
         "Failed parsing of folder:\r" + LowerCase(site) + "\r\r1 page cleaned, 1 failed:\r" +
-        AsWalked("sub/b.html") + ": The file is UTF-16 text."))
+        Below("sub/b.html") + ": The file is UTF-16 text."))
         << messages.shown[1].text;
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/FileSystem.h"
 #include "shell/FolderTexts.h"
 #include "support/CaseName.h"
 
@@ -27,52 +31,175 @@ TEST_P(SizeTextTable, Says) { EXPECT_EQ(SizeText(GetParam().bytes), GetParam().t
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeTextTable, ::testing::ValuesIn(kSizeCases),
                          testing::CaseName());
 
-// A clash of `name` between one path in each of `folders`.
-NameClash ClashOf(const std::string& name, const std::vector<std::string>& folders) {
+// `path` with "/" as the platform writes it.
+std::string Platform(std::string path) {
+    std::replace(path.begin(), path.end(), '/', kFolderSeparator);
+    return path;
+}
+
+// A clash of `name` between `files` different files, the first at
+// "C:/site/d0/" + `name`, the next in d1, d2...
+NameClash ClashOf(const std::string& name, std::size_t files, const std::string& below = "") {
     NameClash clash;
-    for (const std::string& folder : folders) {
-        clash.files.push_back({NamedPath{name, folder + "/" + name, {}, 1}});
+    for (std::size_t i = 0; i < files; ++i) {
+        const std::string path = "C:/site/" + below + "d" + std::to_string(i) + "/" + name;
+        clash.files.push_back({NamedPath{name, path, {}, 1}});
     }
     return clash;
 }
 
+const std::string kWholeList =
+    "\rtagclean-cli -r --clash-report FILE FOLDER lists every path and place.";
+
 TEST(FolderQuestionText, NamesTheFolderItsPagesAndTheirSize) {
     EXPECT_EQ(
-        FolderQuestionText("c:\\site", 1, 2048, {}),
+        FolderQuestionText("c:\\site", "C:/site", 1, 2048, {}),
         "Parse the pages of folder:\rc:\\site\r\r1 page, 2.0 KB.\r\rDo you want to parse them?");
 }
 
-TEST(FolderQuestionText, ShowsTheFirstFiveClashesWithTheirPaths) {
+struct QuestionCase {
+    const char* name;
+    std::vector<NameClash> clashes;
+    std::string lines;  // between the count of clashes and where the whole list is
+};
+
+NameClash ClashOutside() {
+    NameClash clash = ClashOf("logo.gif", 1);
+    clash.files.push_back({NamedPath{"logo.gif", "C:/pics/logo.gif", {}, 1}});
+    return clash;
+}
+
+std::vector<NameClash> SevenClashes() {
     std::vector<NameClash> clashes;
     for (char letter = 'a'; letter <= 'g'; ++letter) {
-        clashes.push_back(ClashOf(std::string(1, letter) + ".gif", {"x", "y"}));
+        clashes.push_back(ClashOf(std::string(1, letter) + ".gif", 2));
     }
-    const std::string text = FolderQuestionText("c:\\site", 12, 100, clashes);
-    const std::string separator(1, kFolderSeparator);
-    EXPECT_NE(text.find("\r\r7 names clash:\ra.gif: x" + separator + "a.gif, y" + separator +
-                        "a.gif\rb.gif: "),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\re.gif: "), std::string::npos);
-    EXPECT_EQ(text.find("\rf.gif: "), std::string::npos) << "only five are shown";
-    EXPECT_TRUE(text.ends_with(".gif\r(and 2 more)\r\rDo you want to parse them?")) << text;
+    return clashes;
 }
+
+const QuestionCase kQuestionCases[] = {
+    {"PathsFromTheFolder",
+     {ClashOf("logo.gif", 2)},
+     "1 name clashes:\rlogo.gif: " + Platform("d0/logo.gif, d1/logo.gif")},
+    {"APathOutsideTheFolderIsWhole",
+     {ClashOutside()},
+     "1 name clashes:\rlogo.gif: " + Platform("d0/logo.gif, C:/pics/logo.gif")},
+    {"TheFirstThreeFilesThenHowManyMore",
+     {ClashOf("logo.gif", 600)},
+     "1 name clashes:\rlogo.gif: " + Platform("d0/logo.gif, d1/logo.gif, d2/logo.gif") +
+         " (and 597 more)"},
+    {"ALongNameIsCut",
+     {ClashOf(std::string(50, 'n') + ".gif", 2)},
+     "1 name clashes:\r" + std::string(18, 'n') + "..." + std::string(15, 'n') +
+         ".gif: " + Platform("d0/") + std::string(17, 'n') + "..." + std::string(13, 'n') +
+         ".gif, " + Platform("d1/") + std::string(17, 'n') + "..." + std::string(13, 'n') + ".gif"},
+    {"ALongPathKeepsItsStartAndItsEnd",
+     {ClashOf("logo.gif", 2, std::string(50, 'f') + "/")},
+     "1 name clashes:\rlogo.gif: " + std::string(14, 'f') + "..." + std::string(11, 'f') +
+         Platform("/d0/logo.gif, ") + std::string(14, 'f') + "..." + std::string(11, 'f') +
+         Platform("/d1/logo.gif")},
+    {"TheFirstFiveClashesThenHowManyMore", SevenClashes(),
+     "7 names clash:\ra.gif: " + Platform("d0/a.gif, d1/a.gif") + "\rb.gif: " +
+         Platform("d0/b.gif, d1/b.gif") + "\rc.gif: " + Platform("d0/c.gif, d1/c.gif") +
+         "\rd.gif: " + Platform("d0/d.gif, d1/d.gif") +
+         "\re.gif: " + Platform("d0/e.gif, d1/e.gif") + "\r(and 2 more)"},
+};
+
+class FolderQuestionTable : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(FolderQuestionTable, ShowsTheFirstClashesAndWhereTheRestAre) {
+    EXPECT_EQ(FolderQuestionText("c:\\site", "C:/site", 12, 100, GetParam().clashes),
+              "Parse the pages of folder:\rc:\\site\r\r12 pages, 100 bytes.\r\r" +
+                  GetParam().lines + kWholeList + "\r\rDo you want to parse them?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clashes, FolderQuestionTable, ::testing::ValuesIn(kQuestionCases),
+                         testing::CaseName());
+
+// A box fits a screen of 1024 x 768 when no line is longer than this, in
+// characters: it wraps at blanks to a few screen lines, and no unbroken run
+// is wider than a path or a reason shown. Nor has it more lines than this.
+constexpr std::size_t kBoxLineBound = 210;
+constexpr std::size_t kBoxLinesBound = 16;
+
+void ExpectFitsABox(const std::string& text) {
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    for (std::size_t end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && text[end] != '\r') continue;
+        ++lines;
+        EXPECT_LE(end - start, kBoxLineBound) << text.substr(start, 300);
+        start = end + 1;
+    }
+    EXPECT_LE(lines, kBoxLinesBound);
+}
+
+struct HugeSite {
+    const char* name;
+    std::vector<std::string> folders;  // the folders named
+    std::vector<NameClash> clashes;
+};
+
+std::vector<NameClash> Clashes(std::size_t count, std::size_t files, const std::string& name,
+                               const std::string& below = "") {
+    std::vector<NameClash> clashes;
+    for (std::size_t i = 0; i < count; ++i) {
+        clashes.push_back(ClashOf(std::to_string(i) + name, files, below));
+    }
+    return clashes;
+}
+
+const HugeSite kHugeSites[] = {
+    {"SixNamesOfSixHundredFiles", {"C:\\site"}, Clashes(6, 600, ".gif")},
+    {"FiveNamesOfThreeThousandFiles",
+     {"C:\\site"},
+     Clashes(5, 3000, ".gif", "pictures/of/the/site/")},
+    {"LongNamesInLongFolders",
+     {"C:\\" + std::string(5000, 's'), "C:\\other"},
+     Clashes(40, 3, std::string(10000, 'n'), std::string(5000, 'f') + "/")},
+};
+
+class HugeSiteTable : public ::testing::TestWithParam<HugeSite> {};
+
+TEST_P(HugeSiteTable, QuestionFitsABox) {
+    const HugeSite& site = GetParam();
+    ExpectFitsABox(FolderQuestionText(FolderName(site.folders), "C:/site",
+                                      std::numeric_limits<std::size_t>::max(),
+                                      std::numeric_limits<std::uint64_t>::max(), site.clashes));
+}
+
+TEST_P(HugeSiteTable, SummaryFitsABox) {
+    const HugeSite& site = GetParam();
+    FolderSummary summary{FolderName(site.folders), "C:/site", 1000000, 999999, 1, 999998, {}, true,
+                          site.clashes.size()};
+    for (const NameClash& clash : site.clashes) {
+        const std::string& path = clash.files.back().front().path;
+        if (summary.failures.size() < kFailuresShown) {
+            summary.failures.push_back({path, "Error 5: " + path + " " + path});
+        }
+    }
+    ExpectFitsABox(FolderSummaryText(summary));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, HugeSiteTable, ::testing::ValuesIn(kHugeSites),
+                         testing::CaseName());
 
 struct SummaryCase {
     const char* name;
     FolderSummary summary;
-    const char* text;
+    std::string text;
 };
 
 const SummaryCase kSummaryCases[] = {
     {"EveryPageCleaned",
-     {"c:\\site", 3, 3, 3, 0, {}, false, 0},
+     {"c:\\site", "C:/site", 3, 3, 3, 0, {}, false, 0},
      "Completed parsing of folder:\rc:\\site\r\r3 pages cleaned."},
     {"OnePageCleaned",
-     {"c:\\site", 1, 1, 1, 0, {}, false, 0},
+     {"c:\\site", "C:/site", 1, 1, 1, 0, {}, false, 0},
      "Completed parsing of folder:\rc:\\site\r\r1 page cleaned."},
     {"SomeFailed",
      {"c:\\site",
+      "C:/site",
       3,
       3,
       1,
@@ -82,9 +209,10 @@ const SummaryCase kSummaryCases[] = {
       false,
       0},
      "Failed parsing of folder:\rc:\\site\r\r1 page cleaned, 2 failed:\r"
-     "C:\\site\\a.htm: Error 5: Access denied\rC:\\site\\b.htm: The file is UTF-16 text."},
+     "a.htm: Error 5: Access denied\rb.htm: The file is UTF-16 text."},
     {"MoreFailedThanShown",
      {"c:\\site",
+      "C:/site",
       9,
       9,
       2,
@@ -96,18 +224,41 @@ const SummaryCase kSummaryCases[] = {
      "e\r5: "
      "e\r(and 2 more)"},
     {"Stopped",
-     {"c:\\site", 3000, 120, 120, 0, {}, true, 0},
+     {"c:\\site", "C:/site", 3000, 120, 120, 0, {}, true, 0},
      "Stopped parsing of folder:\rc:\\site\r\rStopped after 120 of 3000 pages: 120 cleaned."},
     {"StoppedWithAFailure",
-     {"c:\\site", 30, 12, 11, 1, {{"C:\\site\\a.htm", "Error 5: Access denied"}}, true, 0},
+     {"c:\\site",
+      "C:/site",
+      30,
+      12,
+      11,
+      1,
+      {{"C:\\site\\a.htm", "Error 5: Access denied"}},
+      true,
+      0},
      "Stopped parsing of folder:\rc:\\site\r\rStopped after 12 of 30 pages: 11 cleaned, 1 "
-     "failed:\rC:\\site\\a.htm: Error 5: Access denied"},
+     "failed:\ra.htm: Error 5: Access denied"},
     {"NamesClash",
-     {"c:\\site", 2, 2, 2, 0, {}, false, 3},
-     "Completed parsing of folder:\rc:\\site\r\r2 pages cleaned.\r\r3 names clash."},
+     {"c:\\site", "C:/site", 2, 2, 2, 0, {}, false, 3},
+     "Completed parsing of folder:\rc:\\site\r\r2 pages cleaned.\r\r3 names clash." + kWholeList},
     {"OneNameClashes",
-     {"c:\\site", 2, 2, 2, 0, {}, false, 1},
-     "Completed parsing of folder:\rc:\\site\r\r2 pages cleaned.\r\r1 name clashes."},
+     {"c:\\site", "C:/site", 2, 2, 2, 0, {}, false, 1},
+     "Completed parsing of folder:\rc:\\site\r\r2 pages cleaned.\r\r1 name clashes." + kWholeList},
+    {"ALongPathAndAPathInTheReasonAreCut",
+     {"c:\\site",
+      "C:/site",
+      1,
+      1,
+      0,
+      1,
+      {{"C:\\site\\" + std::string(60, 'p') + ".htm", "Its temporary file is that of C:\\site\\" +
+                                                          std::string(60, 'p') +
+                                                          ".htm, cleaned beside it."}},
+      false,
+      0},
+     "Failed parsing of folder:\rc:\\site\r\r0 pages cleaned, 1 failed:\r" + std::string(18, 'p') +
+         "..." + std::string(15, 'p') + ".htm: Its temporary file is that of C:\\site\\" +
+         std::string(10, 'p') + "..." + std::string(14, 'p') + ".htm, cleaned beside it."},
 };
 
 class FolderSummaryTable : public ::testing::TestWithParam<SummaryCase> {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +12,24 @@
 #include "shell/Startup.h"
 
 namespace tagclean::testing {
+
+// A pass's host that closes the window as the page numbered `page` is
+// begun: the close reaches the window while the pass runs.
+class ClosingHost final : public BatchHost {
+  public:
+    ClosingHost(FolderBatchHost& host, std::size_t page) : host_(host), page_(page) {}
+
+    void AddBytes(std::uint64_t bytes) override { host_.AddBytes(bytes); }
+    std::unique_ptr<PageRecord> BeginPage(std::size_t page) override {
+        if (page == page_) host_.RequestEnd();
+        return host_.BeginPage(page);
+    }
+    bool StopRequested() override { return host_.StopRequested(); }
+
+  private:
+    FolderBatchHost& host_;
+    std::size_t page_;
+};
 
 // The running program as a script: which files exist, what the dialog
 // answers, and a log of what start-up did, in order.
@@ -55,17 +76,24 @@ class ScriptedShell final : public ShellServices {
     FileSystem& Files() override { return SystemFileSystem(); }
     EngineState TagsOfNextRun() override { return tags; }
     // Runs the pass at once, on the caller's thread; a stop is asked for
-    // before the pass numbered `stopBeforePass` (from 1), when set.
+    // before the pass numbered `stopBeforePass` (from 1), when set, and the
+    // window is closed in the pass numbered `closeInPass` as its page
+    // `closeAtPage` is begun.
     PassOutcome RunBatchPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
                              FolderBatchHost& host) override {
         log.push_back(settings.kind == PassKind::Look ? "look" : "clean pages");
         if (++passes == stopBeforePass) host.RequestStop();
-        return RunPass(pages, settings, SystemFileSystem(), host);
+        if (passes != closeInPass) return RunPass(pages, settings, SystemFileSystem(), host);
+        ClosingHost closing(host, closeAtPage);
+        return RunPass(pages, settings, SystemFileSystem(), closing);
     }
+    void EndProgram() override { log.push_back("end"); }
 
     EngineState tags;
     int passes = 0;
     int stopBeforePass = 0;
+    int closeInPass = 0;
+    std::size_t closeAtPage = 0;
 };
 
 }  // namespace tagclean::testing

@@ -236,6 +236,12 @@ TEST_F(IconPresenterTest, ExitClosesTheWindowBeforeTheProgramEnds) {
     EXPECT_EQ(commands.opens, 0);
 }
 
+TEST_F(IconPresenterTest, ACloseRequestEndsTheProgramAndLeavesTheWindowToIt) {
+    presenter.OnCloseRequested();
+    const std::vector<std::vector<std::string>> expected = {{}};
+    EXPECT_EQ(commands.viewCallsAtEnd, expected);
+}
+
 TEST_F(IconPresenterTest, MinimiseButtonMinimisesAndTouchesNothingElse) {
     presenter.OnMinimiseClicked();
     EXPECT_EQ(view.calls, std::vector<std::string>{"minimise"});

@@ -73,7 +73,7 @@ EngineState Program::TagsOfNextRun() {
 
 PassOutcome Program::RunBatchPass(const std::vector<WalkedFile>& pages,
                                   const PassSettings& settings, FolderBatchHost& host) {
-    batchRunning_ = true;
+    runningPass_ = &host;
     RunHostGuard run(window_->Host());
     run.SetCommandsEnabled(false);
     PassOutcome outcome;
@@ -92,23 +92,29 @@ PassOutcome Program::RunBatchPass(const std::vector<WalkedFile>& pages,
     }
     run.EndProgress();
     run.SetCommandsEnabled(true);
-    batchRunning_ = false;
+    runningPass_ = nullptr;
     return outcome;
 }
 
 void Program::CleanDropped(const std::vector<std::string>& paths) {
-    if (batchRunning_) return;
+    if (runningPass_ != nullptr) return;
     tagclean::CleanDropped(paths, values_, *this, messages_);
 }
 
 void Program::OpenAndCleanFile() {
     // Enter in the file box still reaches the window while a batch runs,
     // though the Open button is greyed.
-    if (batchRunning_) return;
+    if (runningPass_ != nullptr) return;
     tagclean::OpenAndCleanFile(values_, *this, messages_);
 }
 
 void Program::EndProgram() {
+    // A page begun is finished first: the pass stops as Escape stops it,
+    // and the batch ends the program once it is over.
+    if (runningPass_ != nullptr) {
+        runningPass_->RequestEnd();
+        return;
+    }
     // At once, not through the message loop: Exit may be clicked while
     // start-up's command-line loop or an open action waits in a pending-events
     // pump, and neither may go on after the main window is gone.

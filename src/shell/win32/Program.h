@@ -47,9 +47,9 @@ class Program final : public ShellServices, public IconCommands {
     EngineState state_;
     flatbtn::FlatButtonLibrary flatButtons_;
     std::unique_ptr<IconWindow> window_;
-    // A pass of a batch runs: the window handles its events, yet no
-    // other batch may start.
-    bool batchRunning_ = false;
+    // The host of the pass of a batch that runs, if any: the window handles
+    // its events meanwhile, yet no other batch may start.
+    FolderBatchHost* runningPass_ = nullptr;
 };
 
 }  // namespace tagclean

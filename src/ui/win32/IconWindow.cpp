@@ -142,6 +142,11 @@ LRESULT IconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             if (pline_) pline_->FillCorrectSize();
             return 0;
+        case WM_CLOSE:
+            // Not the default, which would destroy the window under a batch
+            // that still shows its progress on it.
+            presenter_.OnCloseRequested();
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return 0;
