@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <random>
+#include <string_view>
 
 #include "batch/ValueHash.h"
 
