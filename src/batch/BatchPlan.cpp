@@ -36,15 +36,16 @@ namespace {
 // Finds where page `page` of the batch lies, into `plan.onDisk`, or why it is
 // left alone, into `plan.refusals`. `firstNaming` holds each file found so
 // far, with the page that named it first.
-void PlacePage(FileSystem& files, const std::vector<WalkedFile>& batch, std::size_t page,
-               std::unordered_map<std::string_view, std::size_t>& firstNaming, BatchPlan& plan) {
+void PlacePage(FileSystem& files, PageFinder& finder, const std::vector<WalkedFile>& batch,
+               std::size_t page, std::unordered_map<std::string_view, std::size_t>& firstNaming,
+               BatchPlan& plan) {
     const WalkedFile& file = batch[page];
     std::string& onDisk = plan.onDisk[page];
     SystemError error;
     if (!file.found) {
         plan.refusals.emplace(
             page, LeadsNowhere(files, file.path) ? LinkToNothingRefusal(file.path) : kFileNotFound);
-    } else if (!files.ResolveLinks(file.path, onDisk, error)) {
+    } else if (!finder.Find(file.path, onDisk, error)) {
         plan.refusals.emplace(page, FailureMessage(error));
     } else if (const auto [first, added] = firstNaming.emplace(onDisk, page); !added) {
         plan.refusals.emplace(page, NamedTwiceRefusal(file.path, batch[first->second].path));
@@ -59,11 +60,12 @@ BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, Gr
     // Sized once: `firstNaming` views the paths in place.
     plan.onDisk.resize(batch.size());
     std::unordered_map<std::string_view, std::size_t> firstNaming;
+    PageFinder finder(files);
     std::vector<std::uint64_t> sizes;
     plan.temporaryKeys.reserve(batch.size());
     sizes.reserve(batch.size());
     for (std::size_t page = 0; page < batch.size(); ++page) {
-        PlacePage(files, batch, page, firstNaming, plan);
+        PlacePage(files, finder, batch, page, firstNaming, plan);
         const std::string& onDisk = plan.onDisk[page];
         // A page left alone makes no temporary file: its key is its own.
         plan.temporaryKeys.push_back(onDisk.empty() ? "left alone " + std::to_string(page)

@@ -2,9 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
+#include "platform/ByFolder.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -21,14 +20,7 @@ class IdentityLookup {
 
   private:
     FileSystem& files_;
-    // Looked up by a view of each path's folder: no string is made per path.
-    struct FolderHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view folder) const {
-            return std::hash<std::string_view>{}(folder);
-        }
-    };
-    std::unordered_map<std::string, bool, FolderHash, std::equal_to<>> folderExists_;
+    ByFolder<bool> folderExists_;
 };
 
 }  // namespace tagclean

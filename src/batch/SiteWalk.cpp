@@ -12,14 +12,6 @@ namespace {
 // What the engine itself leaves beside a page; never pages of their own.
 constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 
-std::string Join(const std::string& folder, const std::string& name) {
-    // A folder that ends in a separator (or a drive's colon) takes the name as
-    // it is; on POSIX a final backslash is a letter of the folder's name, so a
-    // "/" still goes between.
-    if (SystemFileNameStart(folder) == folder.size()) return folder + name;
-    return folder + kFolderSeparator + name;
-}
-
 bool IsHidden(const FolderEntry& entry) { return entry.hiddenMark || entry.name.starts_with('.'); }
 
 class Walker {
@@ -45,10 +37,10 @@ class Walker {
         }
         for (const FolderEntry& entry : entries) {
             if (entry.kind == FolderEntry::Kind::Folder && !IsHidden(entry)) {
-                Enter(Join(folder, entry.name));
+                Enter(JoinPath(folder, entry.name));
             } else if (entry.kind == FolderEntry::Kind::File &&
                        IsPageName(entry.name, includePatterns_)) {
-                walk_.files.push_back({Join(folder, entry.name), entry.size, true});
+                walk_.files.push_back({JoinPath(folder, entry.name), entry.size, true});
             }
         }
     }

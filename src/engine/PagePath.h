@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ByFolder.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -15,8 +16,24 @@ struct PagePath {
     std::string onDisk;  // the file it leads to, by FileSystem::ResolveLinks
 };
 
-// True when `named` is there but leads to no file: a symbolic link to a name
-// that is not there, or round a loop of links. Never fails.
+// Finds where the pages of a batch lie, as FileSystem::ResolveLinks would,
+// with each folder resolved once: a site has many pages in a few folders, and
+// only a page that is a link itself is resolved on its own.
+class PageFinder {
+  public:
+    explicit PageFinder(FileSystem& files) : files_(files) {}
+
+    // Where the page named `named`, which is there, lies. On failure returns
+    // false, fills `error` and leaves `onDisk`.
+    bool Find(const std::string& named, std::string& onDisk, SystemError& error);
+
+  private:
+    FileSystem& files_;
+    ByFolder<std::string> folders_;  // where each folder as named leads
+};
+
+// True when `named` is a symbolic link that leads to no file: to a name that
+// is not there, or round a loop of links. Never fails.
 bool LeadsNowhere(FileSystem& files, const std::string& named);
 
 }  // namespace tagclean

@@ -113,6 +113,9 @@ class FileSystem {
     virtual bool SameFile(const std::string& first, const std::string& second) = 0;
     // True when `path` names a folder. Never fails.
     virtual bool FolderExists(const std::string& path) = 0;
+    // True when `path` itself is a symbolic link (on Windows any reparse
+    // point), wherever it leads. Never fails.
+    virtual bool IsSymbolicLink(const std::string& path) = 0;
     // True when the file exists and carries the read-only mark (Windows
     // attribute, or no owner write bit on POSIX). Never fails.
     virtual bool IsReadOnly(const std::string& path) = 0;

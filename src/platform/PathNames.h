@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
+
 namespace tagclean {
 
 // Where the file name of `path` starts: just after its last separator ("/"
@@ -28,6 +30,17 @@ std::size_t SystemFileNameStart(std::string_view path);
 inline std::string_view FolderOf(std::string_view path) {
     const std::size_t nameStart = SystemFileNameStart(path);
     return nameStart == 0 ? std::string_view(".") : path.substr(0, nameStart);
+}
+
+// `name` in `folder`: a folder that ends in a separator (or a drive's colon),
+// or none at all, takes the name as it is; any other takes this platform's
+// separator between. On POSIX a final backslash is a letter of the folder's
+// name, so "/" still goes between.
+inline std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (SystemFileNameStart(folder) != folder.size()) path += kFolderSeparator;
+    path += name;
+    return path;
 }
 
 // `folder` with one "\" at its end: the platform gives folders without one,

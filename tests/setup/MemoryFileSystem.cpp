@@ -140,6 +140,8 @@ bool MemoryFileSystem::Identity(const std::string&, FileIdentity&, SystemError& 
     return Refused(error, kErrorNotSupported, false);
 }
 
+bool MemoryFileSystem::IsSymbolicLink(const std::string&) { return false; }
+
 bool MemoryFileSystem::ResolveLinks(const std::string&, std::string&, SystemError& error) {
     return Refused(error, kErrorNotSupported, false);
 }

@@ -50,6 +50,7 @@ class MemoryFileSystem final : public FileSystem {
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
+    bool IsSymbolicLink(const std::string& path) override;
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
   private:

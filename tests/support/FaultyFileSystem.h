@@ -37,6 +37,7 @@ class FaultyFileSystem : public FileSystem {
         return real_.SameFile(first, second);
     }
     bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
+    bool IsSymbolicLink(const std::string& path) override { return real_.IsSymbolicLink(path); }
     bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
     bool Delete(const std::string& path, SystemError& error) override;
     bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,

@@ -236,6 +236,11 @@ class PosixFileSystem final : public FileSystem {
         return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
 
+    bool IsSymbolicLink(const std::string& path) override {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    }
+
     bool IsReadOnly(const std::string& path) override {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;

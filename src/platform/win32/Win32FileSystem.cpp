@@ -178,6 +178,12 @@ class Win32FileSystem final : public FileSystem {
                (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     }
 
+    bool IsSymbolicLink(const std::string& path) override {
+        const DWORD attributes = AttributesOf(path);
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    }
+
     bool IsReadOnly(const std::string& path) override {
         const DWORD attributes = AttributesOf(path);
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
