@@ -12,10 +12,10 @@ constexpr int kObjectSlot = 0;
 
 }  // namespace
 
-template <typename Handle>
-LRESULT WindowBase::Handled(UINT message, Handle handle) noexcept {
+template <typename Handler>
+LRESULT WindowBase::Handled(UINT message, Handler handler) noexcept {
     try {
-        return handle();
+        return handler();
     } catch (...) {
         try {
             OnHandlerFailure(message);

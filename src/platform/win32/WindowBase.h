@@ -75,10 +75,10 @@ class WindowBase {
     virtual void OnHandlerFailure(UINT message);
 
   private:
-    // The answer of `handle`. When it throws, OnHandlerFailure is told, and
+    // The answer of `handler`. When it throws, OnHandlerFailure is told, and
     // the message answers 0 (-1 to WM_CREATE: the window is not made).
-    template <typename Handle>
-    LRESULT Handled(UINT message, Handle handle) noexcept;
+    template <typename Handler>
+    LRESULT Handled(UINT message, Handler handler) noexcept;
     static bool Register(WNDCLASSEXA& windowClass);
     static LRESULT CALLBACK CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
