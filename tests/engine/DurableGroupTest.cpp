@@ -229,9 +229,14 @@ TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
               std::vector<bool>({true, true}));
 
     ASSERT_EQ(files.foldersFlushed.size(), 1u);
-    EXPECT_TRUE(std::filesystem::equivalent(files.foldersFlushed[0],
-                                            std::filesystem::path(pages[0]).parent_path()))
-        << files.foldersFlushed[0];
+    FileIdentity flushed;
+    FileIdentity holder;
+    SystemError error;
+    ASSERT_TRUE(files.Identity(files.foldersFlushed[0], flushed, error)) << error.description;
+    ASSERT_TRUE(
+        files.Identity(std::filesystem::path(pages[0]).parent_path().string(), holder, error))
+        << error.description;
+    EXPECT_EQ(flushed, holder) << files.foldersFlushed[0];
     for (const std::string& page : pages) EXPECT_EQ(ReadBytes(page + ".bak"), kPage);
 }
 
