@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
-#include "platform/ByFolder.h"
+#include "batch/HashKey.h"
+#include "batch/ValueHash.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -20,7 +23,10 @@ class IdentityLookup {
 
   private:
     FileSystem& files_;
-    ByFolder<bool> folderExists_;
+    // Keyed: its folders come from the values of pages, which could be
+    // written to fill one bucket of an unkeyed hash.
+    std::unordered_map<std::string, bool, KeyedTextHash, std::equal_to<>> folderExists_{
+        0, KeyedTextHash{ProcessHashKey()}};
 };
 
 }  // namespace tagclean

@@ -11,7 +11,8 @@
 namespace tagclean {
 namespace {
 
-std::string_view NameOf(std::string_view path) { return path.substr(FileNameStart(path)); }
+// A name as the file layer splits it, so that it faces FolderOf's folder.
+std::string_view NameOf(std::string_view path) { return path.substr(SystemFileNameStart(path)); }
 
 bool NamedLikeAPage(std::string_view name, const std::vector<std::string>& includePatterns) {
     const auto matches = [name](std::string_view pattern) { return MatchesPattern(name, pattern); };
