@@ -92,6 +92,23 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Sys
     return output->Flush(error) && output->Close(error);
 }
 
+// Gives the page `source` the second name `backup`, which must then be a
+// name of the page itself: a link that reached some other file (a name that
+// turned out to be a link, or was replaced meanwhile) would leave the backup
+// a name of that file, which a later change to it would change too. Such a
+// name is taken back, and false answered, as for a volume without links.
+bool LinkBackup(FileSystem& files, const std::string& source, const std::string& backup,
+                WhenDurable durable, SystemError& error) {
+    FileIdentity page;
+    if (!files.Identity(source, page, error)) return false;
+    if (!files.HardLink(source, backup, durable, error)) return false;
+    FileIdentity linked;
+    if (files.Identity(backup, linked, error) && linked == page) return true;
+    SystemError ignored;  // The name is taken back whatever went wrong.
+    files.Delete(backup, ignored);
+    return false;
+}
+
 }  // namespace
 
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
@@ -101,7 +118,7 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
     // a backup that did not count for them would be made again, and fail, on
     // every later run.
     if (files.FileFound(backup)) return true;
-    if (files.HardLink(source, backup, durable, error)) {
+    if (LinkBackup(files, source, backup, durable, error)) {
         made = true;
         return true;
     }

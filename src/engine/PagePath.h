@@ -27,6 +27,18 @@ class PageFinder {
     // false, fills `error` and leaves `onDisk`.
     bool Find(const std::string& named, std::string& onDisk, SystemError& error);
 
+    // Where the page `named`, known to be no link itself (a folder's listing
+    // showed it as a file and IsHiddenLink said no), lies: in the place of its
+    // folder. On failure returns false, fills `error` and leaves `onDisk`.
+    bool FindInFolder(const std::string& named, std::string& onDisk, SystemError& error);
+
+    // True when `listed`, which its folder's listing shows as a file, is a
+    // symbolic link all the same (FileSystem::LinksMayPassForFiles): its file
+    // lies elsewhere than its own name in the place of its folder, as the
+    // platform compares names. A name that cannot be resolved is taken for
+    // a file, whose run then tells why it could not be read. Never fails.
+    bool IsHiddenLink(const std::string& listed);
+
   private:
     FileSystem& files_;
     ByFolder<std::string> folders_;  // where each folder as named leads
