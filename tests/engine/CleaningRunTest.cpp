@@ -356,6 +356,33 @@ TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     EXPECT_EQ(ReadBytes(backup), kPage);
 }
 
+// A hard link that reaches some other file than the page (as a link that
+// passes for a file makes it reach that link's target) is no backup: it is
+// taken back and the backup is a copy of the page, a file of its own.
+TEST_F(CleanFileTest, ABackupLinkToAnotherFileIsTakenBackForACopy) {
+    class LinksElsewhere final : public FaultyFileSystem {
+      public:
+        explicit LinksElsewhere(std::string other) : other_(std::move(other)) {}
+        bool HardLink(const std::string&, const std::string& link, WhenDurable durable,
+                      SystemError& error) override {
+            return FaultyFileSystem::HardLink(other_, link, durable, error);
+        }
+
+      private:
+        std::string other_;
+    };
+    const std::string other = folder.File("other.htm");
+    WriteBytes(other, "another page");
+    WriteBytes(source, kPage);
+    LinksElsewhere files(other);
+    ASSERT_TRUE(Clean(files));
+    EXPECT_EQ(ReadBytes(source), kCleaned);
+    EXPECT_EQ(ReadBytes(backup), kPage);
+    EXPECT_EQ(std::filesystem::hard_link_count(other), 1u);
+    EXPECT_EQ(std::filesystem::hard_link_count(backup), 1u);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
 // Every file operation of a run fails in turn: whatever fails, the source
 // path holds the old page or the cleaned one, the backup the original, and
 // nothing is left over.
