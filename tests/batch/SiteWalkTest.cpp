@@ -117,7 +117,8 @@ TEST(SiteWalk, ALinkThatPassesForAFileIsLeftOutOfAFolder) {
     }
     expected.push_back(linked);
     EXPECT_EQ(PathsOf(walk), expected);
-    for (const WalkedFile& file : walk.files) EXPECT_EQ(file.listed, file.path != linked) << file.path;
+    for (const WalkedFile& file : walk.files)
+        EXPECT_EQ(file.listed, file.path != linked) << file.path;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ class HiddenLinks : public ::testing::Test {
   protected:
     HiddenLinks() {
 #ifndef _WIN32
-        for (const char* name : {"site", "site/a", "outside"}) fs::create_directory(folder.File(name));
+        for (const char* name : {"site", "site/a", "outside"})
+            fs::create_directory(folder.File(name));
         for (const char* name : {"site/page.htm", "site/a/Other.htm", "outside/far.htm"}) {
             testing::WriteBytes(folder.File(name), "x");
         }
@@ -85,15 +86,14 @@ TEST_F(HiddenLinks, AreToldByWhereTheirNameLeads) {
         const char* name;
         bool link;
     } cases[] = {
-        {"site/page.htm", false},       {"site/a/Other.htm", false},
-        {"through/page.htm", false},    {"through/a/Other.htm", false},
-        {"site/same.htm", true},        {"site/a/up.htm", true},
-        {"site/far.htm", true},         {"through/same.htm", true},
-        {"site/missing.htm", false},
+        {"site/page.htm", false},       {"site/a/Other.htm", false}, {"through/page.htm", false},
+        {"through/a/Other.htm", false}, {"site/same.htm", true},     {"site/a/up.htm", true},
+        {"site/far.htm", true},         {"through/same.htm", true},  {"site/missing.htm", false},
     };
     testing::LinksAsFiles files;
     PageFinder finder(files);
-    for (const auto& c : cases) EXPECT_EQ(finder.IsHiddenLink(folder.File(c.name)), c.link) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(finder.IsHiddenLink(folder.File(c.name)), c.link) << c.name;
     // Each name, and each of the folders site/, site/a/, through/ and through/a/ once.
     EXPECT_EQ(std::count(files.Log().begin(), files.Log().end(), "ResolveLinks"),
               std::ssize(cases) + 4);
@@ -116,7 +116,8 @@ TEST_F(HiddenLinks, APageNamedOnItsOwnIsFoundWhereItLies) {
 #endif
     testing::LinksAsFiles files;
     PageFinder finder(files);
-    for (const char* name : {"site/same.htm", "site/a/up.htm", "site/far.htm", "through/page.htm"}) {
+    for (const char* name :
+         {"site/same.htm", "site/a/up.htm", "site/far.htm", "through/page.htm"}) {
         std::string onDisk;
         SystemError error;
         ASSERT_TRUE(finder.Find(folder.File(name), onDisk, error)) << name << error.description;
