@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/PagePath.h"
 #include "engine/TagSearch.h"
 #include "platform/LetterCase.h"
 #include "platform/PathNames.h"
@@ -92,21 +93,15 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Sys
     return output->Flush(error) && output->Close(error);
 }
 
-// Gives the page `source` the second name `backup`, which must then be a
-// name of the page itself: a link that reached some other file (a name that
-// turned out to be a link, or was replaced meanwhile) would leave the backup
-// a name of that file, which a later change to it would change too. Such a
-// name is taken back, and false answered, as for a volume without links.
+// Gives the page `source` the second name `backup` when `source` is the
+// page's own name, no link: a hard link made through a link would be a name
+// of the file that it leads to (Wine links a Unix link's target), and a
+// later change to that file would change the backup too. False otherwise,
+// as for a volume without links, so that a copy is made.
 bool LinkBackup(FileSystem& files, const std::string& source, const std::string& backup,
                 WhenDurable durable, SystemError& error) {
-    FileIdentity page;
-    if (!files.Identity(source, page, error)) return false;
-    if (!files.HardLink(source, backup, durable, error)) return false;
-    FileIdentity linked;
-    if (files.Identity(backup, linked, error) && linked == page) return true;
-    SystemError ignored;  // The name is taken back whatever went wrong.
-    files.Delete(backup, ignored);
-    return false;
+    if (!LiesAt(files, source, source)) return false;
+    return files.HardLink(source, backup, durable, error);
 }
 
 }  // namespace

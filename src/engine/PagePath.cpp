@@ -28,13 +28,21 @@ bool PageFinder::FindInFolder(const std::string& named, std::string& onDisk, Sys
 
 bool PageFinder::IsHiddenLink(const std::string& listed) {
     if (!files_.LinksMayPassForFiles()) return false;
-    std::string reached;
-    std::string own;
+    std::string place;
     SystemError ignored;  // A name that cannot be resolved is taken for a file.
-    if (!files_.ResolveLinks(listed, reached, ignored) || !FindInFolder(listed, own, ignored)) {
+    std::string reached;
+    if (!FindInFolder(listed, place, ignored) || !files_.ResolveLinks(listed, reached, ignored)) {
         return false;
     }
-    return FileNameKey(reached) != FileNameKey(own);
+    return FileNameKey(reached) != FileNameKey(place);
+}
+
+bool LiesAt(FileSystem& files, const std::string& path, const std::string& place) {
+    if (files.IsSymbolicLink(path)) return false;
+    if (!files.LinksMayPassForFiles()) return true;
+    std::string reached;
+    SystemError ignored;  // Only whether it lies there counts.
+    return files.ResolveLinks(path, reached, ignored) && FileNameKey(reached) == FileNameKey(place);
 }
 
 bool LeadsNowhere(FileSystem& files, const std::string& named) {

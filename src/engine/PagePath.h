@@ -44,6 +44,13 @@ class PageFinder {
     ByFolder<std::string> folders_;  // where each folder as named leads
 };
 
+// True when the file or folder `path` lies at `place`, `path` with the links
+// of its folders resolved, so that `path` itself is no link: it is no
+// symbolic link, and where a link may pass for a file
+// (FileSystem::LinksMayPassForFiles) ResolveLinks names `place`, as the
+// platform compares names. False when `path` cannot be resolved. Never fails.
+bool LiesAt(FileSystem& files, const std::string& path, const std::string& place);
+
 // True when `named` is a symbolic link that leads to no file: to a name that
 // is not there, or round a loop of links. Never fails.
 bool LeadsNowhere(FileSystem& files, const std::string& named);

@@ -7,6 +7,7 @@
 #include "engine/FileSwap.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LinksAsFiles.h"
 #include "support/NoHardLinks.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
@@ -356,31 +357,37 @@ TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     EXPECT_EQ(ReadBytes(backup), kPage);
 }
 
-// A hard link that reaches some other file than the page (as a link that
-// passes for a file makes it reach that link's target) is no backup: it is
-// taken back and the backup is a copy of the page, a file of its own.
-TEST_F(CleanFileTest, ABackupLinkToAnotherFileIsTakenBackForACopy) {
-    class LinksElsewhere final : public FaultyFileSystem {
-      public:
-        explicit LinksElsewhere(std::string other) : other_(std::move(other)) {}
-        bool HardLink(const std::string&, const std::string& link, WhenDurable durable,
-                      SystemError& error) override {
-            return FaultyFileSystem::HardLink(other_, link, durable, error);
+// A backup is a hard link of its page only where the page's name is no
+// link, however the link shows (Wine shows one to a file as the file): a
+// link of a link's name would be a second name of the file it leads to.
+TEST(EnsureBackup, IsALinkOfAPageButACopyThroughALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    FaultyFileSystem showsLinks;
+    testing::LinksAsFiles hidesLinks;
+    for (FileSystem* files :
+         {static_cast<FileSystem*>(&showsLinks), static_cast<FileSystem*>(&hidesLinks)}) {
+        TempFolder folder;
+        const std::string page = folder.File("page.htm");
+        const std::string link = folder.File("link.htm");
+        WriteBytes(page, kPage);
+        std::filesystem::create_symlink("page.htm", link);
+        for (const std::string& named : {page, link}) {
+            SCOPED_TRACE(named + (files == &hidesLinks ? " passing for a file" : ""));
+            bool made = false;
+            SystemError error;
+            ASSERT_TRUE(EnsureBackup(*files, named, named + ".bak", folder.File("staging.tmp"),
+                                     WhenDurable::Now, made, error))
+                << error.description;
+            EXPECT_TRUE(made);
+            EXPECT_EQ(ReadBytes(named + ".bak"), kPage);
         }
-
-      private:
-        std::string other_;
-    };
-    const std::string other = folder.File("other.htm");
-    WriteBytes(other, "another page");
-    WriteBytes(source, kPage);
-    LinksElsewhere files(other);
-    ASSERT_TRUE(Clean(files));
-    EXPECT_EQ(ReadBytes(source), kCleaned);
-    EXPECT_EQ(ReadBytes(backup), kPage);
-    EXPECT_EQ(std::filesystem::hard_link_count(other), 1u);
-    EXPECT_EQ(std::filesystem::hard_link_count(backup), 1u);
-    EXPECT_TRUE(messages.texts.empty());
+        EXPECT_TRUE(std::filesystem::equivalent(page, page + ".bak"));
+        EXPECT_EQ(std::filesystem::hard_link_count(page), 2u);
+        EXPECT_EQ(std::filesystem::hard_link_count(link + ".bak"), 1u);
+        EXPECT_FALSE(std::filesystem::is_symlink(link + ".bak"));
+    }
 }
 
 // Every file operation of a run fails in turn: whatever fails, the source

@@ -10,8 +10,9 @@ namespace tagclean::testing {
 
 // The real file system as Wine shows a POSIX symbolic link to a file: listed
 // as a file of the target's size, and no link to IsSymbolicLink; only
-// ResolveLinks tells where it leads. A link to a folder still shows as a
-// link. Any call may still be made to fail as FaultyFileSystem does.
+// ResolveLinks tells where it leads, and a hard link of it is one of the file
+// it leads to. A link to a folder still shows as a link. Any call may still be made to fail as
+// FaultyFileSystem does.
 class LinksAsFiles final : public FaultyFileSystem {
   public:
     using FaultyFileSystem::FaultyFileSystem;
@@ -20,6 +21,13 @@ class LinksAsFiles final : public FaultyFileSystem {
 
     bool IsSymbolicLink(const std::string& path) override {
         return FaultyFileSystem::IsSymbolicLink(path) && FolderExists(path);
+    }
+
+    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
+                  SystemError& error) override {
+        std::string reached;
+        return ResolveLinks(existing, reached, error) &&
+               FaultyFileSystem::HardLink(reached, link, durable, error);
     }
 
     bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
