@@ -321,7 +321,9 @@ TEST_F(CleanFileTest, TheBackupIsNamedJustBeforeTheSwap) {
     WriteBytes(source, kPage);
     FaultyFileSystem files;
     ASSERT_TRUE(Clean(files));
-    const std::vector<std::string>& calls = files.Log();
+    // Asking where the page lies, as Windows does before linking, changes nothing.
+    std::vector<std::string> calls = files.Log();
+    std::erase(calls, "ResolveLinks");
     ASSERT_GT(calls.size(), 4u);
     const std::vector<std::string> last(calls.end() - 4, calls.end());
     EXPECT_EQ(last, (std::vector<std::string>{"Flush", "Close", "HardLink", "ReplaceAtomically"}));
