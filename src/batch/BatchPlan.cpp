@@ -45,7 +45,8 @@ void PlacePage(FileSystem& files, PageFinder& finder, const std::vector<WalkedFi
     if (!file.found) {
         plan.refusals.emplace(
             page, LeadsNowhere(files, file.path) ? LinkToNothingRefusal(file.path) : kFileNotFound);
-    } else if (!finder.Find(file.path, onDisk, error)) {
+    } else if (!(file.listed ? finder.FindInFolder(file.path, onDisk, error)
+                             : finder.Find(file.path, onDisk, error))) {
         plan.refusals.emplace(page, FailureMessage(error));
     } else if (const auto [first, added] = firstNaming.emplace(onDisk, page); !added) {
         plan.refusals.emplace(page, NamedTwiceRefusal(file.path, batch[first->second].path));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/FileNamePattern.h"
+#include "engine/PagePath.h"
 #include "platform/ExistFile.h"
 #include "platform/PathNames.h"
 
@@ -17,7 +18,7 @@ bool IsHidden(const FolderEntry& entry) { return entry.hiddenMark || entry.name.
 class Walker {
   public:
     Walker(FileSystem& files, const std::vector<std::string>& includePatterns, SiteWalk& walk)
-        : files_(files), includePatterns_(includePatterns), walk_(walk) {}
+        : files_(files), finder_(files), includePatterns_(includePatterns), walk_(walk) {}
 
     // Appends the pages below `folder`, sorted by path.
     void WalkFolder(const std::string& folder) {
@@ -40,12 +41,20 @@ class Walker {
                 Enter(JoinPath(folder, entry.name));
             } else if (entry.kind == FolderEntry::Kind::File &&
                        IsPageName(entry.name, includePatterns_)) {
-                walk_.files.push_back({JoinPath(folder, entry.name), entry.size, true});
+                TakePage(JoinPath(folder, entry.name), entry.size);
             }
         }
     }
 
+    // Only a name the walk would take is asked whether it is a link: that
+    // costs opening it where the listing cannot tell.
+    void TakePage(std::string path, std::uint64_t size) {
+        if (finder_.IsHiddenLink(path)) return;
+        walk_.files.push_back({std::move(path), size, true, true});
+    }
+
     FileSystem& files_;
+    PageFinder finder_;
     const std::vector<std::string>& includePatterns_;
     SiteWalk& walk_;
 };

@@ -17,6 +17,9 @@ struct WalkedFile {
     std::string path;
     std::uint64_t size = 0;  // for the progress of the batch
     bool found = true;       // false for a named file that is not there
+    // Found by listing a folder, as a file and no link: where it lies is
+    // known from its folder's place alone (PageFinder::FindInFolder).
+    bool listed = false;
 };
 
 struct UnreadableFolder {
@@ -43,7 +46,8 @@ bool IsPageName(std::string_view name, const std::vector<std::string>& includePa
 // name; a missing one is listed as not found), a folder with `recursive` for
 // every page below it by IsPageName, sorted by path. Hidden folders (a
 // leading "." or the hidden mark) and symbolic links are neither entered nor
-// taken; a folder that cannot be listed is reported and the walk goes on.
+// taken, a link that the listing shows as a file (PageFinder::IsHiddenLink)
+// included; a folder that cannot be listed is reported and the walk goes on.
 SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, bool recursive,
                    const std::vector<std::string>& includePatterns);
 

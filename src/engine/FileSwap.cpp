@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/PagePath.h"
 #include "engine/TagSearch.h"
 #include "platform/LetterCase.h"
 #include "platform/PathNames.h"
@@ -92,6 +93,17 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Sys
     return output->Flush(error) && output->Close(error);
 }
 
+// Gives the page `source` the second name `backup` when `source` is the
+// page's own name, no link: a hard link made through a link would be a name
+// of the file that it leads to (Wine links a Unix link's target), and a
+// later change to that file would change the backup too. False otherwise,
+// as for a volume without links, so that a copy is made.
+bool LinkBackup(FileSystem& files, const std::string& source, const std::string& backup,
+                WhenDurable durable, SystemError& error) {
+    if (!LiesAt(files, source, source)) return false;
+    return files.HardLink(source, backup, durable, error);
+}
+
 }  // namespace
 
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
@@ -101,7 +113,7 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
     // a backup that did not count for them would be made again, and fail, on
     // every later run.
     if (files.FileFound(backup)) return true;
-    if (files.HardLink(source, backup, durable, error)) {
+    if (LinkBackup(files, source, backup, durable, error)) {
         made = true;
         return true;
     }

@@ -41,8 +41,10 @@ std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& pat
 // Makes sure `backup` holds the source as it is now, unless a backup exists
 // already: the first backup is never replaced, and any file of that name is
 // one, hidden, system or read-only too. The backup appears only whole and the
-// source path never goes missing: a hard link of the source, or, on a volume
-// without links, a copy written under `staging` (or a free name beside it),
+// source path never goes missing: a hard link of the source where the
+// source's name is its own and no link (LiesAt), so that the backup is never
+// a name of another file; otherwise, or on a volume without links, a copy
+// written under `staging` (or a free name beside it),
 // flushed, and renamed to `backup` without replacing anything. The backup is on the
 // disk when this returns, or with WhenDurable::Deferred after the next flush
 // of its volume. `made` tells whether this call gave `backup` its name, so

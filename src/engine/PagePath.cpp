@@ -1,11 +1,20 @@
 #include "engine/PagePath.h"
 
+#include "platform/FileNameKey.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
 
 bool PageFinder::Find(const std::string& named, std::string& onDisk, SystemError& error) {
-    if (files_.IsSymbolicLink(named)) return files_.ResolveLinks(named, onDisk, error);
+    // Where a link may pass for a file, a page named on its own is asked
+    // where it leads: the few named pages of a batch can afford it.
+    if (files_.LinksMayPassForFiles() || files_.IsSymbolicLink(named)) {
+        return files_.ResolveLinks(named, onDisk, error);
+    }
+    return FindInFolder(named, onDisk, error);
+}
+
+bool PageFinder::FindInFolder(const std::string& named, std::string& onDisk, SystemError& error) {
     const std::string_view folder = FolderOf(named);
     auto known = folders_.find(folder);
     if (known == folders_.end()) {
@@ -15,6 +24,25 @@ bool PageFinder::Find(const std::string& named, std::string& onDisk, SystemError
     }
     onDisk = JoinPath(known->second, std::string_view(named).substr(SystemFileNameStart(named)));
     return true;
+}
+
+bool PageFinder::IsHiddenLink(const std::string& listed) {
+    if (!files_.LinksMayPassForFiles()) return false;
+    std::string place;
+    SystemError ignored;  // A name that cannot be resolved is taken for a file.
+    std::string reached;
+    if (!FindInFolder(listed, place, ignored) || !files_.ResolveLinks(listed, reached, ignored)) {
+        return false;
+    }
+    return FileNameKey(reached) != FileNameKey(place);
+}
+
+bool LiesAt(FileSystem& files, const std::string& path, const std::string& place) {
+    if (files.IsSymbolicLink(path)) return false;
+    if (!files.LinksMayPassForFiles()) return true;
+    std::string reached;
+    SystemError ignored;  // Only whether it lies there counts.
+    return files.ResolveLinks(path, reached, ignored) && FileNameKey(reached) == FileNameKey(place);
 }
 
 bool LeadsNowhere(FileSystem& files, const std::string& named) {

@@ -27,10 +27,29 @@ class PageFinder {
     // false, fills `error` and leaves `onDisk`.
     bool Find(const std::string& named, std::string& onDisk, SystemError& error);
 
+    // Where the page `named`, known to be no link itself (a folder's listing
+    // showed it as a file and IsHiddenLink said no), lies: in the place of its
+    // folder. On failure returns false, fills `error` and leaves `onDisk`.
+    bool FindInFolder(const std::string& named, std::string& onDisk, SystemError& error);
+
+    // True when `listed`, which its folder's listing shows as a file, is a
+    // symbolic link all the same (FileSystem::LinksMayPassForFiles): its file
+    // lies elsewhere than its own name in the place of its folder, as the
+    // platform compares names. A name that cannot be resolved is taken for
+    // a file, whose run then tells why it could not be read. Never fails.
+    bool IsHiddenLink(const std::string& listed);
+
   private:
     FileSystem& files_;
     ByFolder<std::string> folders_;  // where each folder as named leads
 };
+
+// True when the file or folder `path` lies at `place`, `path` with the links
+// of its folders resolved, so that `path` itself is no link: it is no
+// symbolic link, and where a link may pass for a file
+// (FileSystem::LinksMayPassForFiles) ResolveLinks names `place`, as the
+// platform compares names. False when `path` cannot be resolved. Never fails.
+bool LiesAt(FileSystem& files, const std::string& path, const std::string& place);
 
 // True when `named` is a symbolic link that leads to no file: to a name that
 // is not there, or round a loop of links. Never fails.

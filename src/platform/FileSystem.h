@@ -116,6 +116,11 @@ class FileSystem {
     // True when `path` itself is a symbolic link (on Windows any reparse
     // point), wherever it leads. Never fails.
     virtual bool IsSymbolicLink(const std::string& path) = 0;
+    // True when a symbolic link to a file may pass for the file itself:
+    // ListFolder lists it as a file and IsSymbolicLink says no. Wine shows a
+    // Unix symbolic link to a file so, without a reparse point. Such a link
+    // is told by ResolveLinks, which names the file it leads to, not itself.
+    virtual bool LinksMayPassForFiles() = 0;
     // True when the file exists and carries the read-only mark (Windows
     // attribute, or no owner write bit on POSIX). Never fails.
     virtual bool IsReadOnly(const std::string& path) = 0;

@@ -2,6 +2,7 @@
 
 #include "batch/SiteWalk.h"
 #include "support/CaseName.h"
+#include "support/LinksAsFiles.h"
 #include "support/SiteFixture.h"
 
 namespace tagclean {
@@ -95,6 +96,29 @@ TEST(SiteWalk, ALinkNamedAsTheFolderIsEntered) {
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {link}, true, {});
     ASSERT_EQ(walk.files.size(), site.Pages().size());
     EXPECT_EQ(walk.files.front().path, link + "/Caf\xe9.htm");
+}
+
+// The site's linked.htm shows as a file, as Wine shows a link to a file. A
+// folder's walk leaves it out, whether the folder is named as it lies or
+// through a link; named on its own it stands for itself, and only the pages
+// the walk found are known to lie in their folder's place.
+TEST(SiteWalk, ALinkThatPassesForAFileIsLeftOutOfAFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    SiteFixture site;
+    testing::LinksAsFiles files;
+    const std::string loop = site.Root() + "/sub/loop";
+    const std::string linked = site.Root() + "/linked.htm";
+    const SiteWalk walk = WalkPaths(files, {site.Root(), loop, linked}, true, {});
+    std::vector<std::string> expected = site.Pages();
+    for (const std::string& page : site.Pages()) {
+        expected.push_back(loop + page.substr(site.Root().size()));
+    }
+    expected.push_back(linked);
+    EXPECT_EQ(PathsOf(walk), expected);
+    for (const WalkedFile& file : walk.files)
+        EXPECT_EQ(file.listed, file.path != linked) << file.path;
 }
 
 }  // namespace

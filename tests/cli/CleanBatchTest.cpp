@@ -12,6 +12,7 @@
 #include "cli/CleanBatch.h"
 #include "cli/TempStream.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LinksAsFiles.h"
 #include "support/SiteFixture.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +125,56 @@ TEST(CleanBatch, AFolderThatCannotBeListedIsToldAndTheRestIsCleaned) {
     }
     EXPECT_EQ(batch.out, Completed(outsideSub));
     EXPECT_EQ(ReadBytes(site.Root() + "/sub/page.htm"), SiteFixture::kPage);
+}
+
+// Every backup below `folder` that shares its file with another name.
+std::string SharedBackups(const std::string& folder) {
+    std::string shared;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".bak" && !entry.is_symlink() &&
+            entry.hard_link_count() != 1) {
+            shared += entry.path().string() + "\n";
+        }
+    }
+    return shared;
+}
+
+// Links as Wine shows them, a link to a file passing for the file: the site's
+// linked.htm leads to its index.htm, and far.htm to a page outside the site.
+// A folder's batch cleans each real page once and leaves every link a link;
+// a page named through a link is cleaned where it lies. No backup is left a
+// second name of any file.
+TEST(CleanBatch, LinksThatPassForFilesStayLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    SiteFixture site;
+    const std::string above = site.Root() + "/..";
+    const std::string outside = above + "/outside.htm";
+    const std::string far = site.Root() + "/far.htm";
+    testing::WriteBytes(outside, SiteFixture::kPage);
+    std::filesystem::create_symlink("../outside.htm", far);
+    auto expected = site.Snapshot();
+    for (const std::string& page : site.Pages()) {
+        expected[page] = SiteFixture::kCleanedPage;
+        if (!expected.contains(page + ".bak")) expected[page + ".bak"] = SiteFixture::kPage;
+    }
+    testing::LinksAsFiles files;
+
+    const Batch folder = RunBatchOf({"-r", "-j", "1", site.Root()}, files);
+    EXPECT_EQ(folder.status, 0);
+    EXPECT_EQ(folder.out, Completed(site.Pages()));
+    EXPECT_EQ(Differences(expected, site.Snapshot()), "");
+    EXPECT_EQ(ReadBytes(outside), SiteFixture::kPage);
+
+    const std::string linked = site.Root() + "/linked.htm";
+    const Batch named = RunBatchOf({"-j", "1", linked, far}, files);
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.out, Completed({linked, far}));
+    EXPECT_EQ(Differences(expected, site.Snapshot()), "");
+    EXPECT_EQ(ReadBytes(outside), SiteFixture::kCleanedPage);
+    EXPECT_EQ(ReadBytes(outside + ".bak"), SiteFixture::kPage);
+    EXPECT_EQ(SharedBackups(above), "");
 }
 
 TEST(CleanBatch, EachPageHasItsOwnScanState) {

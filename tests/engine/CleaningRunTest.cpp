@@ -7,6 +7,7 @@
 #include "engine/FileSwap.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LinksAsFiles.h"
 #include "support/NoHardLinks.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
@@ -320,7 +321,9 @@ TEST_F(CleanFileTest, TheBackupIsNamedJustBeforeTheSwap) {
     WriteBytes(source, kPage);
     FaultyFileSystem files;
     ASSERT_TRUE(Clean(files));
-    const std::vector<std::string>& calls = files.Log();
+    // Asking where the page lies, as Windows does before linking, changes nothing.
+    std::vector<std::string> calls = files.Log();
+    std::erase(calls, "ResolveLinks");
     ASSERT_GT(calls.size(), 4u);
     const std::vector<std::string> last(calls.end() - 4, calls.end());
     EXPECT_EQ(last, (std::vector<std::string>{"Flush", "Close", "HardLink", "ReplaceAtomically"}));
@@ -354,6 +357,39 @@ TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
     ASSERT_TRUE(Clean(files));
     EXPECT_EQ(ReadBytes(source), kCleaned);
     EXPECT_EQ(ReadBytes(backup), kPage);
+}
+
+// A backup is a hard link of its page only where the page's name is no
+// link, however the link shows (Wine shows one to a file as the file): a
+// link of a link's name would be a second name of the file it leads to.
+TEST(EnsureBackup, IsALinkOfAPageButACopyThroughALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    FaultyFileSystem showsLinks;
+    testing::LinksAsFiles hidesLinks;
+    for (FileSystem* files :
+         {static_cast<FileSystem*>(&showsLinks), static_cast<FileSystem*>(&hidesLinks)}) {
+        TempFolder folder;
+        const std::string page = folder.File("page.htm");
+        const std::string link = folder.File("link.htm");
+        WriteBytes(page, kPage);
+        std::filesystem::create_symlink("page.htm", link);
+        for (const std::string& named : {page, link}) {
+            SCOPED_TRACE(named + (files == &hidesLinks ? " passing for a file" : ""));
+            bool made = false;
+            SystemError error;
+            ASSERT_TRUE(EnsureBackup(*files, named, named + ".bak", folder.File("staging.tmp"),
+                                     WhenDurable::Now, made, error))
+                << error.description;
+            EXPECT_TRUE(made);
+            EXPECT_EQ(ReadBytes(named + ".bak"), kPage);
+        }
+        EXPECT_TRUE(std::filesystem::equivalent(page, page + ".bak"));
+        EXPECT_EQ(std::filesystem::hard_link_count(page), 2u);
+        EXPECT_EQ(std::filesystem::hard_link_count(link + ".bak"), 1u);
+        EXPECT_FALSE(std::filesystem::is_symlink(link + ".bak"));
+    }
 }
 
 // Every file operation of a run fails in turn: whatever fails, the source

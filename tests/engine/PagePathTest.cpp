@@ -10,6 +10,7 @@
 
 #include "engine/PagePath.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LinksAsFiles.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -54,6 +55,74 @@ TEST(PageFinder, APageInAFolderThatCannotBeResolvedFailsWithItsReason) {
     EXPECT_FALSE(finder.Find(folder.File("page.htm"), onDisk, error));
     EXPECT_EQ(error.code, testing::FaultyFileSystem::kInjectedCode);
     EXPECT_EQ(onDisk, "kept");
+}
+
+// A folder with a page, links to it from the same folder, from another and
+// from outside, and a folder reached through a link: where links may pass for
+// files, only a name whose file lies elsewhere than its own name is a link.
+class HiddenLinks : public ::testing::Test {
+  protected:
+    HiddenLinks() {
+#ifndef _WIN32
+        for (const char* name : {"site", "site/a", "outside"})
+            fs::create_directory(folder.File(name));
+        for (const char* name : {"site/page.htm", "site/a/Other.htm", "outside/far.htm"}) {
+            testing::WriteBytes(folder.File(name), "x");
+        }
+        fs::create_symlink("page.htm", folder.File("site/same.htm"));
+        fs::create_symlink("../page.htm", folder.File("site/a/up.htm"));
+        fs::create_symlink("../outside/far.htm", folder.File("site/far.htm"));
+        fs::create_directory_symlink("site", folder.File("through"));
+#endif
+    }
+    TempFolder folder;
+};
+
+TEST_F(HiddenLinks, AreToldByWhereTheirNameLeads) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    const struct {
+        const char* name;
+        bool link;
+    } cases[] = {
+        {"site/page.htm", false},       {"site/a/Other.htm", false}, {"through/page.htm", false},
+        {"through/a/Other.htm", false}, {"site/same.htm", true},     {"site/a/up.htm", true},
+        {"site/far.htm", true},         {"through/same.htm", true},  {"site/missing.htm", false},
+    };
+    testing::LinksAsFiles files;
+    PageFinder finder(files);
+    for (const auto& c : cases)
+        EXPECT_EQ(finder.IsHiddenLink(folder.File(c.name)), c.link) << c.name;
+    // Each name, and each of the folders site/, site/a/, through/ and through/a/ once.
+    EXPECT_EQ(std::count(files.Log().begin(), files.Log().end(), "ResolveLinks"),
+              std::ssize(cases) + 4);
+}
+
+TEST_F(HiddenLinks, AreNotLookedForWhereTheListingShowsThem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    testing::FaultyFileSystem files;
+    PageFinder finder(files);
+    EXPECT_FALSE(finder.IsHiddenLink(folder.File("site/same.htm")));
+    EXPECT_TRUE(files.Log().empty());
+}
+
+// A page named on its own is cleaned where it lies, however its link shows.
+TEST_F(HiddenLinks, APageNamedOnItsOwnIsFoundWhereItLies) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX symbolic links";
+#endif
+    testing::LinksAsFiles files;
+    PageFinder finder(files);
+    for (const char* name :
+         {"site/same.htm", "site/a/up.htm", "site/far.htm", "through/page.htm"}) {
+        std::string onDisk;
+        SystemError error;
+        ASSERT_TRUE(finder.Find(folder.File(name), onDisk, error)) << name << error.description;
+        EXPECT_EQ(onDisk, fs::canonical(folder.File(name)).string()) << name;
+    }
 }
 
 TEST(LeadsNowhere, OnlyALinkToNoFile) {

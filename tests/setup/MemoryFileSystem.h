@@ -51,6 +51,7 @@ class MemoryFileSystem final : public FileSystem {
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
     bool IsSymbolicLink(const std::string& path) override;
+    bool LinksMayPassForFiles() override { return false; }
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
   private:

@@ -38,6 +38,7 @@ class FaultyFileSystem : public FileSystem {
     }
     bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
     bool IsSymbolicLink(const std::string& path) override { return real_.IsSymbolicLink(path); }
+    bool LinksMayPassForFiles() override { return real_.LinksMayPassForFiles(); }
     bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
     bool Delete(const std::string& path, SystemError& error) override;
     bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,

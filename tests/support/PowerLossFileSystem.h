@@ -180,6 +180,7 @@ class PowerLossFileSystem final : public FileSystem {
     // The simulated disk has no symbolic links: a name that is there leads
     // to itself.
     bool IsSymbolicLink(const std::string&) override { return false; }
+    bool LinksMayPassForFiles() override { return false; }
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
     // Runs `change` on the disk under the lock. When it answers true it

@@ -241,6 +241,8 @@ class PosixFileSystem final : public FileSystem {
         return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
     }
 
+    bool LinksMayPassForFiles() override { return false; }
+
     bool IsReadOnly(const std::string& path) override {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;

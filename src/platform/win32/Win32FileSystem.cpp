@@ -184,6 +184,10 @@ class Win32FileSystem final : public FileSystem {
                (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     }
 
+    // The reparse point is not enough: under Wine a Unix symbolic link to a
+    // file has none, and it cannot be told here whether Wine runs this.
+    bool LinksMayPassForFiles() override { return true; }
+
     bool IsReadOnly(const std::string& path) override {
         const DWORD attributes = AttributesOf(path);
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
