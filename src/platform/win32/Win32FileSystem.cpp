@@ -80,6 +80,23 @@ class Win32OutputFile final : public OutputFile {
     UniqueFileHandle file_;
 };
 
+// Whether `path` can name one folder entry only: no wildcard, as a search
+// would take it, and no separator at its end, which a search refuses.
+bool NamesOneEntry(std::string_view path) {
+    return path.find_first_of("*?") == std::string_view::npos && !path.empty() &&
+           path.back() != '\\' && path.back() != '/';
+}
+
+// The attributes of the first entry that a search for `path` finds, wildcards
+// and all; INVALID_FILE_ATTRIBUTES when it finds none. A search lists the
+// folder (under Wine, several round trips): where `path` names one entry,
+// its attributes alone say the same.
+DWORD FirstFoundAttributes(const std::string& path) {
+    WIN32_FIND_DATAA found{};
+    const UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
+    return search ? found.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
 // A handle to ask a file's identity through. Opening for no access at all
 // leaves others undisturbed.
 UniqueFileHandle OpenForIdentity(const std::string& path) {
@@ -165,9 +182,10 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool FileFound(const std::string& path) override {
-        WIN32_FIND_DATAA found{};
-        UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
-        return search && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        const DWORD attributes =
+            NamesOneEntry(path) ? AttributesOf(path) : FirstFoundAttributes(path);
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
 
     bool NormalFileExists(const std::string& path) override {
