@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The window's folder batch beside tagclean-cli.exe -r, both under Wine, on
-# the site benchmark's tree of pages: each run on a fresh copy of the tree.
+# The window's folder batch beside tagclean-cli.exe -r and the floors of
+# win32_floor.cpp (reading every page, rewriting each durably), all under
+# Wine, on the site benchmark's tree of pages: each run on a fresh copy of
+# the tree.
 #   bench/window_site.sh [--pages 2000] [--runs 3]
 # For the window it times the look (start to question) and the cleaning
 # (Yes to the summary box) apart; tagclean-cli.exe -r does both in one run.
@@ -22,10 +24,12 @@ cd "$root"
 source "$root/tests/e2e/e2e.sh"
 tagclean_install_packages
 [ -f build/windows/CMakeCache.txt ] || cmake --preset windows >/dev/null
-cmake --build --preset windows --target tagclean flatbtn tagclean-cli tagclean_window_texts >/dev/null
+cmake --build --preset windows --target tagclean flatbtn tagclean-cli tagclean_window_texts \
+    tagclean-floor >/dev/null
 exe=$root/build/windows/bin/tagclean.exe
 cli=$root/build/windows/src/cli/tagclean-cli.exe
 texts=$root/build/windows/tests/e2e/tagclean_window_texts.exe
+floor=$root/build/windows/bench/tagclean-floor.exe
 e2e_init window_site "$exe" "$texts" "$root/build/bench-window/artifacts"
 
 tree=$E2E_WORK/tree
@@ -36,10 +40,22 @@ fresh_copy() { rm -rf "$copy"; cp -r "$tree" "$copy"; sync; }
 now() { date +%s%3N; }
 since() { echo $(($(now) - $1)); }  # in milliseconds
 
+read_times=()
+rewrite_times=()
 cli_times=()
 look_times=()
 clean_times=()
 for run in $(seq "$runs"); do
+    fresh_copy
+    start=$(now)
+    wine "$floor" read "$(e2e_windows_path "$copy")"
+    read_times+=("$(since "$start")")
+
+    fresh_copy
+    start=$(now)
+    wine "$floor" rewrite "$(e2e_windows_path "$copy")"
+    rewrite_times+=("$(since "$start")")
+
     fresh_copy
     start=$(now)
     wine "$cli" -r "$(e2e_windows_path "$copy")" >/dev/null 2>&1 || true
@@ -58,13 +74,20 @@ for run in $(seq "$runs"); do
     kill "$E2E_APP_PID"
     wait "$E2E_APP_PID" 2>/dev/null || true
     E2E_APP_PID=""
-    echo "run $run: cli ${cli_times[-1]} ms; window: the first pass ${look_times[-1]} ms, cleaning ${clean_times[-1]} ms"
+    echo "run $run: floors: reading ${read_times[-1]} ms, rewriting ${rewrite_times[-1]} ms;" \
+         "cli ${cli_times[-1]} ms; window: the first pass ${look_times[-1]} ms," \
+         "cleaning ${clean_times[-1]} ms"
 done
-python3 - "$pages" "${cli_times[*]}" "${look_times[*]}" "${clean_times[*]}" <<'PY'
+python3 - "$pages" "${cli_times[*]}" "${look_times[*]}" "${clean_times[*]}" "${read_times[*]}" \
+    "${rewrite_times[*]}" <<'PY'
 import statistics, sys
 pages = sys.argv[1]
-cli, look, clean = (statistics.median(map(int, arg.split())) / 1000 for arg in sys.argv[2:5])
+cli, look, clean, read, rewrite = (statistics.median(map(int, arg.split())) / 1000
+                                   for arg in sys.argv[2:7])
 print(f"median over {pages} pages: tagclean-cli.exe -r {cli:.2f} s; window: first pass {look:.2f} s, "
       f"cleaning {clean:.2f} s ({clean / cli:.2f}x the command-line run, "
       f"{(look + clean) / cli:.2f}x with the first pass)")
+print(f"floors: reading every page {read:.2f} s, rewriting each durably {rewrite:.2f} s; "
+      f"the first pass {look / read:.2f}x the reading (its start included), "
+      f"the cleaning {clean / rewrite:.2f}x the rewriting (goals: 2x plus the start, 1.5x)")
 PY

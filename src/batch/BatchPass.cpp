@@ -128,7 +128,9 @@ class PassRunner {
     PassOutcome Run() noexcept {
         try {
             clashesOfWorker_.resize(workers_);
-            const BatchPlan plan = PlanGroups(files_, pages_, kGroupLimits);
+            const BatchPlan plan = PlanGroups(
+                files_, pages_, kGroupLimits,
+                settings_.kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::Looking);
             for (const BatchGroup& group : plan.groups) {
                 if (stop_) break;
                 RunGroup(plan, group);

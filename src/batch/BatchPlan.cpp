@@ -56,21 +56,24 @@ void PlacePage(FileSystem& files, PageFinder& finder, const std::vector<WalkedFi
 
 }  // namespace
 
-BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits) {
+BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits,
+                     PlanFor purpose) {
     BatchPlan plan;
     // Sized once: `firstNaming` views the paths in place.
     plan.onDisk.resize(batch.size());
     std::unordered_map<std::string_view, std::size_t> firstNaming;
     PageFinder finder(files);
+    TemporaryKeys keys(files);
     std::vector<std::uint64_t> sizes;
     plan.temporaryKeys.reserve(batch.size());
     sizes.reserve(batch.size());
     for (std::size_t page = 0; page < batch.size(); ++page) {
         PlacePage(files, finder, batch, page, firstNaming, plan);
         const std::string& onDisk = plan.onDisk[page];
-        // A page left alone makes no temporary file: its key is its own.
-        plan.temporaryKeys.push_back(onDisk.empty() ? "left alone " + std::to_string(page)
-                                                    : TemporaryFileKey(files, onDisk));
+        // A page left alone, or only looked at, makes no temporary file: its key is its own.
+        plan.temporaryKeys.push_back(onDisk.empty() || purpose == PlanFor::Looking
+                                         ? "no temporary file " + std::to_string(page)
+                                         : keys.For(onDisk));
         sizes.push_back(batch[page].size);
     }
     plan.groups = SplitIntoGroups(plan.temporaryKeys, sizes, limits);

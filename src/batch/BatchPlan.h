@@ -36,7 +36,7 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
                                         GroupLimits limits);
 
 // How a batch is cleaned: where each page lies, its groups, in order, each
-// page's TemporaryFileKey, and the pages left alone with the reason their
+// page's TemporaryFileKey (in a plan for cleaning), and the pages left alone with the reason their
 // record is told. All by a page's place in the batch.
 struct BatchPlan {
     // The file each page's name leads to (PagePath::onDisk), found once for
@@ -50,9 +50,14 @@ struct BatchPlan {
     std::unordered_map<std::size_t, std::string> refusals;
 };
 
+// What a plan is for: a look writes nothing, so its pages need no temporary
+// file, and the plan asks for none.
+enum class PlanFor { Cleaning, Looking };
+
 // Plans a batch: finds where each page lies, and pages whose runs would use
 // one and the same temporary file never share a group, so they are never
 // cleaned side by side and one never overwrites the other's staged content.
-BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits);
+BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits,
+                     PlanFor purpose);
 
 }  // namespace tagclean

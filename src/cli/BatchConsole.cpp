@@ -42,11 +42,18 @@ void BatchConsole::FileDone() {
 void BatchConsole::Tell(FileReport& report) {
     const std::lock_guard lock(mutex_);
     Clear();
+    // Both streams may lead to one place: each piece goes out in its turn.
+    std::FILE* current = nullptr;
+    const auto switchTo = [&current](std::FILE* stream) {
+        if (current != nullptr && current != stream) std::fflush(current);
+        return current = stream;
+    };
     for (FileReport::Piece& piece : report.pieces) {
-        std::FILE* stream = piece.stream == FileReport::Stream::Out ? out_ : err_;
+        std::FILE* stream = switchTo(piece.stream == FileReport::Stream::Out ? out_ : err_);
         std::fwrite(piece.text.data(), 1, piece.text.size(), stream);
         if (!piece.more.WriteTo(stream)) {
-            std::fprintf(err_, "\n%sthe rest of this text could not be kept in a temporary file\n",
+            std::fprintf(switchTo(err_),
+                         "\n%sthe rest of this text could not be kept in a temporary file\n",
                          kCliPrefix.data());
             report.ok = false;
         }

@@ -47,6 +47,9 @@ int TellOutOfMemory() noexcept {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each report is flushed whole; whatever is left goes out at the exit.
+    BufferUntilFlushed(stdout);
+    BufferUntilFlushed(stderr);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (...) {

@@ -23,14 +23,23 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source) {
 }
 
 std::string TemporaryFileKey(FileSystem& files, const std::string& source) {
-    const std::string temporary = TemporaryPathBeside(files, source);
-    const std::string folder(FolderOf(temporary));
-    const std::string name = LowerCase(temporary.substr(SystemFileNameStart(temporary)));
-    FileIdentity identity;
-    SystemError ignored;  // A folder that is not there fails the run anyway.
-    if (!files.Identity(folder, identity, ignored)) return "path " + folder + "\n" + name;
-    return "id " + std::to_string(identity.volume) + ":" + std::to_string(identity.index) + "\n" +
-           name;
+    return TemporaryKeys(files).For(source);
+}
+
+std::string TemporaryKeys::For(const std::string& source) {
+    const std::string temporary = TemporaryPathBeside(files_, source);
+    const std::string_view folder = FolderOf(temporary);
+    auto known = ofFolder_.find(folder);
+    if (known == ofFolder_.end()) {
+        FileIdentity identity;
+        SystemError ignored;  // A folder that is not there fails the run anyway.
+        std::string key =
+            files_.Identity(std::string(folder), identity, ignored)
+                ? "id " + std::to_string(identity.volume) + ":" + std::to_string(identity.index)
+                : "path " + std::string(folder);
+        known = ofFolder_.emplace(folder, std::move(key)).first;
+    }
+    return known->second + "\n" + LowerCase(temporary.substr(SystemFileNameStart(temporary)));
 }
 
 std::string BackupPathFor(std::string_view source) { return std::string(source) + ".bak"; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,20 @@ std::string TemporaryPathBeside(FileSystem& files, const std::string& source);
 // reached by two names; letter case, as Windows compares names) give one key.
 // Two runs whose keys are equal must never run side by side.
 std::string TemporaryFileKey(FileSystem& files, const std::string& source);
+
+// TemporaryFileKey of many pages, each folder's identity asked once: a batch
+// holds many pages of each folder, and an identity costs a question to the
+// volume (on Windows a round trip of its own). What it keeps grows with the
+// folders, not the pages.
+class TemporaryKeys {
+  public:
+    explicit TemporaryKeys(FileSystem& files) : files_(files) {}
+    std::string For(const std::string& source);
+
+  private:
+    FileSystem& files_;
+    std::map<std::string, std::string, std::less<>> ofFolder_;  // a folder's part of a key
+};
 
 // The source's path with ".bak" appended.
 std::string BackupPathFor(std::string_view source);

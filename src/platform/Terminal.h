@@ -12,4 +12,12 @@ bool StandardErrorIsTerminal();
 // would make a diff's CR LF lines CR CR LF. Elsewhere there is nothing to do.
 void WriteBytesAsGiven(std::FILE* stream);
 
+// Makes `stream` keep what is written to it until it is flushed (or its
+// buffer fills), so that a line or a page's report reaches the system in one
+// write: on Windows the C runtime writes an unbuffered stream, as it makes
+// standard error and any stream on a character device, one byte per system
+// call. Call it before anything is written to `stream`, and flush the stream
+// where a reader must see what was written. Elsewhere there is nothing to do.
+void BufferUntilFlushed(std::FILE* stream);
+
 }  // namespace tagclean

@@ -65,12 +65,18 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     // page.htm, other.htm, b/page.htm | PAGE.html, x.xhtml | y.shtml, a-link/page.htm,
     // other.htm.old
     const std::vector<BatchGroup> expected = {{0, 3}, {3, 2}, {5, 3}};
-    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits);
+    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Cleaning);
     EXPECT_EQ(plan.groups, expected);
     // Each page's key, as its group is to be handed it.
     ASSERT_EQ(plan.temporaryKeys.size(), batch.size());
     EXPECT_EQ(plan.temporaryKeys[0], plan.temporaryKeys[3]);
     EXPECT_NE(plan.temporaryKeys[0], plan.temporaryKeys[2]);
+
+    // A look writes nothing: no temporary file keeps its pages apart.
+    const BatchPlan look = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Looking);
+    EXPECT_EQ(look.groups, (std::vector<BatchGroup>{{0, batch.size()}}));
+    EXPECT_EQ(look.onDisk, plan.onDisk);
+    EXPECT_EQ(look.refusals, plan.refusals);
 }
 
 // Each page is found where it lies, once, before the batch; a page that is
@@ -90,7 +96,7 @@ TEST(BatchPlan, FindsWhereEachPageLiesAndWhichAreLeftAlone) {
         {folder.File("other.htm"), 1, true},
     };
 
-    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits);
+    const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Cleaning);
 
     ASSERT_EQ(plan.onDisk.size(), batch.size());
     EXPECT_EQ(plan.onDisk[0], fs::canonical(folder.File("real/t.htm")).string());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/BatchConsole.h"
 #include "cli/TempStream.h"
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace tagclean {
 namespace {
@@ -86,6 +88,34 @@ TEST(BatchConsole, WithoutABarOnlyTheReportsAreWritten) {
     console.Finish();
     EXPECT_EQ(out.Contents(), "Failed parsing of file: m.htm\n");
     EXPECT_EQ(err.Contents(), "tagclean-cli: m.htm: File not found.\n");
+}
+
+// Standard output and error may lead to one file, and each keeps what is
+// written until it is flushed: a report's pieces still reach the file in
+// their turn, and all of it before Tell returns.
+TEST(BatchConsole, PiecesOnTwoStreamsToOneFileArriveInTurn) {
+    const testing::TempFolder folder;
+    const std::string log = folder.File("log.txt");
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const auto openKept = [&log] {
+        std::unique_ptr<std::FILE, Closer> stream(std::fopen(log.c_str(), "ab"));
+        std::setvbuf(stream.get(), nullptr, _IOFBF, 4096);
+        return stream;
+    };
+    const auto out = openKept();
+    const auto err = openKept();
+    BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
+    FileReport report;
+    report.Add(FileReport::Stream::Err, "tagclean-cli: a.htm: first reason\n");
+    report.Add(FileReport::Stream::Out, "a.htm: 2 lines changed\n");
+    report.Add(FileReport::Stream::Out, "a.htm: more of its result\n");
+    report.Add(FileReport::Stream::Err, "tagclean-cli: a.htm: last reason\n");
+    console.Tell(report);
+    EXPECT_EQ(testing::ReadBytes(log),
+              "tagclean-cli: a.htm: first reason\na.htm: 2 lines changed\n"
+              "a.htm: more of its result\ntagclean-cli: a.htm: last reason\n");
 }
 
 }  // namespace

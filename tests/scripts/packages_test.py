@@ -17,11 +17,12 @@ import sys
 
 # Which files run commands, and which script's package list installs them.
 # bench/run.sh installs its own tools; everything else goes through setup.sh,
-# the window's benchmark too, which drives the window as the tests do. A file
+# the Windows benchmarks too, which run under Wine as the tests do. A file
 # belongs to the first scope that names it.
 SCOPES = [
     ("scripts/setup.sh", ["scripts", "tests", ".ci", "cmake", "resources",
-                          "CMakeLists.txt", "src", "bench/window_site.sh"]),
+                          "CMakeLists.txt", "src", "bench/window_site.sh",
+                          "bench/windows_site.sh"]),
     ("bench/run.sh", ["bench"]),
 ]
 # Where a word is a command: the head of a shell command, the program of a

@@ -80,13 +80,43 @@ class Win32OutputFile final : public OutputFile {
     UniqueFileHandle file_;
 };
 
-// The volume and index that tell a file apart from every other, whatever
-// name leads to it. Opening for no access at all leaves others undisturbed.
-bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
-    UniqueFileHandle file(::CreateFileA(
+// Whether `path` can name one folder entry only: no wildcard, as a search
+// would take it, and no separator at its end, which a search refuses.
+bool NamesOneEntry(std::string_view path) {
+    return path.find_first_of("*?") == std::string_view::npos && !path.empty() &&
+           path.back() != '\\' && path.back() != '/';
+}
+
+// The attributes of the first entry that a search for `path` finds, wildcards
+// and all; INVALID_FILE_ATTRIBUTES when it finds none. A search lists the
+// folder (under Wine, several round trips): where `path` names one entry,
+// its attributes alone say the same.
+DWORD FirstFoundAttributes(const std::string& path) {
+    WIN32_FIND_DATAA found{};
+    const UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
+    return search ? found.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
+// A handle to ask a file's identity through. Opening for no access at all
+// leaves others undisturbed.
+UniqueFileHandle OpenForIdentity(const std::string& path) {
+    return UniqueFileHandle(::CreateFileA(
         path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    return file && ::GetFileInformationByHandle(file.get(), &identity);
+}
+
+// Whether two open handles lead to one file: the same volume and index. The
+// identity costs far more than the open (the volume's serial number is a
+// question to the volume; under Wine, to another process), so both names
+// are opened before either is asked, and a name that leads nowhere, as a
+// temporary file's usually does, costs no identity at all.
+bool SameIdentity(const UniqueFileHandle& first, const UniqueFileHandle& second) {
+    BY_HANDLE_FILE_INFORMATION one{};
+    BY_HANDLE_FILE_INFORMATION two{};
+    return first && second && ::GetFileInformationByHandle(first.get(), &one) &&
+           ::GetFileInformationByHandle(second.get(), &two) &&
+           one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
 // The system names a file it reached as "\\?\C:\..." or "\\?\UNC\server\...".
@@ -152,9 +182,10 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool FileFound(const std::string& path) override {
-        WIN32_FIND_DATAA found{};
-        UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
-        return search && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        const DWORD attributes =
+            NamesOneEntry(path) ? AttributesOf(path) : FirstFoundAttributes(path);
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
 
     bool NormalFileExists(const std::string& path) override {
@@ -165,11 +196,7 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool SameFile(const std::string& first, const std::string& second) override {
-        BY_HANDLE_FILE_INFORMATION one{};
-        BY_HANDLE_FILE_INFORMATION two{};
-        return IdentityOf(first, one) && IdentityOf(second, two) &&
-               one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
-               one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
+        return SameIdentity(OpenForIdentity(first), OpenForIdentity(second));
     }
 
     bool FolderExists(const std::string& path) override {
