@@ -8,7 +8,6 @@
 #include "batch/BatchPlan.h"
 #include "batch/BatchRunner.h"
 #include "engine/DurableGroup.h"
-#include "engine/RunTexts.h"
 #include "platform/OutOfMemory.h"
 
 namespace tagclean {
@@ -64,6 +63,7 @@ struct BegunPage {
 // Everything a pass shares among the pages of a group.
 struct GroupWork {
     const std::vector<WalkedFile>& pages;
+    const BatchPlan& plan;
     const PassSettings& settings;
     FileSystem& files;
     BatchHost& host;
@@ -74,8 +74,8 @@ struct GroupWork {
 bool CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes,
                  PageProgress& progress) {
     const WalkedFile& file = work.pages[page];
-    if (!file.found) {
-        ShowRefusal(record, kFileNotFound);
+    if (const auto refused = work.plan.refusals.find(page); refused != work.plan.refusals.end()) {
+        ShowRefusal(record, refused->second);
         return false;
     }
     ClashRecorder recorder(clashes, file.path, page);
@@ -105,10 +105,13 @@ bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashI
     return ok;
 }
 
-std::vector<std::string> PathsOf(const std::vector<WalkedFile>& pages, const BatchGroup& group) {
-    std::vector<std::string> paths;
+std::vector<PagePath> PathsOf(const std::vector<WalkedFile>& pages, const BatchPlan& plan,
+                              const BatchGroup& group) {
+    std::vector<PagePath> paths;
     paths.reserve(group.count);
-    for (std::size_t i = 0; i < group.count; ++i) paths.push_back(pages[group.first + i].path);
+    for (std::size_t page = group.first; page < group.first + group.count; ++page) {
+        paths.push_back({pages[page].path, plan.onDisk[page]});
+    }
     return paths;
 }
 
@@ -167,11 +170,11 @@ class PassRunner {
 void PassRunner::RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup) {
     std::optional<DurableGroup> group;
     if (settings_.kind == PassKind::Clean) {
-        group.emplace(files_, PathsOf(pages_, batchGroup),
+        group.emplace(files_, PathsOf(pages_, plan, batchGroup),
                       std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
     }
     DurableGroup* const durable = group ? &*group : nullptr;
-    const GroupWork work{pages_, settings_, files_, host_, durable, batchGroup.first};
+    const GroupWork work{pages_, plan, settings_, files_, host_, durable, batchGroup.first};
     std::vector<BegunPage> begun(batchGroup.count);
     RunSideBySide(batchGroup, workers_, [&](unsigned worker, std::size_t page) noexcept {
         BegunPage& slot = begun[page - batchGroup.first];
