@@ -42,7 +42,11 @@ void BatchConsole::FileDone() {
 void BatchConsole::Tell(FileReport& report) {
     const std::lock_guard lock(mutex_);
     Clear();
-    // Both streams may lead to one place: each piece goes out in its turn.
+    // Both streams may lead to one place: each piece goes out in its turn,
+    // after whatever was written before the report (a folder that could not
+    // be listed).
+    std::fflush(out_);
+    std::fflush(err_);
     std::FILE* current = nullptr;
     const auto switchTo = [&current](std::FILE* stream) {
         if (current != nullptr && current != stream) std::fflush(current);

@@ -90,22 +90,26 @@ TEST(BatchConsole, WithoutABarOnlyTheReportsAreWritten) {
     EXPECT_EQ(err.Contents(), "tagclean-cli: m.htm: File not found.\n");
 }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A stream adding to `path` that keeps what is written until it is flushed,
+// as the Windows programs' standard output and error do.
+std::unique_ptr<std::FILE, FileCloser> KeptStream(const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(path.c_str(), "ab"));
+    std::setvbuf(stream.get(), nullptr, _IOFBF, 4096);
+    return stream;
+}
+
 // Standard output and error may lead to one file, and each keeps what is
 // written until it is flushed: a report's pieces still reach the file in
 // their turn, and all of it before Tell returns.
 TEST(BatchConsole, PiecesOnTwoStreamsToOneFileArriveInTurn) {
     const testing::TempFolder folder;
     const std::string log = folder.File("log.txt");
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    const auto openKept = [&log] {
-        std::unique_ptr<std::FILE, Closer> stream(std::fopen(log.c_str(), "ab"));
-        std::setvbuf(stream.get(), nullptr, _IOFBF, 4096);
-        return stream;
-    };
-    const auto out = openKept();
-    const auto err = openKept();
+    const auto out = KeptStream(log);
+    const auto err = KeptStream(log);
     BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
     FileReport report;
     report.Add(FileReport::Stream::Err, "tagclean-cli: a.htm: first reason\n");
@@ -116,6 +120,22 @@ TEST(BatchConsole, PiecesOnTwoStreamsToOneFileArriveInTurn) {
     EXPECT_EQ(testing::ReadBytes(log),
               "tagclean-cli: a.htm: first reason\na.htm: 2 lines changed\n"
               "a.htm: more of its result\ntagclean-cli: a.htm: last reason\n");
+}
+
+// A line written before the first report (a folder that could not be
+// listed) reaches the file before that report's lines.
+TEST(BatchConsole, WhatWasWrittenBeforeAReportArrivesFirst) {
+    const testing::TempFolder folder;
+    const std::string log = folder.File("log.txt");
+    const auto out = KeptStream(log);
+    const auto err = KeptStream(log);
+    BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
+    std::fputs("/site/locked: Error 13: Permission denied\n", err.get());
+    FileReport report;
+    report.Add(FileReport::Stream::Out, "a.htm: 2 lines changed\n");
+    console.Tell(report);
+    EXPECT_EQ(testing::ReadBytes(log),
+              "/site/locked: Error 13: Permission denied\na.htm: 2 lines changed\n");
 }
 
 }  // namespace
