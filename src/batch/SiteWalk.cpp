@@ -1,7 +1,9 @@
 #include "batch/SiteWalk.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "batch/BatchRunner.h"
 #include "batch/FileNamePattern.h"
 #include "engine/PagePath.h"
 #include "platform/ExistFile.h"
@@ -13,12 +15,16 @@ namespace {
 // What the engine itself leaves beside a page; never pages of their own.
 constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 
+// How many names are asked at once whether they are links: each mostly
+// waits, so more than there are cores.
+constexpr unsigned kLinkLookers = 8;
+
 bool IsHidden(const FolderEntry& entry) { return entry.hiddenMark || entry.name.starts_with('.'); }
 
 class Walker {
   public:
     Walker(FileSystem& files, const std::vector<std::string>& includePatterns, SiteWalk& walk)
-        : files_(files), finder_(files), includePatterns_(includePatterns), walk_(walk) {}
+        : files_(files), includePatterns_(includePatterns), walk_(walk) {}
 
     // Appends the pages below `folder`, sorted by path.
     void WalkFolder(const std::string& folder) {
@@ -41,23 +47,49 @@ class Walker {
                 Enter(JoinPath(folder, entry.name));
             } else if (entry.kind == FolderEntry::Kind::File &&
                        IsPageName(entry.name, includePatterns_)) {
-                TakePage(JoinPath(folder, entry.name), entry.size);
+                walk_.files.push_back({JoinPath(folder, entry.name), entry.size, true, true});
             }
         }
     }
 
-    // Only a name the walk would take is asked whether it is a link: that
-    // costs opening it where the listing cannot tell.
-    void TakePage(std::string path, std::uint64_t size) {
-        if (finder_.IsHiddenLink(path)) return;
-        walk_.files.push_back({std::move(path), size, true, true});
-    }
-
     FileSystem& files_;
-    PageFinder finder_;
     const std::vector<std::string>& includePatterns_;
     SiteWalk& walk_;
 };
+
+// Leaves out the listed pages that are links all the same. Only a name the
+// walk would take is asked, as telling costs opening it where the listing
+// cannot tell; the names are asked side by side, since each waits on the
+// system far longer than it works. Their folders, each resolved once, are
+// found on this thread first.
+void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
+    if (!files.LinksMayPassForFiles()) return;
+    PageFinder finder(files);
+    std::vector<std::string> places(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
+        if (pages[page].listed && !finder.FindInFolder(pages[page].path, places[page], ignored)) {
+            places[page].clear();
+        }
+    }
+    std::vector<char> links(pages.size(), 0);
+    RunSideBySide({0, pages.size()}, kLinkLookers, [&](unsigned, std::size_t page) noexcept {
+        try {
+            links[page] =
+                !places[page].empty() && IsHiddenLink(files, pages[page].path, places[page]);
+        } catch (const std::exception&) {
+            // Without memory to ask, the name is taken for a file, as one
+            // that cannot be resolved is.
+        }
+    });
+    std::size_t kept = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (links[page]) continue;
+        if (kept != page) pages[kept] = std::move(pages[page]);
+        ++kept;
+    }
+    pages.resize(kept);
+}
 
 std::uint64_t SizeOf(FileSystem& files, const std::string& path) {
     SystemError ignored;  // Only the progress bar is the poorer for it.
@@ -98,6 +130,7 @@ SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, boo
             walk.files.push_back({path, 0, false});
         }
     }
+    LeaveOutHiddenLinks(files, walk.files);
     return walk;
 }
 

@@ -144,7 +144,7 @@ std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningCo
                                         WhenDurable durable) {
     CleaningHost& host = context.host;
     const std::string temporary = TemporaryPathBeside(context.files, source.onDisk);
-    StagedPage page{source.onDisk, "", false};
+    StagedPage page{source.onDisk, "", false, false};
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
@@ -153,6 +153,9 @@ std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningCo
         return std::nullopt;
     }
     host.SetBusy(false);
+    // A backup already there is kept, and then how it would be made never counts.
+    page.backupMayLink = !context.files.FileFound(BackupPathFor(page.source)) &&
+                         LiesAt(context.files, page.source, page.source);
 
     SystemError error;
     const bool written =
@@ -169,8 +172,8 @@ bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenD
     // temporary name: the cleaned file holds that one.
     const std::string backup = BackupPathFor(page.source);
     if (WithinMemory(error, [&] {
-            return EnsureBackup(files, page.source, backup, backup + ".tmp", durable,
-                                page.backupMade, error);
+            return EnsureBackup(files, page.source, backup, backup + ".tmp", page.backupMayLink,
+                                durable, page.backupMade, error);
         })) {
         return true;
     }

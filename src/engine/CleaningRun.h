@@ -58,6 +58,10 @@ struct StagedPage {
     std::string source;       // where the page lies (PagePath::onDisk)
     std::string temporary;    // empty until the run has made it
     bool backupMade = false;  // the run gave the first backup its name
+    // The backup may be a hard link of the page: its name is its own and no
+    // link (LiesAt). Asked as the page is staged, where pages run side by
+    // side, not as the backup is made, where they run one after another.
+    bool backupMayLink = false;
 };
 
 // The first half of CleanFile, for runs over many pages that make them

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/PagePath.h"
 #include "engine/TagSearch.h"
 #include "platform/LetterCase.h"
 #include "platform/PathNames.h"
@@ -102,27 +101,20 @@ bool CopyToDisk(FileSystem& files, const std::string& from, std::string& to, Sys
     return output->Flush(error) && output->Close(error);
 }
 
-// Gives the page `source` the second name `backup` when `source` is the
-// page's own name, no link: a hard link made through a link would be a name
-// of the file that it leads to (Wine links a Unix link's target), and a
-// later change to that file would change the backup too. False otherwise,
-// as for a volume without links, so that a copy is made.
-bool LinkBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                WhenDurable durable, SystemError& error) {
-    if (!LiesAt(files, source, source)) return false;
-    return files.HardLink(source, backup, durable, error);
-}
-
 }  // namespace
 
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                  const std::string& staging, WhenDurable durable, bool& made, SystemError& error) {
+                  const std::string& staging, bool mayLink, WhenDurable durable, bool& made,
+                  SystemError& error) {
     made = false;
     // A link shares the page's hidden and system marks and a copy takes them:
     // a backup that did not count for them would be made again, and fail, on
     // every later run.
     if (files.FileFound(backup)) return true;
-    if (LinkBackup(files, source, backup, durable, error)) {
+    // A hard link made through a link would be a name of the file that it
+    // leads to (Wine links a Unix link's target), which a later change to
+    // that file would change too. Where no link can be made, a copy is.
+    if (mayLink && files.HardLink(source, backup, durable, error)) {
         made = true;
         return true;
     }

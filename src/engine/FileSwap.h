@@ -57,16 +57,17 @@ std::unique_ptr<OutputFile> CreateAtFreeName(FileSystem& files, std::string& pat
 // Makes sure `backup` holds the source as it is now, unless a backup exists
 // already: the first backup is never replaced, and any file of that name is
 // one, hidden, system or read-only too. The backup appears only whole and the
-// source path never goes missing: a hard link of the source where the
-// source's name is its own and no link (LiesAt), so that the backup is never
-// a name of another file; otherwise, or on a volume without links, a copy
-// written under `staging` (or a free name beside it),
-// flushed, and renamed to `backup` without replacing anything. The backup is on the
+// source path never goes missing: a hard link of the source where `mayLink`
+// says that the source's name is its own and no link (LiesAt), so that the
+// backup is never a name of another file; otherwise, or on a volume without
+// links, a copy written under `staging` (or a free name beside it), flushed,
+// and renamed to `backup` without replacing anything. The backup is on the
 // disk when this returns, or with WhenDurable::Deferred after the next flush
 // of its volume. `made` tells whether this call gave `backup` its name, so
 // that a run which fails later can take that name away again. On failure
 // nothing the call made is left and `made` is false.
 bool EnsureBackup(FileSystem& files, const std::string& source, const std::string& backup,
-                  const std::string& staging, WhenDurable durable, bool& made, SystemError& error);
+                  const std::string& staging, bool mayLink, WhenDurable durable, bool& made,
+                  SystemError& error);
 
 }  // namespace tagclean

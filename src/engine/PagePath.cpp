@@ -26,15 +26,12 @@ bool PageFinder::FindInFolder(const std::string& named, std::string& onDisk, Sys
     return true;
 }
 
-bool PageFinder::IsHiddenLink(const std::string& listed) {
-    if (!files_.LinksMayPassForFiles()) return false;
-    std::string place;
-    SystemError ignored;  // A name that cannot be resolved is taken for a file.
+bool IsHiddenLink(FileSystem& files, const std::string& listed, const std::string& place) {
+    if (!files.LinksMayPassForFiles()) return false;
     std::string reached;
-    if (!FindInFolder(listed, place, ignored) || !files_.ResolveLinks(listed, reached, ignored)) {
-        return false;
-    }
-    return FileNameKey(reached) != FileNameKey(place);
+    SystemError ignored;  // A name that cannot be resolved is taken for a file.
+    return files.ResolveLinks(listed, reached, ignored) &&
+           FileNameKey(reached) != FileNameKey(place);
 }
 
 bool LiesAt(FileSystem& files, const std::string& path, const std::string& place) {

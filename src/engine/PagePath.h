@@ -28,21 +28,22 @@ class PageFinder {
     bool Find(const std::string& named, std::string& onDisk, SystemError& error);
 
     // Where the page `named`, known to be no link itself (a folder's listing
-    // showed it as a file and IsHiddenLink said no), lies: in the place of its
-    // folder. On failure returns false, fills `error` and leaves `onDisk`.
+    // showed it as a file and IsHiddenLink said no), lies: in the place of
+    // its folder. On failure returns false, fills `error` and leaves `onDisk`.
     bool FindInFolder(const std::string& named, std::string& onDisk, SystemError& error);
-
-    // True when `listed`, which its folder's listing shows as a file, is a
-    // symbolic link all the same (FileSystem::LinksMayPassForFiles): its file
-    // lies elsewhere than its own name in the place of its folder, as the
-    // platform compares names. A name that cannot be resolved is taken for
-    // a file, whose run then tells why it could not be read. Never fails.
-    bool IsHiddenLink(const std::string& listed);
 
   private:
     FileSystem& files_;
     ByFolder<std::string> folders_;  // where each folder as named leads
 };
+
+// True when `listed`, which its folder's listing shows as a file and whose
+// name would lie at `place` (PageFinder::FindInFolder), is a symbolic link all
+// the same (FileSystem::LinksMayPassForFiles): its file lies elsewhere, as the
+// platform compares names. A name that cannot be resolved is taken for a
+// file, whose run then tells why it could not be read. Never fails, and keeps
+// nothing: many names may be asked side by side.
+bool IsHiddenLink(FileSystem& files, const std::string& listed, const std::string& place);
 
 // True when the file or folder `path` lies at `place`, `path` with the links
 // of its folders resolved, so that `path` itself is no link: it is no

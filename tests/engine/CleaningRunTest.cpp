@@ -380,7 +380,7 @@ TEST(EnsureBackup, IsALinkOfAPageButACopyThroughALink) {
             bool made = false;
             SystemError error;
             ASSERT_TRUE(EnsureBackup(*files, named, named + ".bak", folder.File("staging.tmp"),
-                                     WhenDurable::Now, made, error))
+                                     LiesAt(*files, named, named), WhenDurable::Now, made, error))
                 << error.description;
             EXPECT_TRUE(made);
             EXPECT_EQ(ReadBytes(named + ".bak"), kPage);

@@ -92,8 +92,13 @@ TEST_F(HiddenLinks, AreToldByWhereTheirNameLeads) {
     };
     testing::LinksAsFiles files;
     PageFinder finder(files);
-    for (const auto& c : cases)
-        EXPECT_EQ(finder.IsHiddenLink(folder.File(c.name)), c.link) << c.name;
+    for (const auto& c : cases) {
+        const std::string listed = folder.File(c.name);
+        std::string place;
+        SystemError error;
+        ASSERT_TRUE(finder.FindInFolder(listed, place, error)) << c.name;
+        EXPECT_EQ(IsHiddenLink(files, listed, place), c.link) << c.name;
+    }
     // Each name, and each of the folders site/, site/a/, through/ and through/a/ once.
     EXPECT_EQ(std::count(files.Log().begin(), files.Log().end(), "ResolveLinks"),
               std::ssize(cases) + 4);
@@ -104,8 +109,7 @@ TEST_F(HiddenLinks, AreNotLookedForWhereTheListingShowsThem) {
     GTEST_SKIP() << "POSIX symbolic links";
 #endif
     testing::FaultyFileSystem files;
-    PageFinder finder(files);
-    EXPECT_FALSE(finder.IsHiddenLink(folder.File("site/same.htm")));
+    EXPECT_FALSE(IsHiddenLink(files, folder.File("site/same.htm"), folder.File("site/same.htm")));
     EXPECT_TRUE(files.Log().empty());
 }
 
