@@ -40,22 +40,17 @@ bool WithinMemory(SystemError& error, Step step) {
     }
 }
 
-// Makes sure the source may be cleaned. On false the reason was shown,
-// except for a source that is no file.
-bool CheckCleanable(const PagePath& source, const CleaningContext& context) {
+// Opens the source to be cleaned. Null when it may not be: the reason was
+// shown, except for a source that is no file.
+std::unique_ptr<InputFile> OpenOrTellWhyNot(const PagePath& source,
+                                            const CleaningContext& context) {
     FileSystem& files = context.files;
-    if (!FileExists(files, source.onDisk)) return false;
+    if (!FileExists(files, source.onDisk)) return nullptr;
     SystemError error;
     std::string refusal;
-    if (!CheckCleanable(source, files, refusal, error)) {
-        ShowError(context, FailureMessage(error));
-        return false;
-    }
-    if (!refusal.empty()) {
-        ShowError(context, refusal);
-        return false;
-    }
-    return true;
+    auto input = OpenCleanable(source, files, refusal, error);
+    if (!input) ShowError(context, refusal.empty() ? FailureMessage(error) : refusal);
+    return input;
 }
 
 // Where the page named `source` lies: none when its name leads to no file
@@ -90,28 +85,24 @@ namespace {
 // The cleaned file is complete at `page.temporary` when this returns true,
 // and on the disk as `durable` asks. The temporary file is made at
 // `temporary` or a free name beside it, set in `page.temporary` once made.
-bool WriteCleaned(const std::string& temporary, StagedPage& page, const CleaningContext& context,
-                  WhenDurable durable, SystemError& error) {
-    auto input = context.files.OpenForReading(page.source, error);
-    if (!input) return false;
+bool WriteCleaned(InputFile& input, const std::string& temporary, StagedPage& page,
+                  const CleaningContext& context, WhenDurable durable, SystemError& error) {
     std::string taken = temporary;
     auto output = CreateAtFreeName(context.files, taken, page.source, error);
     if (!output) return false;
     page.temporary = std::move(taken);  // without allocating: the file is there to clear up
     std::uint64_t sourceSize = 0;
-    if (!input->Size(sourceSize, error)) return false;
+    if (!input.Size(sourceSize, error)) return false;
     LoadChangedTags(context.state, context.host);
-    return RewriteInOnePass(*input, sourceSize, *output, durable, context.state, context.host,
-                            error, context.strippedValues) &&
+    return RewriteInOnePass(input, sourceSize, *output, durable, context.state, context.host, error,
+                            context.strippedValues) &&
            output->Close(error);
 }
 
-bool ReadRewritten(const std::string& source, const CleaningContext& context, PreviewLines& lines,
+bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLines& lines,
                    SystemError& error) {
-    auto input = context.files.OpenForReading(source, error);
-    if (!input) return false;
     LoadChangedTags(context.state, context.host);
-    LineReader reader(*input);
+    LineReader reader(input);
     std::string_view line;
     std::string rewritten;
     StringOutput out(rewritten);
@@ -131,9 +122,10 @@ bool ReadRewritten(const std::string& source, const CleaningContext& context, Pr
 bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines) {
     context.state.Scan = {};
     // Only read: through a link is as good as where it leads.
-    if (!CheckCleanable({source, source}, context)) return false;
+    const auto input = OpenOrTellWhyNot({source, source}, context);
+    if (!input) return false;
     SystemError error;
-    if (WithinMemory(error, [&] { return ReadRewritten(source, context, lines, error); })) {
+    if (WithinMemory(error, [&] { return ReadRewritten(*input, context, lines, error); })) {
         return true;
     }
     ShowError(context, FailureMessage(error));
@@ -148,18 +140,16 @@ std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningCo
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    if (!CheckCleanable(source, context)) {
-        host.SetBusy(false);
-        return std::nullopt;
-    }
+    const auto input = OpenOrTellWhyNot(source, context);
     host.SetBusy(false);
+    if (!input) return std::nullopt;
     // A backup already there is kept, and then how it would be made never counts.
     page.backupMayLink = !context.files.FileFound(BackupPathFor(page.source)) &&
                          LiesAt(context.files, page.source, page.source);
 
     SystemError error;
-    const bool written =
-        WithinMemory(error, [&] { return WriteCleaned(temporary, page, context, durable, error); });
+    const bool written = WithinMemory(
+        error, [&] { return WriteCleaned(*input, temporary, page, context, durable, error); });
     host.EndProgress();
     if (written) return page;
     AbandonStaged(page, context.files, context.messages, error);

@@ -1,5 +1,7 @@
 #include "engine/SourceCheck.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "engine/RunTexts.h"
@@ -7,27 +9,62 @@
 namespace tagclean {
 namespace {
 
+constexpr std::size_t kMarkSize = 2;
+
 bool StartsWithUtf16Mark(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
-}  // namespace
+// A file whose first bytes were read to look at them, read again from its
+// start without reopening it: on Windows an open costs more than a read.
+class FromItsStart final : public InputFile {
+  public:
+    FromItsStart(std::unique_ptr<InputFile> file, const char* start, std::size_t count)
+        : file_(std::move(file)), count_(count) {
+        std::memcpy(start_, start, count);
+    }
 
-bool CheckCleanable(const PagePath& source, FileSystem& files, std::string& refusal,
-                    SystemError& error) {
-    if (files.IsReadOnly(source.onDisk)) {
-        refusal = ReadOnlyRefusal(source.named);
+    bool Read(char* buffer, std::size_t capacity, std::size_t& count, SystemError& error) override {
+        const std::size_t given = std::min(capacity, count_ - given_);
+        std::memcpy(buffer, start_ + given_, given);
+        given_ += given;
+        count = given;
+        if (given == capacity) return true;
+        std::size_t read = 0;
+        if (!file_->Read(buffer + given, capacity - given, read, error)) {
+            count = 0;
+            return false;
+        }
+        count += read;
         return true;
     }
+    bool Size(std::uint64_t& size, SystemError& error) override { return file_->Size(size, error); }
+
+  private:
+    std::unique_ptr<InputFile> file_;
+    char start_[kMarkSize] = {};
+    std::size_t count_;
+    std::size_t given_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<InputFile> OpenCleanable(const PagePath& source, FileSystem& files,
+                                         std::string& refusal, SystemError& error) {
+    if (files.IsReadOnly(source.onDisk)) {
+        refusal = ReadOnlyRefusal(source.named);
+        return nullptr;
+    }
     auto input = files.OpenForReading(source.onDisk, error);
-    if (!input) return false;
-    char start[2] = {};
+    if (!input) return nullptr;
+    char start[kMarkSize] = {};
     std::size_t count = 0;
-    if (!input->Read(start, sizeof start, count, error)) return false;
+    if (!input->Read(start, sizeof start, count, error)) return nullptr;
     if (StartsWithUtf16Mark(std::string_view(start, count))) {
         refusal = Utf16Refusal(source.named);
+        return nullptr;
     }
-    return true;
+    return std::make_unique<FromItsStart>(std::move(input), start, count);
 }
 
 }  // namespace tagclean

@@ -89,6 +89,23 @@ TEST_F(CleanFileTest, EmptySourceAndEmptiedLines) {
     EXPECT_EQ(ReadBytes(source), "a\r\n\r\nb\r\n");
 }
 
+// The first bytes are read once, to look for a UTF-16 mark, and then given
+// to the run again: none may be lost or given twice, however short the page.
+TEST_F(CleanFileTest, TheBytesLookedAtFirstAreCleanedOnce) {
+    const struct {
+        std::string page;
+        std::string cleaned;
+    } cases[] = {
+        {"a", "a\r\n"},         {"\r", "\r\n"},         {"\xFF", "\xFF\r\n"}, {"ab", "ab\r\n"},
+        {"\xFE\n", "\xFE\r\n"}, {"a\rb", "a\r\nb\r\n"}, {kPage, kCleaned},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(source, c.page);
+        ASSERT_TRUE(Clean()) << c.page;
+        EXPECT_EQ(ReadBytes(source), c.cleaned) << c.page;
+    }
+}
+
 TEST_F(CleanFileTest, ProgressIsTheShareOfTheSourceRead) {
     WriteBytes(source, "ab\rcd\nef\r\n");  // 3, 3 and 4 bytes of 10
     ASSERT_TRUE(Clean());
