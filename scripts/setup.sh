@@ -8,9 +8,10 @@ TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # dpkg-shlibdeps for its library dependencies, and file which files to ask
 # about. man-db and groff-base render the man page, unzip unpacks the ZIP.
 # time: GNU time measures a child's peak memory from a process of its own.
+# nsis: makensis makes the Windows setup program.
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
                    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
-                   perl python3 patch dpkg-dev file man-db groff-base unzip time)
+                   perl python3 patch dpkg-dev file man-db groff-base unzip time nsis)
 
 tagclean_install_packages() {
     local missing=()
