@@ -27,10 +27,11 @@ tagclean_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# A Wine prefix of the project's own, with a persistent server so that each
-# Wine start is quick. Call tagclean_stop_wine when done.
+# A Wine prefix of the project's own (or the one in the folder given, made
+# there if new), with a persistent server so that each Wine start is quick.
+# Call tagclean_stop_wine when done.
 tagclean_start_wine() {
-    export WINEPREFIX="$TAGCLEAN_ROOT/build/wineprefix"
+    export WINEPREFIX="${1:-$TAGCLEAN_ROOT/build/wineprefix}"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export WINEARCH=win64
