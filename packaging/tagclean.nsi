@@ -122,11 +122,37 @@ UninstPage instfiles
 !insertmacro TagcleanRemoveMadeFoldersFunction ""
 !insertmacro TagcleanRemoveMadeFoldersFunction "un."
 
+; Stops the install or uninstall before it changes anything while the
+; program in FOLDER (on the stack) runs: Windows keeps a running program's
+; file from being written or removed, and the folder would be left half
+; old, half new. Opening it to write tells.
+!macro TagcleanStopIfRunningFunction UN
+  Function ${UN}StopIfRunning
+    Exch $0
+    Push $1
+    ${If} ${FileExists} "$0\${PROGRAM}"
+      ClearErrors
+      FileOpen $1 "$0\${PROGRAM}" a
+      ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} is running from $0. Close it, then try again." /SD IDOK
+        Abort "${PRODUCT} is running from $0."
+      ${EndIf}
+      FileClose $1
+    ${EndIf}
+    Pop $1
+    Pop $0
+  FunctionEnd
+!macroend
+!insertmacro TagcleanStopIfRunningFunction ""
+!insertmacro TagcleanStopIfRunningFunction "un."
+
 Function .onInit
   SetShellVarContext current
 FunctionEnd
 
 Section
+  Push "$INSTDIR"
+  Call StopIfRunning
   Call RemoveInstalledVersion
   Call NearestExistingFolder
   Pop $R0
@@ -166,6 +192,8 @@ Function RemoveInstalledVersion
   ${OrIfNot} ${FileExists} "$0\${UNINSTALLER}"
     Return
   ${EndIf}
+  Push $0
+  Call StopIfRunning
   DetailPrint "Removing the installed version in $0"
   ClearErrors
   ExecWait '"$0\${UNINSTALLER}" /S _?=$0' $1
@@ -213,6 +241,8 @@ FunctionEnd
 ; that a user keeps in the program's folder stays, and so does the folder
 ; then.
 Section Uninstall
+  Push "$INSTDIR"
+  Call un.StopIfRunning
   !insertmacro TagcleanRemoveFiles
   Delete "$INSTDIR\${UNINSTALLER}"
   Push "$INSTDIR"

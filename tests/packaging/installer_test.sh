@@ -6,14 +6,17 @@
 # silent uninstall that leaves the prefix's files and registry as they were,
 # but for the pages and backups a user keeps beside and inside the program's
 # folder.
-# Usage: installer_test.sh SETUP ZIP VERSION WindowTexts.exe ARTEFACTS
+# While the program runs (its file held), neither the setup program nor the
+# uninstaller changes anything, and both say they failed.
+# Usage: installer_test.sh SETUP ZIP VERSION HoldFile.exe WindowTexts.exe ARTEFACTS
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/e2e.sh"
 source "$here/../e2e/folder_common.sh"
 setup=$1
 zip=$2
 version=$3
-shift 3
+hold_file=$4
+shift 4
 
 # A prefix of its own, whatever the caller's: the test needs one where
 # nothing was ever installed.
@@ -84,14 +87,19 @@ drive_c_tree() {
         -o -print | LC_ALL=C sort)
 }
 
-# Runs a silent install with the given options; fails unless it succeeds.
-# The options go as they are: the setup program takes its folder unquoted,
-# blanks and all, after /D= at the end.
-install() {
-    local program options=${2:-}
-    program=$(e2e_windows_path "$1")
+# Runs `program` (a Windows path) with `options` as they are: the setup
+# program and the uninstaller take a folder unquoted, blanks and all, after
+# /D= or _?= at the end. Its exit status is the program's.
+run_silent() {
+    local program=$1 options=${2:-}
     wine "$(dirname "$E2E_TEXTS")/tagclean_start_raw.exe" "$program" "\"$program\" /S $options" \
-        >"$E2E_WORK/setup.log" 2>&1 || e2e_fail "$(basename "$1") /S $options failed: $(cat "$E2E_WORK/setup.log")"
+        >"$E2E_WORK/setup.log" 2>&1
+}
+
+# A silent install with the given options; fails unless it succeeds.
+install() {
+    run_silent "$(e2e_windows_path "$1")" "${2:-}" ||
+        e2e_fail "$(basename "$1") /S ${2:-} failed: $(cat "$E2E_WORK/setup.log")"
 }
 
 # The pages a user keeps: one with its backup, and their MD5s.
@@ -137,11 +145,14 @@ folder_unix=$(unix_path "$folder")
 mkdir "$E2E_WORK/zip"
 (cd "$E2E_WORK/zip" && unzip -q "$zip") || e2e_fail "cannot unpack $zip"
 zip_files=$(echo "$E2E_WORK"/zip/tagclean-*)
-[ "$(ls "$folder_unix" | LC_ALL=C sort)" = "$( (ls "$zip_files" && echo uninstall.exe) | LC_ALL=C sort)" ] ||
-    e2e_fail "the program's folder holds: $(ls "$folder_unix")"
-for file in "$zip_files"/*; do
-    cmp -s "$file" "$folder_unix/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the ZIP's"
-done
+expect_program_folder() {
+    [ "$(ls "$folder_unix" | LC_ALL=C sort)" = "$( (ls "$zip_files" && echo uninstall.exe) | LC_ALL=C sort)" ] ||
+        e2e_fail "the program's folder holds: $(ls "$folder_unix")"
+    for file in "$zip_files"/*; do
+        cmp -s "$file" "$folder_unix/$(basename "$file")" || e2e_fail "$(basename "$file") differs from the ZIP's"
+    done
+}
+expect_program_folder
 
 size=$(du -cb "$folder_unix"/* | tail -n 1 | cut -f 1)
 publisher=$(sed -n 's/.*kMakerNameCodes = CodesOf<std::uint16_t>(u"\(.*\)");/\1/p' "$here/../../src/ui/Maker.h")
@@ -156,6 +167,25 @@ InstallLocation|$folder
 UninstallString|"$folder\\uninstall.exe"
 QuietUninstallString|"$folder\\uninstall.exe" /S
 EOF
+
+# --- While the program runs, an install over it and its uninstall stop
+# before they change anything.
+wine "$hold_file" "$folder\\tagclean.exe" >"$E2E_WORK/hold.log" 2>&1 &
+holder=$!
+held() { grep -q held "$E2E_WORK/hold.log"; }
+e2e_wait_until 20 held || e2e_fail "the program's file is not held: $(cat "$E2E_WORK/hold.log")"
+user_keys >"$E2E_WORK/keys-installed"
+while IFS='|' read -r program options; do
+    run_silent "$program" "$options" && e2e_fail "$program succeeded while the program ran"
+    expect_program_folder
+    expect_value "$ENTRY" DisplayVersion "$version"
+    user_keys | diff "$E2E_WORK/keys-installed" - >&2 || e2e_fail "$program changed the registry"
+done <<EOF
+$(e2e_windows_path "$setup")|/D=$folder
+$folder\\uninstall.exe|_?=$folder
+EOF
+kill "$holder"
+wait "$holder"
 
 # A page of the user's own, kept in the program's folder.
 user_page "$folder_unix/mine.htm"
