@@ -232,7 +232,6 @@ expect_folder_question() {
         e2e_fail "the question: $question"
     e2e_shot "question-$2" "$(e2e_wait_window "Tag Cleaner")" >/dev/null
     e2e_keys "$(e2e_wait_window "Tag Cleaner")" n
-    e2e_wait_gone "Tag Cleaner"
     exit_program
 }
 
@@ -244,14 +243,15 @@ expect_page_cleaned() {
     e2e_shot "page-$2" "$(e2e_wait_window "Tag Cleaner")" >/dev/null
     grep -q '<img src="a.gif">' "$(unix_path "$page")" || e2e_fail "$page was not cleaned"
     e2e_keys "$(e2e_wait_window "Tag Cleaner")" n
-    e2e_wait_gone "Tag Cleaner"
     exit_program
 }
 
+# Once the message box has gone, the Exit button.
 exit_program() {
+    e2e_wait_until 10 folder_no_box || e2e_fail "the message box did not close"
     e2e_wait_main_window
     e2e_click $E2E_EXIT
-    no_main_window() { ! e2e_find_main; }
+    no_main_window() { ! e2e_texts | grep -q $'^W\tTagCleaner.fIcon\t'; }
     e2e_wait_until 10 no_main_window || e2e_fail "the program did not end"
     if [ -n "$E2E_APP_PID" ]; then
         wait "$E2E_APP_PID"
