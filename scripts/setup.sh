@@ -8,9 +8,10 @@ TAGCLEAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # dpkg-shlibdeps for its library dependencies, and file which files to ask
 # about. man-db and groff-base render the man page, unzip unpacks the ZIP.
 # time: GNU time measures a child's peak memory from a process of its own.
+# nsis: makensis makes the Windows setup program.
 TAGCLEAN_PACKAGES=(git cmake g++ clang clang-format libclang-rt-14-dev googletest g++-mingw-w64-x86-64
                    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
-                   perl python3 patch dpkg-dev file man-db groff-base unzip time)
+                   perl python3 patch dpkg-dev file man-db groff-base unzip time nsis)
 
 tagclean_install_packages() {
     local missing=()
@@ -26,10 +27,11 @@ tagclean_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# A Wine prefix of the project's own, with a persistent server so that each
-# Wine start is quick. Call tagclean_stop_wine when done.
+# A Wine prefix of the project's own (or the one in the folder given, made
+# there if new), with a persistent server so that each Wine start is quick.
+# Call tagclean_stop_wine when done.
 tagclean_start_wine() {
-    export WINEPREFIX="$TAGCLEAN_ROOT/build/wineprefix"
+    export WINEPREFIX="${1:-$TAGCLEAN_ROOT/build/wineprefix}"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export WINEARCH=win64

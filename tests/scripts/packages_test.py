@@ -20,7 +20,7 @@ import sys
 # the Windows benchmarks too, which run under Wine as the tests do. A file
 # belongs to the first scope that names it.
 SCOPES = [
-    ("scripts/setup.sh", ["scripts", "tests", ".ci", "cmake", "resources",
+    ("scripts/setup.sh", ["scripts", "tests", ".ci", "cmake", "resources", "packaging",
                           "CMakeLists.txt", "src", "bench/window_site.sh",
                           "bench/windows_site.sh"]),
     ("bench/run.sh", ["bench"]),
