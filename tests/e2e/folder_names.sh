@@ -61,6 +61,13 @@ console=$(script -qec "stty cols 500; wine $(printf '%q ' "$FOLDER_CLI" "$(e2e_w
 [[ "$console" == *"Completed parsing of file: $(e2e_windows_path "$page")"* ]] ||
     e2e_fail "the console shows: $(printf '%s' "$console" | od -c | tail -20)"
 cmp -s "$page" "$site/日本語.htm" || e2e_fail "the console's page differs"
+# The console outlives the tool, and gets its own code page back.
+code_page="$(e2e_windows_path "$(dirname "$E2E_TEXTS")/tagclean_console_code_page.exe")"
+console=$(script -qec "wine cmd /c $(printf '%q' "$code_page & $(e2e_windows_path "$FOLDER_CLI") --version & $code_page")" \
+    /dev/null </dev/null | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | grep -ao 'output-code-page:[0-9]*')
+before=${console%%$'\n'*}
+[[ "$console" == "$before"$'\n'"$before" && "$before" != *65001 ]] ||
+    e2e_fail "the console's code pages before and after: $console"
 
 site="$E2E_WORK/window/サイト😀"
 e2e_start "$(e2e_windows_path "$site")"
