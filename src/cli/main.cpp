@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     // Each report is flushed whole; whatever is left goes out at the exit.
     BufferUntilFlushed(stdout);
     BufferUntilFlushed(stderr);
+    const Utf8Console console;
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (...) {

@@ -77,7 +77,8 @@ struct FileIdentity {
 extern const char kFolderSeparator;
 
 // The thin file layer: each call is one system call or very nearly, and
-// decides nothing. Paths are byte strings in the system's ANSI code page.
+// decides nothing. Paths are byte strings in the process's ANSI code page
+// (UTF-8 wherever the programs' manifests are honoured), of any length.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;

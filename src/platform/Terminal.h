@@ -20,4 +20,19 @@ void WriteBytesAsGiven(std::FILE* stream);
 // where a reader must see what was written. Elsewhere there is nothing to do.
 void BufferUntilFlushed(std::FILE* stream);
 
+// While it lives, a console that the program writes to shows the bytes it is
+// given as UTF-8, which names are inside: on Windows a console reads them in
+// its own output code page, and shows any other name's letters as others.
+// The console's code page comes back when it ends, or when the program is
+// stopped with Ctrl+C, since the console outlives it; what standard output
+// and error keep is written out before. Files and pipes take the bytes as
+// they are. Elsewhere there is nothing to do.
+class Utf8Console {
+  public:
+    Utf8Console();
+    ~Utf8Console();
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+};
+
 }  // namespace tagclean

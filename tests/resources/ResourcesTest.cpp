@@ -20,11 +20,19 @@ namespace {
 
 HMODULE Self() { return ::GetModuleHandleA(nullptr); }
 
-std::string_view ResourceBytes(LPCSTR name, LPCSTR type) {
-    const HRSRC found = ::FindResourceA(Self(), name, type);
+std::string_view ResourceBytes(LPCSTR name, LPCSTR type, HMODULE module = Self()) {
+    const HRSRC found = ::FindResourceA(module, name, type);
     if (found == nullptr) return {};
-    const HGLOBAL loaded = ::LoadResource(Self(), found);
-    return {static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(Self(), found)};
+    const HGLOBAL loaded = ::LoadResource(module, found);
+    return {static_cast<const char*>(::LockResource(loaded)), ::SizeofResource(module, found)};
+}
+
+// The line of `manifest` that holds `setting`, whole; empty when none does.
+std::string_view LineWith(std::string_view manifest, std::string_view setting) {
+    const std::size_t at = manifest.find(setting);
+    if (at == std::string_view::npos) return {};
+    const std::size_t start = manifest.rfind('\n', at) + 1;
+    return manifest.substr(start, manifest.find('\n', at) - start);
 }
 
 // The colour of a 24-bit DIB section's pixel, as a COLORREF.
@@ -154,8 +162,9 @@ TEST(Manifest, AsksForUtf8DpiAwarenessCommonControlsAndTheSupportedSystems) {
         ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     ASSERT_FALSE(manifest.empty());
     for (const char* wanted : {
-             ">UTF-8</activeCodePage>", ">true/pm</dpiAware>", ">PerMonitorV2</dpiAwareness>",
-             "name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+             ">UTF-8</activeCodePage>", ">true</longPathAware>", ">true/pm</dpiAware>",
+             ">PerMonitorV2</dpiAwareness>", "name=\"Microsoft.Windows.Common-Controls\"",
+             "version=\"6.0.0.0\"",
              "{e2011457-1546-43c5-a5fe-008deee3d3f0}",  // Vista
              "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // 7
              "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
@@ -163,6 +172,22 @@ TEST(Manifest, AsksForUtf8DpiAwarenessCommonControlsAndTheSupportedSystems) {
              "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
          }) {
         EXPECT_NE(manifest.find(wanted), std::string_view::npos) << wanted;
+    }
+}
+
+// tagclean-cli.exe takes names as the window does: its manifest carries the
+// window's own lines for them, word for word.
+TEST(Manifest, OfTheCommandLineToolHasTheWindowsNameSettings) {
+    const UniqueLibrary cli(::LoadLibraryExA(TAGCLEAN_CLI_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    ASSERT_TRUE(cli) << TAGCLEAN_CLI_EXE;
+    const std::string_view cliManifest =
+        ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST, cli.get());
+    const std::string_view manifest =
+        ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    for (const char* setting : {"</activeCodePage>", "</longPathAware>"}) {
+        const std::string_view line = LineWith(manifest, setting);
+        ASSERT_FALSE(line.empty()) << setting;
+        EXPECT_EQ(LineWith(cliManifest, setting), line);
     }
 }
 

@@ -1,10 +1,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/FileSystem.h"
+#include "platform/win32/FinalPath.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/Win32SystemErrors.h"
 
 namespace tagclean {
@@ -13,7 +16,10 @@ namespace {
 // ReadFile and WriteFile take a 32-bit count.
 constexpr std::size_t kLargestTransfer = 1u << 30;
 
-DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
+DWORD AttributesOf(const std::string& path) {
+    const std::optional<std::wstring> wide = SystemPath(path);
+    return wide ? ::GetFileAttributesW(wide->c_str()) : INVALID_FILE_ATTRIBUTES;
+}
 
 template <class Result>
 Result Failed(SystemError& error, Result result) {
@@ -92,16 +98,20 @@ bool NamesOneEntry(std::string_view path) {
 // folder (under Wine, several round trips): where `path` names one entry,
 // its attributes alone say the same.
 DWORD FirstFoundAttributes(const std::string& path) {
-    WIN32_FIND_DATAA found{};
-    const UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!wide) return INVALID_FILE_ATTRIBUTES;
+    WIN32_FIND_DATAW found{};
+    const UniqueFindHandle search(::FindFirstFileW(wide->c_str(), &found));
     return search ? found.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
 }
 
 // A handle to ask a file's identity through. Opening for no access at all
 // leaves others undisturbed.
 UniqueFileHandle OpenForIdentity(const std::string& path) {
-    return UniqueFileHandle(::CreateFileA(
-        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!wide) return UniqueFileHandle();
+    return UniqueFileHandle(::CreateFileW(
+        wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
@@ -119,23 +129,6 @@ bool SameIdentity(const UniqueFileHandle& first, const UniqueFileHandle& second)
            one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
-// The system names a file it reached as "\\?\C:\..." or "\\?\UNC\server\...".
-// The calls of this layer take such a path whole, but only past MAX_PATH is
-// it needed: a shorter one is given as it is usually written.
-std::string WithoutLongPathPrefix(const std::string& path) {
-    constexpr std::string_view kPrefix = "\\\\?\\";
-    constexpr std::string_view kNetworkPrefix = "\\\\?\\UNC\\";
-    std::string shorter;
-    if (path.starts_with(kNetworkPrefix)) {
-        shorter = "\\\\" + path.substr(kNetworkPrefix.size());
-    } else if (path.starts_with(kPrefix)) {
-        shorter = path.substr(kPrefix.size());
-    } else {
-        return path;
-    }
-    return shorter.size() < MAX_PATH ? shorter : path;
-}
-
 FolderEntry::Kind KindOf(DWORD attributes) {
     // Symbolic links and junctions alike: a walk must not follow either.
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FolderEntry::Kind::Link;
@@ -147,9 +140,11 @@ class Win32FileSystem final : public FileSystem {
   public:
     std::unique_ptr<InputFile> OpenForReading(const std::string& path,
                                               SystemError& error) override {
+        const std::optional<std::wstring> wide = SystemPath(path);
+        if (!wide) return Failed(error, nullptr);
         // Others may read, and the file may be renamed or replaced while open.
-        UniqueFileHandle file(::CreateFileA(
-            path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        UniqueFileHandle file(::CreateFileW(
+            wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         if (!file) return Failed(error, nullptr);
         return std::make_unique<Win32InputFile>(std::move(file));
@@ -157,12 +152,14 @@ class Win32FileSystem final : public FileSystem {
 
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override {
+        const std::optional<std::wstring> wide = SystemPath(path);
+        if (!wide) return Failed(error, nullptr);
         const DWORD model = like.empty() ? FILE_ATTRIBUTE_NORMAL : AttributesOf(like);
         if (model == INVALID_FILE_ATTRIBUTES) return Failed(error, nullptr);
         const DWORD kept = model & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
         // CREATE_NEW refuses every existing name, a symbolic link included.
-        UniqueFileHandle file(::CreateFileA(
-            path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        UniqueFileHandle file(::CreateFileW(
+            wide->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             (kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!file) return Failed(error, nullptr);
         return std::make_unique<Win32OutputFile>(std::move(file));
@@ -170,15 +167,18 @@ class Win32FileSystem final : public FileSystem {
 
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path,
                                               SystemError& error) override {
+        const std::optional<std::wstring> wide = SystemPath(path);
+        if (!wide) return Failed(error, nullptr);
         // Append access alone makes every write go to the end of the file.
-        UniqueFileHandle file(::CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
+        UniqueFileHandle file(::CreateFileW(wide->c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
                                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return Failed(error, nullptr);
         return std::make_unique<Win32OutputFile>(std::move(file));
     }
 
     bool CreateFolder(const std::string& path, SystemError& error) override {
-        return ::CreateDirectoryA(path.c_str(), nullptr) ? true : Failed(error, false);
+        const std::optional<std::wstring> wide = SystemPath(path);
+        return wide && ::CreateDirectoryW(wide->c_str(), nullptr) ? true : Failed(error, false);
     }
 
     bool FileFound(const std::string& path) override {
@@ -221,10 +221,11 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool Delete(const std::string& path, SystemError& error) override {
-        return ::DeleteFileA(path.c_str()) ? true : Failed(error, false);
+        const std::optional<std::wstring> wide = SystemPath(path);
+        return wide && ::DeleteFileW(wide->c_str()) ? true : Failed(error, false);
     }
 
-    // CreateHardLinkA has no write-through to ask for. A flush of the file
+    // CreateHardLinkW has no write-through to ask for. A flush of the file
     // through its new name puts its metadata, that name among it, on the
     // disk, and NTFS commits the folder's entry for it with them: its journal
     // is on the disk up to the link. (Wine's flush is fsync of the file, which
@@ -233,30 +234,27 @@ class Win32FileSystem final : public FileSystem {
     // too.)
     bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override {
-        if (!::CreateHardLinkA(link.c_str(), existing.c_str(), nullptr)) {
+        const std::optional<std::wstring> wideExisting = SystemPath(existing);
+        const std::optional<std::wstring> wideLink = wideExisting ? SystemPath(link) : std::nullopt;
+        if (!wideLink || !::CreateHardLinkW(wideLink->c_str(), wideExisting->c_str(), nullptr)) {
             return Failed(error, false);
         }
-        if (durable == WhenDurable::Deferred || FlushThrough(link, error)) return true;
+        if (durable == WhenDurable::Deferred || FlushThrough(*wideLink, error)) return true;
         // A name not known to be on the disk is taken back, as if never made.
-        ::DeleteFileA(link.c_str());
+        ::DeleteFileW(wideLink->c_str());
         return false;
     }
 
     bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
                          SystemError& error) override {
-        return ::MoveFileExA(from.c_str(), to.c_str(), WriteThrough(durable))
-                   ? true
-                   : Failed(error, false);
+        return Move(from, to, WriteThrough(durable), error);
     }
 
     bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
                            SystemError& error) override {
-        // Not ReplaceFileA: it would overwrite a backup, and Wine's leaves the
+        // Not ReplaceFileW: it would overwrite a backup, and Wine's leaves the
         // target name empty for a moment.
-        return ::MoveFileExA(from.c_str(), to.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | WriteThrough(durable))
-                   ? true
-                   : Failed(error, false);
+        return Move(from, to, MOVEFILE_REPLACE_EXISTING | WriteThrough(durable), error);
     }
 
     // Flushing a whole volume takes administrator rights, which the program
@@ -275,8 +273,10 @@ class Win32FileSystem final : public FileSystem {
         std::string pattern = folder;
         if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
         pattern += '*';
-        WIN32_FIND_DATAA found{};
-        UniqueFindHandle search(::FindFirstFileA(pattern.c_str(), &found));
+        const std::optional<std::wstring> widePattern = SystemPath(pattern);
+        if (!widePattern) return Failed(error, false);
+        WIN32_FIND_DATAW found{};
+        UniqueFindHandle search(::FindFirstFileW(widePattern->c_str(), &found));
         if (!search) {
             // The root of an empty drive has not even "." to list.
             if (::GetLastError() != ERROR_FILE_NOT_FOUND) return Failed(error, false);
@@ -285,21 +285,19 @@ class Win32FileSystem final : public FileSystem {
         }
         std::vector<FolderEntry> listed;
         do {
-            const std::string_view name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            listed.push_back({std::string(name), KindOf(found.dwFileAttributes),
+            const std::wstring_view name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            listed.push_back({ProgramText(name), KindOf(found.dwFileAttributes),
                               (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0,
                               (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow});
-        } while (::FindNextFileA(search.get(), &found));
+        } while (::FindNextFileW(search.get(), &found));
         if (::GetLastError() != ERROR_NO_MORE_FILES) return Failed(error, false);
         entries = std::move(listed);
         return true;
     }
 
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
-        UniqueFileHandle file(
-            ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const UniqueFileHandle file = OpenThroughLinks(path);
         BY_HANDLE_FILE_INFORMATION information{};
         if (!file || !::GetFileInformationByHandle(file.get(), &information)) {
             return Failed(error, false);
@@ -310,32 +308,39 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override {
-        // Opened through every reparse point, for no access at all: the
-        // system then names the file that it reached.
-        UniqueFileHandle file(
-            ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        // The system then names the file that it reached.
+        const UniqueFileHandle file = OpenThroughLinks(path);
         if (!file) return Failed(error, false);
-        std::string reached(MAX_PATH, '\0');
-        for (;;) {
-            const DWORD length = ::GetFinalPathNameByHandleA(
-                file.get(), reached.data(), static_cast<DWORD>(reached.size()),
-                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-            if (length == 0) return Failed(error, false);
-            // A buffer too small is told the size it needs, its end included.
-            const bool fitted = length < reached.size();
-            reached.resize(length);
-            if (fitted) break;
-        }
-        resolved = WithoutLongPathPrefix(reached);
+        std::wstring reached;
+        if (!FinalPath(file.get(), reached)) return Failed(error, false);
+        resolved = ProgramText(WithoutLongPathPrefix(reached));
         return true;
     }
 
   private:
+    // Opened through every reparse point, for no access at all, which leaves
+    // others undisturbed. Null, with the system's error set, on failure.
+    static UniqueFileHandle OpenThroughLinks(const std::string& path) {
+        const std::optional<std::wstring> wide = SystemPath(path);
+        if (!wide) return UniqueFileHandle();
+        return UniqueFileHandle(
+            ::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    }
+
+    static bool Move(const std::string& from, const std::string& to, DWORD flags,
+                     SystemError& error) {
+        const std::optional<std::wstring> wideFrom = SystemPath(from);
+        const std::optional<std::wstring> wideTo = wideFrom ? SystemPath(to) : std::nullopt;
+        return wideTo && ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), flags)
+                   ? true
+                   : Failed(error, false);
+    }
+
     // Flushes the file that `path` names, through a handle of that name. The
     // flush needs write access, which a page that may be cleaned gives.
-    static bool FlushThrough(const std::string& path, SystemError& error) {
-        const UniqueFileHandle file(::CreateFileA(
+    static bool FlushThrough(const std::wstring& path, SystemError& error) {
+        const UniqueFileHandle file(::CreateFileW(
             path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
             nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         return file && ::FlushFileBuffers(file.get()) ? true : Failed(error, false);

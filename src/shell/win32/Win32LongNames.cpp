@@ -2,27 +2,28 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <optional>
 
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/Win32SystemErrors.h"
 
 namespace tagclean {
 namespace {
 
-// Calls `convert` with a buffer that grows until the answer fits.
+// Calls `convert` on the wide form of `name` with a buffer that grows until
+// the answer fits. On failure returns false with the system's last error set.
 template <class Convert>
-bool Converted(const std::string& name, std::string& result, SystemError& error, Convert convert) {
-    std::vector<char> buffer(MAX_PATH);
+bool Converted(const std::string& name, std::wstring& result, Convert convert) {
+    const std::optional<std::wstring> wide = SystemPath(name);
+    if (!wide) return false;
+    std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
-            convert(name.c_str(), static_cast<DWORD>(buffer.size()), buffer.data());
-        if (length == 0) {
-            Win32SystemErrors errors;
-            error = LastSystemError(errors);
-            return false;
-        }
+            convert(wide->c_str(), static_cast<DWORD>(buffer.size()), buffer.data());
+        if (length == 0) return false;
         if (length < buffer.size()) {
-            result.assign(buffer.data(), length);
+            buffer.resize(length);
+            result = std::move(buffer);
             return true;
         }
         buffer.resize(length);
@@ -33,15 +34,23 @@ bool Converted(const std::string& name, std::string& result, SystemError& error,
 
 bool Win32LongNames::FullLongName(const std::string& name, std::string& longName,
                                   SystemError& error) {
-    std::string full;
-    if (!Converted(name, full, error, [](const char* in, DWORD size, char* out) {
-            return ::GetFullPathNameA(in, size, out, nullptr);
+    std::wstring full;
+    std::wstring converted;
+    // The full path is given again through SystemPath: a relative name may
+    // be short and its full path too long for the usual form.
+    if (!Converted(name, full,
+                   [](const wchar_t* in, DWORD size, wchar_t* out) {
+                       return ::GetFullPathNameW(in, size, out, nullptr);
+                   }) ||
+        !Converted(ProgramText(full), converted, [](const wchar_t* in, DWORD size, wchar_t* out) {
+            return ::GetLongPathNameW(in, out, size);
         })) {
+        Win32SystemErrors errors;
+        error = LastSystemError(errors);
         return false;
     }
-    return Converted(full, longName, error, [](const char* in, DWORD size, char* out) {
-        return ::GetLongPathNameA(in, out, size);
-    });
+    longName = ProgramText(WithoutLongPathPrefix(converted));
+    return true;
 }
 
 }  // namespace tagclean

@@ -4,7 +4,7 @@
 
 namespace tagclean {
 
-// GetFullPathNameA, then GetLongPathNameA: the same answers as the shell's
+// GetFullPathNameW, then GetLongPathNameW (any name, any length): the same answers as the shell's
 // parse of a name into its path, and a relative name becomes absolute.
 class Win32LongNames final : public LongNames {
   public:
