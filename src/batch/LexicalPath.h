@@ -5,12 +5,6 @@
 
 namespace tagclean {
 
-// `path` with "." and empty steps dropped and each ".." taking the step before
-// it away, "/" between steps ("\" counts as one too). The file system is not
-// asked: a symbolic link is a step like any other. A root ("/", "//", "C:/")
-// stays, and a ".." above it goes.
-std::string NormaliseLexically(std::string_view path);
-
 // Where a value written in the page `page` leads: a relative path is taken
 // from the page's folder, then normalised lexically. A URL with a scheme
 // ("http://...", "mailto:...") is kept as it is written.

@@ -82,8 +82,8 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
         if (!reportFile) return TellUsageError(streams.err, reason);
     }
     for (const UnreadableFolder& folder : walk.unreadable) {
-        std::fprintf(streams.err, "%s: %s\n", folder.path.c_str(),
-                     FailureMessage(folder.error).c_str());
+        std::fprintf(streams.err, "%.*s%s: %s\n", static_cast<int>(kCliPrefix.size()),
+                     kCliPrefix.data(), folder.path.c_str(), FailureMessage(folder.error).c_str());
     }
     const bool allListed = walk.unreadable.empty();
     // A diff's lines end as the run would end them, which patch must get unchanged.

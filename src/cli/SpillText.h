@@ -8,15 +8,15 @@
 
 namespace tagclean {
 
-// A text that is written once from front to back and read once, of any
-// length, in bounded memory: past a few tens of kilobytes it moves on into a
-// nameless temporary file, which goes with it. Where no temporary file can
-// be made, it stays in memory.
 // Where every SpillText makes its nameless temporary file: std::tmpfile,
 // unless a test hands in a maker of files that fail.
 using SpillFileMaker = std::FILE* (*)();
 void SetSpillFileMaker(SpillFileMaker maker);
 
+// A text that is written once from front to back and read once, of any
+// length, in bounded memory: past a few tens of kilobytes it moves on into a
+// nameless temporary file, which goes with it. Where no temporary file can
+// be made, it stays in memory.
 class SpillText {
   public:
     SpillText();

@@ -14,9 +14,10 @@ struct TagScanState {
     std::int64_t OpenElements = 0;
 };
 
-// The state that the main window, the cleaning run and the rewriter share. It
-// lives as long as the process; the window writes the flags, the run loads the
-// active tags and resets the scan state.
+// The state that the main window, the cleaning run and the rewriter share: the
+// window's lives as long as the window, and a batch gives each page a copy of
+// its own. The window writes the flags, the run loads the active tags and
+// resets the scan state.
 struct EngineState {
     std::string ActiveTag1;
     std::string ActiveTag2;

@@ -77,7 +77,9 @@ struct FileIdentity {
 extern const char kFolderSeparator;
 
 // The thin file layer: each call is one system call or very nearly, and
-// decides nothing. Paths are byte strings in the process's ANSI code page
+// decides nothing beyond what its comment says (CreateNew, say, gives the new
+// file the owner of the file it is to replace, and deletes it again when it
+// cannot). Paths are byte strings in the process's ANSI code page
 // (UTF-8 wherever the programs' manifests are honoured), of any length.
 class FileSystem {
   public:

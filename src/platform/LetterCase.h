@@ -22,10 +22,4 @@ std::string UpperCase(std::string_view text);
 // own storage, without the system's mapping.
 void LowerCaseInto(std::string_view text, std::string& out);
 
-// Whether two texts are the same without regard to letter case: both are
-// compared in lower case.
-inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return LowerCase(a) == LowerCase(b);
-}
-
 }  // namespace tagclean

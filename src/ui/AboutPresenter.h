@@ -30,7 +30,6 @@ class AboutPresenter {
     std::int32_t Interval() const { return interval_; }
     void SetInterval(std::int32_t milliseconds);
     bool Modeless() const { return modeless_; }
-    void SetModeless(bool modeless) { modeless_ = modeless; }
     // True from the load until a close request.
     bool Loaded() const { return loaded_; }
 

@@ -130,12 +130,12 @@ TEST(BatchConsole, WhatWasWrittenBeforeAReportArrivesFirst) {
     const auto out = KeptStream(log);
     const auto err = KeptStream(log);
     BatchConsole console(out.get(), err.get(), nullptr, 1, 10);
-    std::fputs("/site/locked: Error 13: Permission denied\n", err.get());
+    std::fputs("tagclean-cli: /site/locked: Error 13: Permission denied\n", err.get());
     FileReport report;
     report.Add(FileReport::Stream::Out, "a.htm: 2 lines changed\n");
     console.Tell(report);
     EXPECT_EQ(testing::ReadBytes(log),
-              "/site/locked: Error 13: Permission denied\na.htm: 2 lines changed\n");
+              "tagclean-cli: /site/locked: Error 13: Permission denied\na.htm: 2 lines changed\n");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(CleanBatch, AFolderThatCannotBeListedIsToldAndTheRestIsCleaned) {
     UnlistableFolder files(site.Root() + "/sub");
     const Batch batch = RunBatchOf({"-r", "-j", "1", site.Root()}, files);
     EXPECT_EQ(batch.status, 1);
-    EXPECT_EQ(batch.err, site.Root() + "/sub: Error 13: Permission denied\n");
+    EXPECT_EQ(batch.err, "tagclean-cli: " + site.Root() + "/sub: Error 13: Permission denied\n");
     std::vector<std::string> outsideSub;
     for (const std::string& page : site.Pages()) {
         if (!page.starts_with(site.Root() + "/sub/")) outsideSub.push_back(page);

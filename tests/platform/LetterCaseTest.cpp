@@ -25,7 +25,7 @@ TEST_P(LetterCaseTable, ChangesEveryLetterAndBreaksNoName) {
     const NameRow& row = GetParam();
     EXPECT_EQ(LowerCase(row.text), row.lower);
     EXPECT_EQ(UpperCase(row.text), row.upper);
-    EXPECT_TRUE(SameIgnoringCase(row.lower, row.upper));
+    EXPECT_EQ(LowerCase(row.upper), row.lower);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,10 +62,10 @@ TEST(LowerCaseInto, ReplacesWhatTheBufferHeld) {
     EXPECT_EQ(out, "");
 }
 
-TEST(SameIgnoringCase, TellsOtherNamesApart) {
-    EXPECT_TRUE(SameIgnoringCase("\xC3\x84.htm", "\xC3\xA4.HTM"));
-    EXPECT_FALSE(SameIgnoringCase("\xC3\x84.htm", "a.htm"));
-    EXPECT_FALSE(SameIgnoringCase("a.htm", "a.html"));
+TEST(LowerCase, TellsOtherNamesApart) {
+    EXPECT_EQ(LowerCase("\xC3\x84.htm"), LowerCase("\xC3\xA4.HTM"));
+    EXPECT_NE(LowerCase("\xC3\x84.htm"), LowerCase("a.htm"));
+    EXPECT_NE(LowerCase("a.htm"), LowerCase("a.html"));
 }
 
 }  // namespace
