@@ -34,13 +34,13 @@ std::string ClashesOnScreen(const std::vector<NameClash>& clashes,
                             const std::vector<WalkedFile>& batch, const std::string& reportFile) {
     if (clashes.empty()) return "";
     std::string out;
-    for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
+    for (std::size_t i = 0; i < clashes.size() && i < kClashesOnStandardError; ++i) {
         AppendClash(clashes[i], batch, out);
     }
     out += std::string(kCliPrefix) + std::to_string(clashes.size()) +
            (clashes.size() == 1 ? " name clashes" : " names clash");
-    if (clashes.size() > kClashesShown) {
-        out += ", the first " + std::to_string(kClashesShown) + " shown";
+    if (clashes.size() > kClashesOnStandardError) {
+        out += ", the first " + std::to_string(kClashesOnStandardError) + " shown";
     }
     out += reportFile.empty() ? "; --clash-report FILE lists every path and place\n"
                               : "; every path is listed in " + reportFile + "\n";

@@ -12,9 +12,9 @@
 namespace tagclean {
 
 // How many clashes standard error shows; the rest are counted.
-inline constexpr std::size_t kClashesShown = 20;
+inline constexpr std::size_t kClashesOnStandardError = 20;
 
-// The report of `clashes` for standard error: the first kClashesShown, each
+// The report of `clashes` for standard error: the first kClashesOnStandardError, each
 // path with its first page and line and how many more places name it, then
 // one line that counts them all and says where the whole list is: in
 // `reportFile`, or with --clash-report when it is empty. Empty when there is
