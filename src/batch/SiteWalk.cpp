@@ -63,7 +63,10 @@ class Walker {
 // system far longer than it works. Their folders, each resolved once, are
 // found on this thread first.
 void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
-    if (!files.LinksMayPassForFiles()) return;
+    if (!files.LinksMayPassForFiles() ||
+        std::ranges::none_of(pages, [](const WalkedFile& page) { return page.listed; })) {
+        return;
+    }
     PageFinder finder(files);
     std::vector<std::string> places(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
