@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <new>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "batch/FolderTable.h"
 #include "batch/HashSlots.h"
@@ -20,22 +20,6 @@
 namespace tagclean {
 namespace {
 
-// Sorts the paths of one bare name into the files they lead to.
-std::vector<std::vector<NamedPath>> ByFile(std::vector<NamedPath> paths,
-                                           const IdentityOf& identityOf) {
-    std::vector<std::vector<NamedPath>> files;
-    std::map<FileIdentity, std::size_t> fileOfIdentity;
-    for (NamedPath& path : paths) {
-        std::size_t file = files.size();
-        if (const std::optional<FileIdentity> identity = identityOf(path.path)) {
-            file = fileOfIdentity.emplace(*identity, file).first->second;
-        }
-        if (file == files.size()) files.emplace_back();
-        files[file].push_back(std::move(path));
-    }
-    return files;
-}
-
 // Where the values of a folder lead, each folder resolved once: a site names
 // thousands of pictures in a few folders, and a name that clashes is written
 // in most of them.
@@ -43,14 +27,15 @@ class ResolvedFolders {
   public:
     explicit ResolvedFolders(const FolderTable& folders) : folders_(folders) {}
 
-    // What ResolveFromPage makes of the folder's page folder and the value
-    // written as the folder and `bareName`.
-    std::string PathOf(std::uint32_t folder, std::string_view bareName) {
+    // Appends to `out` what ResolveFromPage makes of the folder's page folder
+    // and the value written as the folder and `bareName`.
+    void AppendPathOf(std::uint32_t folder, std::string_view bareName, std::string& out) {
         // A name that is a step of its own ("." or "..") or none moves the
         // path; any other is the last step, after its folder's.
         if (bareName.empty() || bareName == "." || bareName == "..") {
-            return ResolveFromPage(folders_.PageFolderOf(folder),
+            out += ResolveFromPage(folders_.PageFolderOf(folder),
                                    std::string(folders_.WrittenOf(folder)).append(bareName));
+            return;
         }
         auto [known, added] = prefixes_.try_emplace(folder);
         if (added) {
@@ -59,7 +44,7 @@ class ResolvedFolders {
                                             std::string(folders_.WrittenOf(folder)).append("x"));
             known->second.pop_back();
         }
-        return std::string(known->second).append(bareName);
+        out.append(known->second).append(bareName);
     }
 
   private:
@@ -102,6 +87,181 @@ class WideNumbers {
 
   private:
     std::unordered_map<EntryRef, std::uint64_t> wide_;
+};
+
+// A path of a clash as it was found: the entry that shows its bare name and
+// folder (of the values written that lead to it, the one named first), and
+// its first place and number of places over them all.
+struct FoundPath {
+    EntryRef entry;
+    std::uint32_t firstPage;
+    std::uint64_t firstLine;
+    std::uint64_t places;
+};
+
+struct FoundClash {
+    std::string lowerName;  // that the clashes are told by
+    std::size_t filesBegin;
+    std::size_t filesEnd;  // in ClashTable::fileStarts
+};
+
+// The clashes found, each file's paths in one array for them all: a site
+// whose every name clashes has hundreds of thousands of paths, and none is
+// allocated on its own.
+struct ClashTable {
+    std::vector<FoundPath> paths;  // by clash, by file, by path
+    // Where each file's paths begin, and last where the last file's end.
+    std::vector<std::size_t> fileStarts;
+    std::vector<FoundClash> clashes;
+};
+
+// Finds the clashes among entries whose names share one hash, a group at a
+// time, in buffers that each group reuses: what it compares of a candidate
+// (its name in lower case and its path) is written into one text, not kept
+// in strings of its own.
+class ClashFinder {
+  public:
+    ClashFinder(ResolvedFolders& resolved, const IdentityOf& identityOf, ClashTable& table)
+        : resolved_(resolved), identityOf_(identityOf), table_(table) {}
+
+    // One more entry of the group.
+    void Add(EntryRef ref, std::string_view bareName, std::uint32_t folder, ClashPlace first,
+             std::uint64_t places) {
+        Candidate& candidate = candidates_.emplace_back(Candidate{ref, first, places, 0, 0, 0, 0});
+        candidate.lowerAt = text_.size();
+        if (AsciiPrefixLength(bareName) == bareName.size()) {
+            AppendAsciiLower(bareName, text_);
+        } else {
+            LowerCaseInto(bareName, folded_);
+            text_ += folded_;
+        }
+        candidate.pathAt = text_.size();
+        candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
+        resolved_.AppendPathOf(folder, bareName, text_);
+        candidate.pathSize = text_.size() - candidate.pathAt;
+    }
+
+    // Puts the group's clashes into the table and begins the next group.
+    void EndGroup() {
+        order_.resize(candidates_.size());
+        for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        // A site's name may come from hundreds of paths, so places are
+        // sorted, not the candidates themselves.
+        std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const std::string_view left = LowerName(a);
+            const std::string_view right = LowerName(b);
+            return left != right ? left < right : Path(a) < Path(b);
+        });
+        for (auto name = order_.begin(); name != order_.end();) {
+            const auto nameEnd = std::find_if(name, order_.end(), [&](std::uint32_t other) {
+                return LowerName(other) != LowerName(*name);
+            });
+            MergeSamePaths(name, nameEnd);
+            // A name that comes from a single path names one file: nothing to ask.
+            if (merged_.size() >= 2) TellFiles(LowerName(*name));
+            name = nameEnd;
+        }
+        candidates_.clear();
+        text_.clear();
+    }
+
+  private:
+    struct Candidate {
+        EntryRef ref;
+        ClashPlace first;
+        std::uint64_t places;
+        std::size_t lowerAt, lowerSize, pathAt, pathSize;  // in text_
+    };
+    // One path of a name: the candidate that shows it, and its places over
+    // every value written that leads to it.
+    struct MergedPath {
+        std::uint32_t candidate;
+        ClashPlace first;
+        std::uint64_t places;
+    };
+
+    std::string_view LowerName(std::uint32_t candidate) const {
+        const Candidate& c = candidates_[candidate];
+        return std::string_view(text_).substr(c.lowerAt, c.lowerSize);
+    }
+    std::string_view Path(std::uint32_t candidate) const {
+        const Candidate& c = candidates_[candidate];
+        return std::string_view(text_).substr(c.pathAt, c.pathSize);
+    }
+
+    // Values written differently that lead to one path are one path.
+    void MergeSamePaths(std::vector<std::uint32_t>::const_iterator from,
+                        std::vector<std::uint32_t>::const_iterator to) {
+        merged_.clear();
+        for (auto it = from; it != to; ++it) {
+            const Candidate& candidate = candidates_[*it];
+            if (merged_.empty() || Path(merged_.back().candidate) != Path(*it)) {
+                merged_.push_back({*it, candidate.first, candidate.places});
+                continue;
+            }
+            MergedPath& same = merged_.back();
+            if (candidate.first < same.first) {
+                same.candidate = *it;
+                same.first = candidate.first;
+            }
+            same.places += candidate.places;
+        }
+    }
+
+    // Sorts the name's paths into the files they lead to, each file led by
+    // its first path; tells the name when there are two files or more.
+    void TellFiles(std::string_view lowerName) {
+        leaderOf_.resize(merged_.size());
+        identities_.clear();
+        for (std::uint32_t i = 0; i < merged_.size(); ++i) {
+            leaderOf_[i] = i;
+            pathText_.assign(Path(merged_[i].candidate));
+            if (const std::optional<FileIdentity> identity = identityOf_(pathText_)) {
+                identities_.emplace_back(*identity, i);
+            }
+        }
+        std::sort(identities_.begin(), identities_.end());
+        for (std::size_t i = 1; i < identities_.size(); ++i) {
+            if (identities_[i].first == identities_[i - 1].first) {
+                leaderOf_[identities_[i].second] = leaderOf_[identities_[i - 1].second];
+            }
+        }
+        std::size_t files = 0;
+        for (std::uint32_t i = 0; i < merged_.size(); ++i) files += leaderOf_[i] == i ? 1u : 0u;
+        if (files < 2) return;
+
+        // Files in the order of their first paths, each file's paths in theirs.
+        byFile_.resize(merged_.size());
+        for (std::uint32_t i = 0; i < byFile_.size(); ++i) byFile_[i] = i;
+        std::sort(byFile_.begin(), byFile_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return leaderOf_[a] != leaderOf_[b] ? leaderOf_[a] < leaderOf_[b] : a < b;
+        });
+        FoundClash clash{std::string(lowerName), table_.fileStarts.size(), 0};
+        for (std::size_t k = 0; k < byFile_.size(); ++k) {
+            const MergedPath& path = merged_[byFile_[k]];
+            if (k == 0 || leaderOf_[byFile_[k]] != leaderOf_[byFile_[k - 1]]) {
+                table_.fileStarts.push_back(table_.paths.size());
+            }
+            table_.paths.push_back({candidates_[path.candidate].ref,
+                                    static_cast<std::uint32_t>(path.first.page), path.first.line,
+                                    path.places});
+        }
+        clash.filesEnd = table_.fileStarts.size();
+        table_.clashes.push_back(std::move(clash));
+    }
+
+    ResolvedFolders& resolved_;
+    const IdentityOf& identityOf_;
+    ClashTable& table_;
+    std::vector<Candidate> candidates_;
+    std::string text_;                     // the candidates' names in lower case and their paths
+    std::string folded_;                   // a name that is not plain ASCII, in lower case
+    std::vector<std::uint32_t> order_;     // of the candidates, by name and path
+    std::vector<MergedPath> merged_;       // of one name, by path
+    std::vector<std::uint32_t> leaderOf_;  // the first path of each merged path's file
+    std::vector<std::pair<FileIdentity, std::uint32_t>> identities_;
+    std::vector<std::uint32_t> byFile_;
+    std::string pathText_;  // the path asked about, as identityOf takes it
 };
 
 }  // namespace
@@ -266,7 +426,19 @@ void ClashIndex::Merge(ClashIndex&& other) {
     other.storage_ = std::make_unique<Storage>(theirs.key);
 }
 
-std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && {
+struct NameClashes::Found {
+    explicit Found(std::unique_ptr<ClashIndex::Storage> entries)
+        : storage(std::move(entries)), resolved(storage->folders) {}
+
+    std::unique_ptr<ClashIndex::Storage> storage;
+    // Filled as the clashes are found; their paths are told from it again.
+    mutable ResolvedFolders resolved;
+    ClashTable table;
+};
+
+NameClashes ClashIndex::FindClashes(const IdentityOf& identityOf) && {
+    // How many entries ahead of the one read the next is fetched from memory.
+    constexpr std::ptrdiff_t kReadAhead = 8;
     // Entries whose bare names may be one, found by the hash of the name in
     // lower case: only they are resolved and compared, one such group at a
     // time. The look-ups are over, so the slots make room for the sort.
@@ -285,82 +457,66 @@ std::vector<NameClash> ClashIndex::FindClashes(const IdentityOf& identityOf) && 
     const std::span<const std::uint64_t> byName =
         std::move(storage.slots).SortedBy(eachEntry, nameHash);
 
-    ResolvedFolders resolved(storage.folders);
-    std::vector<std::pair<std::string, NameClash>> clashes;
-    struct Candidate {
-        std::string lowerName;
-        NamedPath path;
-    };
-    std::vector<Candidate> candidates;
-    // The candidates by name and path: a site's name may come from hundreds
-    // of paths, so places are sorted, not the candidates themselves.
-    std::vector<std::uint32_t> order;
+    // The entries go to the clashes, which show their names and paths.
+    auto fresh = std::make_unique<Storage>(storage.key);
+    auto found = std::make_unique<NameClashes::Found>(std::exchange(storage_, std::move(fresh)));
+    ClashFinder finder(found->resolved, identityOf, found->table);
     for (auto from = byName.begin(); from != byName.end();) {
         const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
             return HashSlots::HashOf(other) != HashSlots::HashOf(*from);
         });
         // A name whose hash no other has, nearly every one, is no clash.
-        if (to - from < 2) {
-            from = to;
-            continue;
-        }
-        candidates.clear();
-        for (auto it = from; it != to; ++it) {
-            const EntryRef ref = HashSlots::RefOf(*it);
-            const Entry& entry = storage.At(ref);
-            const std::string_view bareName = entry.Name();
-            Candidate& candidate = candidates.emplace_back(
-                Candidate{{},
-                          {std::string(bareName), resolved.PathOf(entry.folder, bareName),
-                           storage.First(ref, entry), storage.Places(ref, entry)}});
-            LowerCaseInto(bareName, candidate.lowerName);
+        if (to - from >= 2) {
+            for (auto it = from; it != to; ++it) {
+                // The entries lie in the order they were added, not by name:
+                // each is asked for well before it is read.
+                if (to - it > kReadAhead)
+                    __builtin_prefetch(storage.BytesAt(HashSlots::RefOf(it[kReadAhead])));
+                const EntryRef ref = HashSlots::RefOf(*it);
+                const Entry& entry = storage.At(ref);
+                finder.Add(ref, entry.Name(), entry.folder, storage.First(ref, entry),
+                           storage.Places(ref, entry));
+            }
+            finder.EndGroup();
         }
         from = to;
-        order.resize(candidates.size());
-        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const Candidate& left = candidates[a];
-            const Candidate& right = candidates[b];
-            return left.lowerName != right.lowerName ? left.lowerName < right.lowerName
-                                                     : left.path.path < right.path.path;
-        });
-        for (auto name = order.begin(); name != order.end();) {
-            const std::string& lowerName = candidates[*name].lowerName;
-            const auto nameEnd = std::find_if(name, order.end(), [&](std::uint32_t other) {
-                return candidates[other].lowerName != lowerName;
-            });
-            // Values written differently that lead to one path are one path.
-            std::vector<NamedPath> paths;
-            for (auto it = name; it != nameEnd; ++it) {
-                NamedPath& path = candidates[*it].path;
-                if (paths.empty() || paths.back().path != path.path) {
-                    paths.push_back(std::move(path));
-                    continue;
-                }
-                NamedPath& same = paths.back();
-                if (path.first < same.first) same.bareName = std::move(path.bareName);
-                same.first = std::min(same.first, path.first);
-                same.places += path.places;
-            }
-            // A name that comes from a single path names one file: nothing to ask.
-            if (paths.size() >= 2) {
-                auto files = ByFile(std::move(paths), identityOf);
-                if (files.size() >= 2) {
-                    clashes.emplace_back(std::move(candidates[*name].lowerName),
-                                         NameClash{std::move(files)});
-                }
-            }
-            name = nameEnd;
+    }
+    storage.slots = HashSlots();
+    ClashTable& table = found->table;
+    table.fileStarts.push_back(table.paths.size());
+    // By name, as the reports tell them.
+    std::sort(table.clashes.begin(), table.clashes.end(),
+              [](const FoundClash& a, const FoundClash& b) { return a.lowerName < b.lowerName; });
+    return NameClashes(std::move(found));
+}
+
+NameClashes::NameClashes() = default;
+NameClashes::NameClashes(std::unique_ptr<Found> found) : found_(std::move(found)) {}
+NameClashes::~NameClashes() = default;
+NameClashes::NameClashes(NameClashes&&) noexcept = default;
+NameClashes& NameClashes::operator=(NameClashes&&) noexcept = default;
+
+std::size_t NameClashes::size() const { return found_ ? found_->table.clashes.size() : 0; }
+
+NameClash NameClashes::operator[](std::size_t index) const {
+    const ClashTable& table = found_->table;
+    const FoundClash& found = table.clashes[index];
+    NameClash clash;
+    clash.files.reserve(found.filesEnd - found.filesBegin);
+    for (std::size_t file = found.filesBegin; file < found.filesEnd; ++file) {
+        std::vector<NamedPath>& paths = clash.files.emplace_back();
+        paths.reserve(table.fileStarts[file + 1] - table.fileStarts[file]);
+        for (std::size_t at = table.fileStarts[file]; at < table.fileStarts[file + 1]; ++at) {
+            const FoundPath& path = table.paths[at];
+            const ClashIndex::Entry& entry = found_->storage->At(path.entry);
+            NamedPath& named = paths.emplace_back();
+            named.bareName = entry.Name();
+            found_->resolved.AppendPathOf(entry.folder, entry.Name(), named.path);
+            named.first = {path.firstPage, path.firstLine};
+            named.places = path.places;
         }
     }
-    // By name, as the report tells them.
-    std::sort(clashes.begin(), clashes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    storage_ = std::make_unique<Storage>(storage.key);
-    std::vector<NameClash> sorted;
-    sorted.reserve(clashes.size());
-    for (auto& [name, clash] : clashes) sorted.push_back(std::move(clash));
-    return sorted;
+    return clash;
 }
 
 }  // namespace tagclean

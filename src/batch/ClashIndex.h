@@ -44,6 +44,50 @@ struct NameClash {
 // folder); none for a path that leads to no file.
 using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)>;
 
+// The name clashes that an index found, sorted by name. A clash is put
+// together as text when it is asked for, from what the index kept: a site
+// whose every name clashes is not held as hundreds of thousands of paths at
+// once, and a front end that names the first few and counts the rest pays
+// for those few alone.
+class NameClashes {
+  public:
+    NameClashes();
+    ~NameClashes();
+    NameClashes(NameClashes&&) noexcept;
+    NameClashes& operator=(NameClashes&&) noexcept;
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    // The clash at `index`, below size(), with the texts of its paths.
+    NameClash operator[](std::size_t index) const;
+
+    // Each clash in turn, put together as it is reached.
+    class Iterator {
+      public:
+        NameClash operator*() const { return (*clashes_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+      private:
+        friend class NameClashes;
+        Iterator(const NameClashes& clashes, std::size_t index)
+            : clashes_(&clashes), index_(index) {}
+        const NameClashes* clashes_;
+        std::size_t index_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+
+  private:
+    friend class ClashIndex;
+    struct Found;
+    explicit NameClashes(std::unique_ptr<Found> found);
+    std::unique_ptr<Found> found_;
+};
+
 // What a batch remembers of the values it strips, to find two different
 // files that would be left with one bare name: one entry per distinct value
 // and folder of the pages that write it, with its first place and its number
@@ -87,10 +131,12 @@ class ClashIndex {
     // way; two paths are one file when `identityOf` gives both one identity,
     // asked once per path and only for names that come from more than one.
     // The index is used up, and left empty: its table is sorted in place, so
-    // that finding the clashes takes no memory the size of the index.
-    std::vector<NameClash> FindClashes(const IdentityOf& identityOf) &&;
+    // that finding the clashes takes no memory the size of the index, and its
+    // entries go to the clashes, which tell their paths from them.
+    NameClashes FindClashes(const IdentityOf& identityOf) &&;
 
   private:
+    friend class NameClashes;
     struct Entry;
     struct Storage;
     std::unique_ptr<Storage> storage_;

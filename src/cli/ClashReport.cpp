@@ -30,8 +30,8 @@ void AppendClash(const NameClash& clash, const std::vector<WalkedFile>& batch, s
 
 }  // namespace
 
-std::string ClashesOnScreen(const std::vector<NameClash>& clashes,
-                            const std::vector<WalkedFile>& batch, const std::string& reportFile) {
+std::string ClashesOnScreen(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
+                            const std::string& reportFile) {
     if (clashes.empty()) return "";
     std::string out;
     for (std::size_t i = 0; i < clashes.size() && i < kClashesOnStandardError; ++i) {
@@ -97,8 +97,8 @@ ClashReportFile::~ClashReportFile() {
     files_.Delete(temporary_, ignored);
 }
 
-bool ClashReportFile::Commit(const std::vector<NameClash>& clashes,
-                             const std::vector<WalkedFile>& batch, SystemError& error) {
+bool ClashReportFile::Commit(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
+                             SystemError& error) {
     BufferedWriter writer(*output_);
     for (const NameClash& clash : clashes) {
         // Clash by clash: the list of a large site runs to many megabytes.

@@ -19,8 +19,8 @@ inline constexpr std::size_t kClashesOnStandardError = 20;
 // one line that counts them all and says where the whole list is: in
 // `reportFile`, or with --clash-report when it is empty. Empty when there is
 // no clash.
-std::string ClashesOnScreen(const std::vector<NameClash>& clashes,
-                            const std::vector<WalkedFile>& batch, const std::string& reportFile);
+std::string ClashesOnScreen(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
+                            const std::string& reportFile);
 
 // Every path of a clash, one tab-separated line each: bare name, path, first
 // page, first line, number of places.
@@ -42,7 +42,7 @@ class ClashReportFile {
     // Writes the lines of every clash, puts them on the disk and in the
     // report's place. On failure the report's path is as it was and `error`
     // says why.
-    bool Commit(const std::vector<NameClash>& clashes, const std::vector<WalkedFile>& batch,
+    bool Commit(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
                 SystemError& error);
 
   private:

@@ -50,7 +50,7 @@ ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOp
 bool TellClashes(ClashIndex&& index, const SiteWalk& walk, ClashReportFile* reportFile,
                  const CliOptions& options, FileSystem& files, const CliStreams& streams,
                  bool& reportWritten) {
-    const std::vector<NameClash> clashes = std::move(index).FindClashes(IdentityLookup(files));
+    const NameClashes clashes = std::move(index).FindClashes(IdentityLookup(files));
     std::fputs(ClashesOnScreen(clashes, walk.files, options.clashReport).c_str(), streams.err);
     if (reportFile) {
         SystemError error;

@@ -66,6 +66,16 @@ std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& f
     return CommonFolder(folders);
 }
 
+// What the question names of the clashes: only the first few are put together.
+ShownClashes ClashesToShow(const NameClashes& clashes) {
+    ShownClashes shown;
+    shown.count = clashes.size();
+    for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
+        shown.first.push_back(clashes[i]);
+    }
+    return shown;
+}
+
 // After a pass: whether the window was closed while it ran; the program is
 // then ended.
 bool EndedAfter(const FolderBatchHost& host, ShellServices& shell) {
@@ -92,9 +102,9 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     if (look.failure) return FailureMessage(*look.failure);
     // Stopped before the question: the user wants nothing done.
     if (look.stopped) return std::nullopt;
-    const std::string question =
-        FolderQuestionText(name, shownFrom, walk.files.size(), TotalBytes(walk.files),
-                           std::move(look.clashes).FindClashes(IdentityLookup(files)));
+    const std::string question = FolderQuestionText(
+        name, shownFrom, walk.files.size(), TotalBytes(walk.files),
+        ClashesToShow(std::move(look.clashes).FindClashes(IdentityLookup(files))));
     if (messages.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
                              values.AppTitle) != MessageAnswer::Yes) {
         return std::nullopt;

@@ -37,12 +37,12 @@ std::string ClashLine(const NameClash& clash, std::string_view folder) {
     return line + MoreThanShown(" ", clash.files.size(), kClashFilesShown);
 }
 
-std::string ClashLines(const std::vector<NameClash>& clashes, std::string_view folder) {
-    std::string text = "\r\r" + ClashCount(clashes.size()) + ":";
-    for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
-        text.append("\r").append(ClashLine(clashes[i], folder));
+std::string ClashLines(const ShownClashes& clashes, std::string_view folder) {
+    std::string text = "\r\r" + ClashCount(clashes.count) + ":";
+    for (std::size_t i = 0; i < clashes.first.size() && i < kClashesShown; ++i) {
+        text.append("\r").append(ClashLine(clashes.first[i], folder));
     }
-    return text + MoreThanShown("\r", clashes.size(), kClashesShown) + kWholeClashList;
+    return text + MoreThanShown("\r", clashes.count, kClashesShown) + kWholeClashList;
 }
 
 std::string FailureLines(const FolderSummary& summary) {
@@ -78,10 +78,10 @@ std::string NoPagesText(std::string_view name) {
 }
 
 std::string FolderQuestionText(std::string_view name, std::string_view folder, std::size_t pages,
-                               std::uint64_t bytes, const std::vector<NameClash>& clashes) {
+                               std::uint64_t bytes, const ShownClashes& clashes) {
     std::string text = "Parse the pages of folder:\r" + std::string(name) + "\r\r" +
                        Counted(pages, "page", "pages") + ", " + SizeText(bytes) + ".";
-    if (!clashes.empty()) text += ClashLines(clashes, folder);
+    if (clashes.count > 0) text += ClashLines(clashes, folder);
     return text + "\r\rDo you want to parse them?";
 }
 

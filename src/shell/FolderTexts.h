@@ -41,10 +41,17 @@ std::string SizeText(std::uint64_t bytes);
 
 std::string NoPagesText(std::string_view name);
 
+// The clashes that a question names: at least the first kClashesShown of
+// them, put together, and how many there are in all.
+struct ShownClashes {
+    std::vector<NameClash> first;
+    std::size_t count = 0;
+};
+
 // The question before a folder's pages are cleaned. Each clash names its
 // first files' paths from `folder` (as CommonFolder gives it).
 std::string FolderQuestionText(std::string_view name, std::string_view folder, std::size_t pages,
-                               std::uint64_t bytes, const std::vector<NameClash>& clashes);
+                               std::uint64_t bytes, const ShownClashes& clashes);
 
 // What became of a folder's pages.
 struct FolderSummary {

@@ -215,7 +215,7 @@ TEST(BatchPass, GathersTheClashesOfEveryWorker) {
     settings.kind = PassKind::Look;
     settings.workers = 3;
     PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
-    const std::vector<NameClash> clashes =
+    const NameClashes clashes =
         std::move(outcome.clashes).FindClashes([](const std::string&) { return std::nullopt; });
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "logo.gif");

@@ -41,7 +41,7 @@ void Record(ClashIndex& index, const std::vector<Stripped>& stripped) {
 std::optional<FileIdentity> NoFile(const std::string&) { return std::nullopt; }
 
 // Each path of each clash: bare name, path, first page, first line, places.
-std::string Table(const std::vector<NameClash>& clashes) {
+std::string Table(const NameClashes& clashes) {
     std::string table;
     for (const NameClash& clash : clashes) {
         for (const auto& file : clash.files) {
@@ -201,6 +201,35 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
                   {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
 }
 
+// A file's paths need not follow one another: each file is told at its
+// first path, with all its paths, and a path that leads to no file is a file
+// of its own.
+TEST(ClashIndex, AFileGathersItsPathsWhereverTheyFallInOrder) {
+    ClashIndex index;
+    Record(index, {{2, "d/x.png", "x.png", 1},
+                   {2, "c/x.png", "x.png", 2},
+                   {2, "b/x.png", "x.png", 3},
+                   {2, "a/x.png", "x.png", 4},
+                   {2, "e/x.png", "x.png", 5}});
+    const auto fileOf = [](const std::string& path) -> std::optional<FileIdentity> {
+        if (path == "site/d/x.png") return std::nullopt;
+        const bool first =
+            path == "site/a/x.png" || path == "site/c/x.png" || path == "site/e/x.png";
+        return FileIdentity{1, first ? 1u : 2u};
+    };
+    const NameClashes clashes = std::move(index).FindClashes(fileOf);
+    ASSERT_EQ(clashes.size(), 1u);
+    std::vector<std::vector<std::string>> files;
+    for (const auto& file : clashes[0].files) {
+        files.emplace_back();
+        for (const NamedPath& path : file) files.back().push_back(path.path);
+    }
+    EXPECT_EQ(
+        files,
+        (std::vector<std::vector<std::string>>{
+            {"site/a/x.png", "site/c/x.png", "site/e/x.png"}, {"site/b/x.png"}, {"site/d/x.png"}}));
+}
+
 // Many more names than the table's first size, each written in two letter
 // cases in one folder: the table grows several times while holding them, and
 // every value keeps its own entry (its places, its first line), whether one
@@ -228,7 +257,7 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
     record(odd, 1, 2);
     merged.Merge(std::move(odd));
     for (ClashIndex* index : {&whole, &merged}) {
-        const std::vector<NameClash> clashes = std::move(*index).FindClashes(NoFile);
+        const NameClashes clashes = std::move(*index).FindClashes(NoFile);
         ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
         for (const NameClash& clash : clashes) {
             ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
@@ -273,7 +302,7 @@ TEST(ClashIndex, FindsEveryClashAmongValuesCraftedForOneSlot) {
         index.Add(sub, "../b/" + lower, lower, {4, n + 1000});
         names.push_back(name);
     }
-    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(NoFile);
     ASSERT_EQ(clashes.size(), names.size());
     std::sort(names.begin(), names.end());
     for (std::size_t n = 0; n < clashes.size(); ++n) {
@@ -295,7 +324,7 @@ TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
                    {3, (folders + "/y.gif").c_str(), "y.gif", 2},
                    {3, (folders + "/y.gif").c_str(), "y.gif", 5},
                    {2, "x/z.gif", "z.gif", 3}});
-    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(NoFile);
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");
@@ -324,7 +353,7 @@ TEST(ClashIndex, KeepsNamesLongerThanItsBlocks) {
     for (const Stripped& s : stripped) Record(s.page % 2 ? odd : merged, {s});
     merged.Merge(std::move(odd));
     for (ClashIndex* index : {&whole, &merged}) {
-        const std::vector<NameClash> clashes = std::move(*index).FindClashes(NoFile);
+        const NameClashes clashes = std::move(*index).FindClashes(NoFile);
         ASSERT_EQ(clashes.size(), 2u);
         EXPECT_EQ(clashes[0].BareName(), "a.gif");
         EXPECT_EQ(clashes[0].files.size(), 3u);
@@ -393,7 +422,7 @@ TEST_P(ClashPathOfValue, IsWhereTheValueLeadsFromItsPage) {
     // The same name from a folder of its own, so that the two clash.
     const std::string other = "elsewhere/deeper/" + std::string(bareName);
     index.Add(folder, other, bareName, {0, 2});
-    const std::vector<NameClash> clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(NoFile);
     std::vector<std::string> paths;
     for (const NameClash& clash : clashes) {
         for (const auto& file : clash.files) paths.push_back(file.front().path);

@@ -20,7 +20,7 @@ const std::vector<WalkedFile> kBatch = {{"site/a.htm"}, {"site/b.htm"}};
 
 // A batch in which `names` names each clash between two folders, the first
 // folder's picture named three times.
-std::vector<NameClash> FindClashesOf(std::size_t names, ClashIndex& index) {
+NameClashes FindClashesOf(std::size_t names, ClashIndex& index) {
     for (std::size_t n = 0; n < names; ++n) {
         const std::string name = "pic" + std::to_string(100 + n) + ".gif";
         for (std::uint64_t line : {4u, 9u, 12u}) {

@@ -57,6 +57,9 @@ TEST(FolderQuestionText, NamesTheFolderItsPagesAndTheirSize) {
         "Parse the pages of folder:\rc:\\site\r\r1 page, 2.0 KB.\r\rDo you want to parse them?");
 }
 
+// Every clash of `clashes` put together, as a question is given its first few.
+ShownClashes Shown(const std::vector<NameClash>& clashes) { return {clashes, clashes.size()}; }
+
 struct QuestionCase {
     const char* name;
     std::vector<NameClash> clashes;
@@ -108,7 +111,7 @@ const QuestionCase kQuestionCases[] = {
 class FolderQuestionTable : public ::testing::TestWithParam<QuestionCase> {};
 
 TEST_P(FolderQuestionTable, ShowsTheFirstClashesAndWhereTheRestAre) {
-    EXPECT_EQ(FolderQuestionText("c:\\site", "C:/site", 12, 100, GetParam().clashes),
+    EXPECT_EQ(FolderQuestionText("c:\\site", "C:/site", 12, 100, Shown(GetParam().clashes)),
               "Parse the pages of folder:\rc:\\site\r\r12 pages, 100 bytes.\r\r" +
                   GetParam().lines + kWholeList + "\r\rDo you want to parse them?");
 }
@@ -163,9 +166,9 @@ class HugeSiteTable : public ::testing::TestWithParam<HugeSite> {};
 
 TEST_P(HugeSiteTable, QuestionFitsABox) {
     const HugeSite& site = GetParam();
-    ExpectFitsABox(FolderQuestionText(FolderName(site.folders), "C:/site",
-                                      std::numeric_limits<std::size_t>::max(),
-                                      std::numeric_limits<std::uint64_t>::max(), site.clashes));
+    ExpectFitsABox(FolderQuestionText(
+        FolderName(site.folders), "C:/site", std::numeric_limits<std::size_t>::max(),
+        std::numeric_limits<std::uint64_t>::max(), Shown(site.clashes)));
 }
 
 TEST_P(HugeSiteTable, SummaryFitsABox) {
