@@ -16,7 +16,8 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
     : files_(files),
       pages_(std::move(pages)),
       sharesTemporaryWith_(pages_.size()),
-      staged_(pages_.size()) {
+      staged_(pages_.size()),
+      swappedAtStage_(pages_.size(), 0) {
     FindSharedTemporaries(temporaryKeys);
     // A flush of a whole volume pays off only over more than one page.
     if (pages_.size() < 2 || !OpenVolumes()) {
@@ -59,7 +60,12 @@ bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
         return false;
     }
     staged_[page] = StageCleaning(pages_[page], context, durable_);
-    return staged_[page].has_value();
+    if (!staged_[page]) return false;
+    if (durable_ == WhenDurable::Deferred) return true;
+    swappedAtStage_[page] = BackUpStaged(*staged_[page], files_, context.messages, durable_) &&
+                            SwapStaged(*staged_[page], files_, context.messages, durable_);
+    staged_[page].reset();
+    return swappedAtStage_[page] != 0;
 }
 
 bool DurableGroup::FlushVolumes(SystemError& error) {
@@ -73,13 +79,9 @@ std::vector<bool> DurableGroup::Commit(
     const std::function<Messages&(std::size_t page)>& messagesOf) {
     std::vector<bool> swapped(pages_.size(), false);
     if (durable_ == WhenDurable::Now) {
-        // Each page on its own: its backup, then at once its swap.
+        // Each page was backed up and swapped as soon as it was staged.
         for (std::size_t page = 0; page < pages_.size(); ++page) {
-            if (!staged_[page]) continue;
-            Messages& messages = messagesOf(page);
-            swapped[page] = BackUpStaged(*staged_[page], files_, messages, durable_) &&
-                            SwapStaged(*staged_[page], files_, messages, durable_);
-            staged_[page].reset();
+            swapped[page] = swappedAtStage_[page] != 0;
         }
         return swapped;
     }

@@ -22,7 +22,9 @@ namespace tagclean {
 // folder puts the new names there. Only then is a page's swap known to
 // survive a crash. A page that fails after its backup was named loses that
 // name again. Two pages of a group never share a temporary file: the later
-// one is refused, untouched.
+// one is refused, untouched. Where each page is made durable on its own, a
+// page's backup and swap follow its stage at once, on the thread that staged
+// it: each waits for its own flushes alone, side by side with the others'.
 class DurableGroup {
   public:
     // Each page is where it lies (PagePath); a page whose `onDisk` is empty
@@ -37,7 +39,9 @@ class DurableGroup {
 
     // Stages page `page` of the group as a cleaning run would, its failures
     // told through `context.messages`; false when it failed or was refused.
-    // Different pages may be staged from different threads at once.
+    // Different pages may be staged from different threads at once. Where
+    // each page is made durable on its own, the page is backed up and
+    // swapped too, and false also when that failed.
     bool Stage(std::size_t page, const CleaningContext& context);
 
     // Makes the first backup of every staged page and puts each page in its
@@ -67,6 +71,9 @@ class DurableGroup {
     std::vector<std::unique_ptr<Volume>> volumes_;
     std::vector<std::optional<std::size_t>> sharesTemporaryWith_;  // by page
     std::vector<std::optional<StagedPage>> staged_;                // by page
+    // By page, where each is made durable on its own: swapped when staged.
+    // Not a vector<bool>: pages staged side by side set their own.
+    std::vector<char> swappedAtStage_;
 };
 
 }  // namespace tagclean

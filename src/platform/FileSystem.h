@@ -112,7 +112,9 @@ class FileSystem {
     virtual bool NormalFileExists(const std::string& path) = 0;
     // True when both names lead to one and the same file (on Windows also
     // through letter case and short names); a symbolic link is not followed.
-    // False when either does not exist. Never fails.
+    // False when either does not exist. Never fails. `second` is looked at
+    // first, and `first` only where `second` is there: callers give second
+    // the name that most often leads nowhere.
     virtual bool SameFile(const std::string& first, const std::string& second) = 0;
     // True when `path` names a folder. Never fails.
     virtual bool FolderExists(const std::string& path) = 0;

@@ -52,6 +52,19 @@ const std::vector<testing::TreePage> kTree = {
 struct Scenario {
     std::string name;
     bool hardLinks;  // without them every backup is a copy
+    // Without it (as on Windows) each page is made durable on its own.
+    bool volumeFlush = true;
+};
+
+// A file layer that cannot flush a whole volume, as Windows' cannot without
+// an administrator: a group then backs up and swaps each page on its own.
+class WithoutVolumeFlush final : public FaultyFileSystem {
+  public:
+    using FaultyFileSystem::FaultyFileSystem;
+    std::unique_ptr<Volume> OpenVolume(const std::string&, SystemError& error) override {
+        error = {50, "The request is not supported."};
+        return nullptr;
+    }
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -95,7 +108,9 @@ class BatchFaults : public ::testing::TestWithParam<Scenario> {
 
     Batch CleanFailingAt(int failAt) {
         std::unique_ptr<FaultyFileSystem> files;
-        if (GetParam().hardLinks) {
+        if (!GetParam().volumeFlush) {
+            files = std::make_unique<WithoutVolumeFlush>(failAt);
+        } else if (GetParam().hardLinks) {
             files = std::make_unique<FaultyFileSystem>(failAt);
         } else {
             files = std::make_unique<testing::NoHardLinks>(failAt);
@@ -124,6 +139,30 @@ int SwapsBeforeFlush(const std::vector<std::string>& calls, std::size_t failed) 
     return early;
 }
 
+// The group shares one flush of its volume, and each folder is flushed
+// after all its swaps.
+void ExpectOneFlushForTheGroup(const std::vector<std::string>& calls, bool hardLinks) {
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FlushVolume"), 1);
+    // The backups are named in the commit, after every page is staged (a
+    // copied one is written there too) and before the flush that precedes
+    // the swaps.
+    const std::string naming = hardLinks ? "HardLink" : "RenameNoReplace";
+    const auto firstNamed = std::find(calls.begin(), calls.end(), naming);
+    const auto flush = std::find(calls.begin(), calls.end(), "FlushVolume");
+    EXPECT_LT(firstNamed, flush);
+    EXPECT_EQ(std::count(firstNamed, flush, naming), std::ssize(kTree) - 2)
+        << "a backup for each page without an earlier one";
+    if (hardLinks) {
+        EXPECT_EQ(std::find(firstNamed, calls.end(), "Write"), calls.end());
+    }
+    const auto lastSwap = std::find(calls.rbegin(), calls.rend(), "ReplaceAtomically");
+    std::set<std::filesystem::path> folders;
+    for (const testing::TreePage& page : kTree) {
+        folders.insert(std::filesystem::path(page.name).parent_path());
+    }
+    EXPECT_EQ(std::count(calls.rbegin(), lastSwap, "FlushFolder"), std::ssize(folders));
+}
+
 // The calls whose failure a batch gets around without failing a page.
 const std::set<std::string> kGotAround = {
     "OpenVolume",  // each page is then flushed on its own
@@ -138,27 +177,8 @@ TEST_P(BatchFaults, EveryFailureLeavesWholePagesAndARerunFinishesTheBatch) {
     tree.ExpectFinished();
     const std::vector<std::string>& calls = reference.calls;
     ASSERT_GT(calls.size(), 10 * kTree.size()) << "each page takes many calls";
-    // The group shares one flush of its volume, and each folder is flushed after all its swaps.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FlushVolume"), 1);
     EXPECT_EQ(SwapsBeforeFlush(calls, 0), 0);
-    // The backups are named in the commit, after every page is staged (a
-    // copied one is written there too) and before the flush that precedes
-    // the swaps.
-    const std::string naming = GetParam().hardLinks ? "HardLink" : "RenameNoReplace";
-    const auto firstNamed = std::find(calls.begin(), calls.end(), naming);
-    const auto flush = std::find(calls.begin(), calls.end(), "FlushVolume");
-    EXPECT_LT(firstNamed, flush);
-    EXPECT_EQ(std::count(firstNamed, flush, naming), std::ssize(kTree) - 2)
-        << "a backup for each page without an earlier one";
-    if (GetParam().hardLinks) {
-        EXPECT_EQ(std::find(firstNamed, calls.end(), "Write"), calls.end());
-    }
-    const auto lastSwap = std::find(calls.rbegin(), calls.rend(), "ReplaceAtomically");
-    std::set<std::filesystem::path> folders;
-    for (const testing::TreePage& page : kTree) {
-        folders.insert(std::filesystem::path(page.name).parent_path());
-    }
-    EXPECT_EQ(std::count(calls.rbegin(), lastSwap, "FlushFolder"), std::ssize(folders));
+    if (GetParam().volumeFlush) ExpectOneFlushForTheGroup(calls, GetParam().hardLinks);
 
     std::vector<std::string> pages = tree.Paths();
     std::sort(pages.begin(), pages.end());  // the batch's order
@@ -197,7 +217,8 @@ TEST_P(BatchFaults, EveryFailureLeavesWholePagesAndARerunFinishesTheBatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, BatchFaults,
-                         ::testing::Values(Scenario{"Linked", true}, Scenario{"Copied", false}),
+                         ::testing::Values(Scenario{"Linked", true}, Scenario{"Copied", false},
+                                           Scenario{"EachPageOnItsOwn", true, false}),
                          testing::CaseName{});
 
 }  // namespace

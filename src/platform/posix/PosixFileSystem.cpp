@@ -227,7 +227,7 @@ class PosixFileSystem final : public FileSystem {
     bool SameFile(const std::string& first, const std::string& second) override {
         struct stat one {};
         struct stat two {};
-        return ::lstat(first.c_str(), &one) == 0 && ::lstat(second.c_str(), &two) == 0 &&
+        return ::lstat(second.c_str(), &two) == 0 && ::lstat(first.c_str(), &one) == 0 &&
                one.st_dev == two.st_dev && one.st_ino == two.st_ino;
     }
 

@@ -117,13 +117,13 @@ UniqueFileHandle OpenForIdentity(const std::string& path) {
 
 // Whether two open handles lead to one file: the same volume and index. The
 // identity costs far more than the open (the volume's serial number is a
-// question to the volume; under Wine, to another process), so both names
-// are opened before either is asked, and a name that leads nowhere, as a
-// temporary file's usually does, costs no identity at all.
+// question to the volume; under Wine, to another process), so it is asked
+// only once both names are open: a name that leads nowhere, as a temporary
+// file's usually does, costs no identity at all.
 bool SameIdentity(const UniqueFileHandle& first, const UniqueFileHandle& second) {
     BY_HANDLE_FILE_INFORMATION one{};
     BY_HANDLE_FILE_INFORMATION two{};
-    return first && second && ::GetFileInformationByHandle(first.get(), &one) &&
+    return ::GetFileInformationByHandle(first.get(), &one) &&
            ::GetFileInformationByHandle(second.get(), &two) &&
            one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
            one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
@@ -196,7 +196,12 @@ class Win32FileSystem final : public FileSystem {
     }
 
     bool SameFile(const std::string& first, const std::string& second) override {
-        return SameIdentity(OpenForIdentity(first), OpenForIdentity(second));
+        // An open costs a round trip to the system too: the name that most
+        // often leads nowhere is opened alone first.
+        const UniqueFileHandle secondHandle = OpenForIdentity(second);
+        if (!secondHandle) return false;
+        const UniqueFileHandle firstHandle = OpenForIdentity(first);
+        return firstHandle && SameIdentity(firstHandle, secondHandle);
     }
 
     bool FolderExists(const std::string& path) override {
