@@ -78,8 +78,8 @@ bool MemoryFileSystem::CreateFolder(const std::string& path, SystemError& error)
     return true;
 }
 
-bool MemoryFileSystem::FileFound(const std::string& path) {
-    calls_.push_back("find " + path);
+bool MemoryFileSystem::FileExists(const std::string& path) {
+    calls_.push_back("file? " + path);
     return files_.count(path) != 0;
 }
 
@@ -99,8 +99,6 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(const std::string&, cons
                                                         SystemError& error) {
     return Refused(error, kErrorNotSupported, nullptr);
 }
-
-bool MemoryFileSystem::NormalFileExists(const std::string& path) { return files_.count(path) != 0; }
 
 bool MemoryFileSystem::SameFile(const std::string&, const std::string&) { return false; }
 

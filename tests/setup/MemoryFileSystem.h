@@ -24,18 +24,17 @@ class MemoryFileSystem final : public FileSystem {
     std::string Content(const std::string& path) const;
     bool HasFolder(const std::string& path) const;
     // One line per call that reached this file system: "append <path>",
-    // "mkdir <path>", "find <path>", "folder? <path>".
+    // "mkdir <path>", "file? <path>", "folder? <path>".
     const std::vector<std::string>& Calls() const { return calls_; }
 
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
 
     std::unique_ptr<InputFile> OpenForReading(const std::string& path, SystemError& error) override;
     std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
                                           SystemError& error) override;
-    bool NormalFileExists(const std::string& path) override;
     bool SameFile(const std::string& first, const std::string& second) override;
     bool IsReadOnly(const std::string& path) override;
     bool Delete(const std::string& path, SystemError& error) override;

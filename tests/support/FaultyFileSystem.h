@@ -31,8 +31,7 @@ class FaultyFileSystem : public FileSystem {
                                           SystemError& error) override;
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override { return real_.FileFound(path); }
-    bool NormalFileExists(const std::string& path) override { return real_.NormalFileExists(path); }
+    bool FileExists(const std::string& path) override { return real_.FileExists(path); }
     bool SameFile(const std::string& first, const std::string& second) override {
         return real_.SameFile(first, second);
     }

@@ -429,7 +429,7 @@ bool PowerLossFileSystem::CreateFolder(const std::string& path, SystemError& err
     });
 }
 
-bool PowerLossFileSystem::FileFound(const std::string& path) {
+bool PowerLossFileSystem::FileExists(const std::string& path) {
     const std::lock_guard lock(mutex_);
     return disk_.Find(path).has_value();
 }

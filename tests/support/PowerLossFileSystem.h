@@ -159,8 +159,7 @@ class PowerLossFileSystem final : public FileSystem {
                                           SystemError& error) override;
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override;
-    bool NormalFileExists(const std::string& path) override { return FileFound(path); }
+    bool FileExists(const std::string& path) override;
     bool SameFile(const std::string& first, const std::string& second) override;
     bool FolderExists(const std::string& path) override;
     bool IsReadOnly(const std::string&) override { return false; }
