@@ -6,7 +6,7 @@
 #include "batch/BatchRunner.h"
 #include "batch/FileNamePattern.h"
 #include "engine/PagePath.h"
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
@@ -127,7 +127,7 @@ SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, boo
                 return SiteWalk{{}, {}, path + " is a folder: add -r to clean the files below it"};
             }
             walker.WalkFolder(path);
-        } else if (FileExists(files, path)) {
+        } else if (GivenFileExists(files, path)) {
             walk.files.push_back({path, SizeOf(files, path), true});
         } else {
             walk.files.push_back({path, 0, false});

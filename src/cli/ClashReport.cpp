@@ -5,6 +5,7 @@
 #include "engine/BufferedWriter.h"
 #include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
+#include "platform/CountedWords.h"
 
 namespace tagclean {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::string MorePlaces(std::uint64_t places) {
     if (places <= 1) return "";
     const std::uint64_t more = places - 1;
-    return " and " + std::to_string(more) + (more == 1 ? " more place" : " more places");
+    return " and " + Counted(more, "more place", "more places");
 }
 
 void AppendClash(const NameClash& clash, const std::vector<WalkedFile>& batch, std::string& out) {
@@ -37,8 +38,7 @@ std::string ClashesOnScreen(const NameClashes& clashes, const std::vector<Walked
     for (std::size_t i = 0; i < clashes.size() && i < kClashesOnStandardError; ++i) {
         AppendClash(clashes[i], batch, out);
     }
-    out += std::string(kCliPrefix) + std::to_string(clashes.size()) +
-           (clashes.size() == 1 ? " name clashes" : " names clash");
+    out += std::string(kCliPrefix) + ClashCount(clashes.size());
     if (clashes.size() > kClashesOnStandardError) {
         out += ", the first " + std::to_string(kClashesOnStandardError) + " shown";
     }

@@ -8,14 +8,13 @@
 #include "cli/ClashReport.h"
 #include "cli/CliName.h"
 #include "cli/ConsoleBatchHost.h"
+#include "cli/ExitStatus.h"
 #include "cli/ReportPlace.h"
 #include "engine/RunTexts.h"
 #include "platform/Terminal.h"
 
 namespace tagclean {
 namespace {
-
-constexpr int kClashFound = 3;
 
 struct ConsolePass {
     bool allDone = true;
@@ -92,10 +91,11 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
 
     if (options.failOnClash && !options.dryRun) {
         ConsolePass check = RunConsolePass(ConsoleTells::Nothing, walk, options, files, streams);
-        if (!check.clashesKnown) return 1;  // no clash can be ruled out: nothing is cleaned
+        // No clash can be ruled out: nothing is cleaned.
+        if (!check.clashesKnown) return kExitFailed;
         if (TellClashes(std::move(check.clashes), walk, reportFile.get(), options, files, streams,
                         reportWritten)) {
-            return kClashFound;
+            return kExitClashFound;
         }
         reportFile.reset();  // no clash: the report is written, and empty
     }
@@ -103,12 +103,12 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
         RunConsolePass(options.dryRun ? PreviewTells(options) : ConsoleTells::Results, walk,
                        options, files, streams);
     // A report of some of the clashes would pass for all of them: none is told.
-    if (!pass.clashesKnown) return 1;
+    if (!pass.clashesKnown) return kExitFailed;
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
     const bool clashed = TellClashes(std::move(pass.clashes), walk, reportFile.get(), options,
                                      files, streams, reportWritten);
-    if (clashed && options.failOnClash && options.dryRun) return kClashFound;
-    return allListed && pass.allDone && reportWritten ? 0 : 1;
+    if (clashed && options.failOnClash && options.dryRun) return kExitClashFound;
+    return allListed && pass.allDone && reportWritten ? kExitDone : kExitFailed;
 }
 
 }  // namespace tagclean

@@ -17,11 +17,9 @@ struct CliStreams {
 // writes one result line per file on `out` (reasons on `err`) in the order of
 // the batch; a preview (-n, --diff) writes what each file would become
 // instead and changes nothing. After the batch the name clashes among the
-// stripped values are told on `err`. Answers the exit status: 0 when every
-// file was cleaned (or previewed), 1 when any failed or a folder could not be
-// listed, 2 for a usage error, 3 when --fail-on-clash found a clash (nothing
-// is changed in either of the last two). A --clash-report file that would
-// take the place of a page or its backup is a usage error (WhyNoReportAt).
+// stripped values are told on `err`. Answers the exit status (ExitStatus.h).
+// A --clash-report file that would take the place of a page or its backup is
+// a usage error (WhyNoReportAt).
 int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& streams);
 
 }  // namespace tagclean

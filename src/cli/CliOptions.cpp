@@ -5,6 +5,7 @@
 
 #include "batch/BatchRunner.h"
 #include "cli/CliName.h"
+#include "cli/ExitStatus.h"
 #include "engine/TagRules.h"
 
 namespace tagclean {
@@ -54,7 +55,7 @@ const char* const kCliUsage =
 int TellUsageError(std::FILE* err, const std::string& reason) {
     std::fprintf(err, "%s%s\nTry 'tagclean-cli --help' for more information.\n", kCliPrefix.data(),
                  reason.c_str());
-    return kUsageErrorStatus;
+    return kExitUsageError;
 }
 
 namespace {

@@ -33,11 +33,9 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kCliUsage;
 
-// The exit status of a usage error.
-inline constexpr int kUsageErrorStatus = 2;
 // Tells a usage error on `err`: its reason, then, in place of the whole usage
 // text that would scroll the reason away, the GNU tools' line that points to
-// --help. Answers kUsageErrorStatus.
+// --help. Answers kExitUsageError.
 int TellUsageError(std::FILE* err, const std::string& reason);
 
 }  // namespace tagclean

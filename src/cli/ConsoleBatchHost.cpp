@@ -8,10 +8,15 @@
 #include "engine/RunTexts.h"
 
 namespace tagclean {
+namespace {
 
+// The line that tells the reason `text` (a message of a run over `path`) on
+// standard error.
 std::string ReasonLine(std::string_view path, std::string_view text) {
     return std::string(kCliPrefix) + std::string(path) + ": " + OneLineReason(path, text) + "\n";
 }
+
+}  // namespace
 
 class ConsoleBatchHost::Record final : public PageRecord {
   public:

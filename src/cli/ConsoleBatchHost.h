@@ -45,8 +45,4 @@ class ConsoleBatchHost final : public BatchHost {
     std::atomic<bool> allTold_ = true;
 };
 
-// The line that tells the reason `text` (a message of a run over `path`) on
-// standard error, by OneLineReason.
-std::string ReasonLine(std::string_view path, std::string_view text);
-
 }  // namespace tagclean

@@ -1,14 +1,8 @@
 #include "cli/PagePreview.h"
 
+#include "platform/CountedWords.h"
+
 namespace tagclean {
-namespace {
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
-
 void PagePreview::OnLine(std::string_view oldText, std::string_view oldEnd,
                          std::string_view newText) {
     if (oldText != newText) ++changedLines_;

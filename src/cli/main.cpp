@@ -6,6 +6,7 @@
 #include "cli/CleanBatch.h"
 #include "cli/CliName.h"
 #include "cli/CliOptions.h"
+#include "cli/ExitStatus.h"
 #include "engine/RunTexts.h"
 #include "platform/OutOfMemory.h"
 #include "platform/Terminal.h"
@@ -19,10 +20,10 @@ int Run(const std::vector<std::string>& arguments) {
     switch (options.action) {
         case CliOptions::Action::Help:
             std::fputs(kCliUsage, stdout);
-            return 0;
+            return kExitDone;
         case CliOptions::Action::Version:
             std::puts("tagclean-cli " TAGCLEAN_VERSION_TEXT);
-            return 0;
+            return kExitDone;
         case CliOptions::Action::UsageError:
             return TellUsageError(stderr, options.error);
         case CliOptions::Action::Clean:
@@ -41,7 +42,7 @@ int TellOutOfMemory() noexcept {
                      FailureMessage(OutOfMemoryError()).c_str());
     } catch (...) {  // Not even the words had room: the status says it alone.
     }
-    return 1;
+    return kExitFailed;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/RunTexts.h"
 #include "engine/SourceCheck.h"
 #include "engine/TagRewriter.h"
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 #include "platform/OutOfMemory.h"
 
 namespace tagclean {
@@ -45,7 +45,7 @@ bool WithinMemory(SystemError& error, Step step) {
 std::unique_ptr<InputFile> OpenOrTellWhyNot(const PagePath& source,
                                             const CleaningContext& context) {
     FileSystem& files = context.files;
-    if (!FileExists(files, source.onDisk)) return nullptr;
+    if (!GivenFileExists(files, source.onDisk)) return nullptr;
     SystemError error;
     std::string refusal;
     auto input = OpenCleanable(source, files, refusal, error);
@@ -59,7 +59,7 @@ std::unique_ptr<InputFile> OpenOrTellWhyNot(const PagePath& source,
 // shown).
 std::optional<PagePath> LocatePage(const std::string& source, const CleaningContext& context) {
     FileSystem& files = context.files;
-    if (!FileExists(files, source)) {
+    if (!GivenFileExists(files, source)) {
         if (LeadsNowhere(files, source)) ShowError(context, LinkToNothingRefusal(source));
         return std::nullopt;
     }
@@ -144,7 +144,7 @@ std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningCo
     host.SetBusy(false);
     if (!input) return std::nullopt;
     // A backup already there is kept, and then how it would be made never counts.
-    page.backupMayLink = !context.files.FileFound(BackupPathFor(page.source)) &&
+    page.backupMayLink = !context.files.FileExists(BackupPathFor(page.source)) &&
                          LiesAt(context.files, page.source, page.source);
 
     SystemError error;
@@ -179,7 +179,7 @@ bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
     StagedPage left = page;
     // With the temporary name gone the swap was made and only its flush
     // failed: the page is cleaned, and its backup holds the only original.
-    if (!files.FileFound(page.temporary)) left.backupMade = false;
+    if (!files.FileExists(page.temporary)) left.backupMade = false;
     AbandonStaged(left, files, messages, error);
     return false;
 }

@@ -4,33 +4,21 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/RunTexts.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
 
 DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
-                           std::span<const std::string> temporaryKeys)
+                           std::span<const std::string>)
     : files_(files),
       pages_(std::move(pages)),
-      sharesTemporaryWith_(pages_.size()),
       staged_(pages_.size()),
       swappedAtStage_(pages_.size(), 0) {
-    FindSharedTemporaries(temporaryKeys);
     // A flush of a whole volume pays off only over more than one page.
     if (pages_.size() < 2 || !OpenVolumes()) {
         durable_ = WhenDurable::Now;
         volumes_.clear();
-    }
-}
-
-void DurableGroup::FindSharedTemporaries(std::span<const std::string> temporaryKeys) {
-    std::unordered_map<std::string_view, std::size_t> pageOfKey;
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        const auto [taken, added] = pageOfKey.emplace(temporaryKeys[page], page);
-        if (!added) sharesTemporaryWith_[page] = taken->second;
     }
 }
 
@@ -54,11 +42,6 @@ bool DurableGroup::OpenVolumes() {
 }
 
 bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
-    if (const std::optional<std::size_t> other = sharesTemporaryWith_[page]) {
-        ShowRefusal(context.messages,
-                    SharedTemporaryRefusal(pages_[page].named, pages_[*other].named));
-        return false;
-    }
     staged_[page] = StageCleaning(pages_[page], context, durable_);
     if (!staged_[page]) return false;
     if (durable_ == WhenDurable::Deferred) return true;

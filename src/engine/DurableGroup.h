@@ -21,21 +21,21 @@ namespace tagclean {
 // backups and cleaned bytes on the disk, and after the swaps one flush per
 // folder puts the new names there. Only then is a page's swap known to
 // survive a crash. A page that fails after its backup was named loses that
-// name again. Two pages of a group never share a temporary file: the later
-// one is refused, untouched. Where each page is made durable on its own, a
-// page's backup and swap follow its stage at once, on the thread that staged
-// it: each waits for its own flushes alone, side by side with the others'.
+// name again. Two pages of a group never share a temporary file: the batch's
+// plan (SplitIntoGroups) never puts them in one group. Where each page is
+// made durable on its own, a page's backup and swap follow its stage at once,
+// on the thread that staged it: each waits for its own flushes alone, side by
+// side with the others'.
 class DurableGroup {
   public:
     // Each page is where it lies (PagePath); a page whose `onDisk` is empty
-    // is never staged. `temporaryKeys` holds each page's TemporaryFileKey,
-    // which its caller has already needed to plan the group. Opens the volume
+    // is never staged; the last argument, each page's TemporaryFileKey, is
+    // not read: the plan has already kept those apart. Opens the volume
     // of every page's folder before anything is written to it, so that the
     // flush reports every failure to write back. Where one cannot be opened
     // (Windows, a folder that is gone), and for a single page, each page of
     // the group is made durable on its own.
-    DurableGroup(FileSystem& files, std::vector<PagePath> pages,
-                 std::span<const std::string> temporaryKeys);
+    DurableGroup(FileSystem& files, std::vector<PagePath> pages, std::span<const std::string>);
 
     // Stages page `page` of the group as a cleaning run would, its failures
     // told through `context.messages`; false when it failed or was refused.
@@ -57,8 +57,6 @@ class DurableGroup {
   private:
     // Opens one volume per volume that the pages are on; false when one fails.
     bool OpenVolumes();
-    // Marks each page whose temporary file an earlier page of the group takes.
-    void FindSharedTemporaries(std::span<const std::string> temporaryKeys);
     bool FlushVolumes(SystemError& error);
     // Flushes the folder of each swapped page once; a page whose folder
     // fails is told so and counts as not swapped.
@@ -69,8 +67,7 @@ class DurableGroup {
     std::vector<PagePath> pages_;
     WhenDurable durable_ = WhenDurable::Deferred;
     std::vector<std::unique_ptr<Volume>> volumes_;
-    std::vector<std::optional<std::size_t>> sharesTemporaryWith_;  // by page
-    std::vector<std::optional<StagedPage>> staged_;                // by page
+    std::vector<std::optional<StagedPage>> staged_;  // by page
     // By page, where each is made durable on its own: swapped when staged.
     // Not a vector<bool>: pages staged side by side set their own.
     std::vector<char> swappedAtStage_;

@@ -110,7 +110,7 @@ bool EnsureBackup(FileSystem& files, const std::string& source, const std::strin
     // A link shares the page's hidden and system marks and a copy takes them:
     // a backup that did not count for them would be made again, and fail, on
     // every later run.
-    if (files.FileFound(backup)) return true;
+    if (files.FileExists(backup)) return true;
     // A hard link made through a link would be a name of the file that it
     // leads to (Wine links a Unix link's target), which a later change to
     // that file would change too. Where no link can be made, a copy is.

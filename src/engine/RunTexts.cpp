@@ -17,11 +17,6 @@ std::string Utf16Refusal(std::string_view source) {
            " handles single-byte text only and left it unchanged.";
 }
 
-std::string SharedTemporaryRefusal(std::string_view source, std::string_view other) {
-    return std::string(source) + "\r\rIts temporary file is that of " + std::string(other) +
-           ", cleaned beside it. " + kAppTitle + " left it unchanged.";
-}
-
 std::string LinkToNothingRefusal(std::string_view source) {
     return std::string(source) + "\r\rIt is a symbolic link that leads to no file. " + kAppTitle +
            " left it unchanged.";

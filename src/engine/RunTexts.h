@@ -20,8 +20,6 @@ inline constexpr const char* kFileNotFound = "File not found.";
 // Why a source is left alone before anything is written.
 std::string ReadOnlyRefusal(std::string_view source);
 std::string Utf16Refusal(std::string_view source);
-// A page of a batch whose temporary file an earlier page, `other`, takes.
-std::string SharedTemporaryRefusal(std::string_view source, std::string_view other);
 // A symbolic link that leads to no file.
 std::string LinkToNothingRefusal(std::string_view source);
 // A page of a batch that names the file an earlier page, `first`, names.

@@ -106,10 +106,7 @@ class FileSystem {
     // True when a directory search for `path` finds a first match that is not a
     // folder; hidden and system files count. `*` and `?` act as wildcards on
     // Windows. Never fails.
-    virtual bool FileFound(const std::string& path) = 0;
-    // True when a file of this name exists and is a normal file: folders, and
-    // on Windows hidden and system files, do not count. Never fails.
-    virtual bool NormalFileExists(const std::string& path) = 0;
+    virtual bool FileExists(const std::string& path) = 0;
     // True when both names lead to one and the same file (on Windows also
     // through letter case and short names); a symbolic link is not followed.
     // False when either does not exist. Never fails. `second` is looked at

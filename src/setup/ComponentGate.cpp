@@ -2,7 +2,7 @@
 
 #include "flatbtn/ControlFile.h"
 #include "flatbtn/ServerRegistration.h"
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 #include "platform/PathNames.h"
 #include "setup/Admin.h"
 #include "setup/ErrorLogFile.h"
@@ -25,7 +25,7 @@ ComponentGate::ComponentGate(ProgramFile program, std::string appTitle, Registry
 bool ComponentGate::CheckManifest() {
     const std::string manifest =
         WithBackslash(program_.folder) + program_.baseName + ".exe.manifest";
-    return FileExists(system_.files, manifest);
+    return GivenFileExists(system_.files, manifest);
 }
 
 bool ComponentGate::FlatBtnRegServer(bool quiet) {

@@ -1,6 +1,6 @@
 #include "setup/ErrorLogFile.h"
 
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 #include "platform/LetterCase.h"
 #include "platform/PathNames.h"
 #include "setup/LogLine.h"
@@ -21,7 +21,7 @@ void ErrorLogFile::LogError(const std::string& context, const std::string& messa
     // The folder is made by its full name: changing to its drive's root
     // first would leave the whole process there, and every relative name
     // given later would lead elsewhere.
-    if (!FolderExists(files_, folder_) && !files_.CreateFolder(folder_, error)) return;
+    if (!GivenFolderExists(files_, folder_) && !files_.CreateFolder(folder_, error)) return;
     const std::unique_ptr<OutputFile> file = files_.OpenForAppend(folder_ + fileName_, error);
     if (!file) return;
     const LogStamp stamp{clock_.Now(), clock_.DateSeparator(), clock_.TimeSeparator()};

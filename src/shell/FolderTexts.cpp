@@ -2,19 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/CountedWords.h"
 #include "platform/LetterCase.h"
 #include "shell/BoxPaths.h"
 
 namespace tagclean {
 namespace {
-
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string ClashCount(std::size_t clashes) {
-    return Counted(clashes, "name clashes", "names clash");
-}
 
 // Where the box sends the user for what it leaves out.
 constexpr const char* kWholeClashList =
@@ -65,7 +58,7 @@ std::string FolderName(const std::vector<std::string>& paths) {
 }
 
 std::string SizeText(std::uint64_t bytes) {
-    if (bytes < 1024) return Counted(static_cast<std::size_t>(bytes), "byte", "bytes");
+    if (bytes < 1024) return Counted(bytes, "byte", "bytes");
     const bool megabytes = bytes >= 1024 * 1024;
     const double units = static_cast<double>(bytes) / (megabytes ? 1024.0 * 1024.0 : 1024.0);
     char text[32];

@@ -1,6 +1,6 @@
 #include "shell/LongFileName.h"
 
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 #include "shell/ResultTexts.h"
 
 namespace tagclean {
@@ -13,7 +13,7 @@ bool GetLongFileName(std::string& name, bool silent, const LongFileNameContext& 
         }
         return false;
     };
-    if (!context.files.FolderExists(name) && !FileExists(context.files, name)) {
+    if (!context.files.FolderExists(name) && !GivenFileExists(context.files, name)) {
         return report(FileNotFoundText(name));
     }
     std::string longName;

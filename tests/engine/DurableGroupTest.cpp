@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/DurableGroup.h"
-#include "engine/FileSwap.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Recorders.h"
@@ -125,12 +124,6 @@ const GroupCase kGroupCases[] = {
      {{true, After::Cleaned, ""}, {true, After::Cleaned, ""}},
      0,
      0},
-    {"APageSharingATemporaryFileIsRefused",
-     {"page.htm", "page.html"},
-     [](GroupFiles&) {},
-     {{true, After::Cleaned, ""}, {false, After::Old, "Its temporary file is that of "}},
-     1,
-     1},
 };
 
 // Makes `pages` one group, found where they lie as a batch finds them
@@ -138,9 +131,7 @@ const GroupCase kGroupCases[] = {
 // told in its `messages`.
 std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages,
                                   std::vector<RecordingMessages>& messages) {
-    std::vector<std::string> keys;
-    for (const PagePath& page : pages) keys.push_back(TemporaryFileKey(files, page.onDisk));
-    DurableGroup group(files, pages, keys);
+    DurableGroup group(files, pages, {});
     messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;

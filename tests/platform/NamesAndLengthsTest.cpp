@@ -82,8 +82,7 @@ TEST_P(NamesAndLengths, AreMadeListedAndReadUnderTheirOwnName) {
 
     EXPECT_EQ(Read(page), "<img src=\"c:/x.gif\">");
     EXPECT_TRUE(files_.FolderExists(folder));
-    EXPECT_TRUE(files_.FileFound(page));
-    EXPECT_TRUE(files_.NormalFileExists(page));
+    EXPECT_TRUE(files_.FileExists(page));
     EXPECT_FALSE(files_.IsSymbolicLink(page));
     std::vector<FolderEntry> entries;
     SystemError error;
@@ -133,14 +132,14 @@ TEST_P(NamesAndLengths, AreBackedUpAndReplacedInPlace) {
         << error.description;
     EXPECT_EQ(Read(page), "new");
     EXPECT_EQ(Read(backup), "old");
-    EXPECT_FALSE(files_.FileFound(temporary));
+    EXPECT_FALSE(files_.FileExists(temporary));
 
     const std::string moved = backup + ".old";
     ASSERT_TRUE(files_.RenameNoReplace(backup, moved, WhenDurable::Now, error))
         << error.description;
     EXPECT_FALSE(files_.RenameNoReplace(moved, page, WhenDurable::Now, error));
     ASSERT_TRUE(files_.Delete(moved, error)) << error.description;
-    EXPECT_FALSE(files_.FileFound(moved));
+    EXPECT_FALSE(files_.FileExists(moved));
     EXPECT_EQ(Read(page), "new");
 }
 

@@ -3,10 +3,8 @@
 namespace tagclean::setup::testing {
 namespace {
 
-constexpr long kErrorFileNotFound = 2;
 constexpr long kErrorPathNotFound = 3;
 constexpr long kErrorAccessDenied = 5;
-constexpr long kErrorNotSupported = 50;
 constexpr long kErrorAlreadyExists = 183;
 
 std::string WithoutBackslash(std::string path) {
@@ -78,8 +76,8 @@ bool MemoryFileSystem::CreateFolder(const std::string& path, SystemError& error)
     return true;
 }
 
-bool MemoryFileSystem::FileFound(const std::string& path) {
-    calls_.push_back("find " + path);
+bool MemoryFileSystem::FileExists(const std::string& path) {
+    calls_.push_back("file? " + path);
     return files_.count(path) != 0;
 }
 
@@ -89,61 +87,5 @@ bool MemoryFileSystem::FolderExists(const std::string& path) {
 }
 
 bool MemoryFileSystem::IsReadOnly(const std::string& path) { return readOnly_.count(path) != 0; }
-
-std::unique_ptr<InputFile> MemoryFileSystem::OpenForReading(const std::string&,
-                                                            SystemError& error) {
-    return Refused(error, kErrorNotSupported, nullptr);
-}
-
-std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(const std::string&, const std::string&,
-                                                        SystemError& error) {
-    return Refused(error, kErrorNotSupported, nullptr);
-}
-
-bool MemoryFileSystem::NormalFileExists(const std::string& path) { return files_.count(path) != 0; }
-
-bool MemoryFileSystem::SameFile(const std::string&, const std::string&) { return false; }
-
-bool MemoryFileSystem::Delete(const std::string&, SystemError& error) {
-    return Refused(error, kErrorFileNotFound, false);
-}
-
-bool MemoryFileSystem::HardLink(const std::string&, const std::string&, WhenDurable,
-                                SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-bool MemoryFileSystem::RenameNoReplace(const std::string&, const std::string&, WhenDurable,
-                                       SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-bool MemoryFileSystem::ReplaceAtomically(const std::string&, const std::string&, WhenDurable,
-                                         SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-std::unique_ptr<Volume> MemoryFileSystem::OpenVolume(const std::string&, SystemError& error) {
-    return Refused(error, kErrorNotSupported, nullptr);
-}
-
-bool MemoryFileSystem::FlushFolder(const std::string&, SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-bool MemoryFileSystem::ListFolder(const std::string&, std::vector<FolderEntry>&,
-                                  SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-bool MemoryFileSystem::Identity(const std::string&, FileIdentity&, SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
-
-bool MemoryFileSystem::IsSymbolicLink(const std::string&) { return false; }
-
-bool MemoryFileSystem::ResolveLinks(const std::string&, std::string&, SystemError& error) {
-    return Refused(error, kErrorNotSupported, false);
-}
 
 }  // namespace tagclean::setup::testing

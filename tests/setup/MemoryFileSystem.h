@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "support/ForwardingFileSystem.h"
+#include "support/NothingThere.h"
 
 namespace tagclean::setup::testing {
 
 // Windows-style folders and files in memory, for the parts of the file layer
 // that the error log and the manifest test use: finding files and folders,
 // making a folder, appending to a file. A trailing "\" on a folder's name
-// does not matter. The other calls fail.
-class MemoryFileSystem final : public FileSystem {
+// does not matter. The other calls find nothing there, or fail.
+class MemoryFileSystem final : public tagclean::testing::ForwardingFileSystem {
   public:
+    MemoryFileSystem() : ForwardingFileSystem(tagclean::testing::NothingThere()) {}
+
     // Set-up: a folder (its parents are not made), a file, a read-only file.
     void AddFolder(const std::string& path);
     void AddFile(const std::string& path, const std::string& content = "");
@@ -24,35 +27,14 @@ class MemoryFileSystem final : public FileSystem {
     std::string Content(const std::string& path) const;
     bool HasFolder(const std::string& path) const;
     // One line per call that reached this file system: "append <path>",
-    // "mkdir <path>", "find <path>", "folder? <path>".
+    // "mkdir <path>", "file? <path>", "folder? <path>".
     const std::vector<std::string>& Calls() const { return calls_; }
 
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
-
-    std::unique_ptr<InputFile> OpenForReading(const std::string& path, SystemError& error) override;
-    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
-                                          SystemError& error) override;
-    bool NormalFileExists(const std::string& path) override;
-    bool SameFile(const std::string& first, const std::string& second) override;
     bool IsReadOnly(const std::string& path) override;
-    bool Delete(const std::string& path, SystemError& error) override;
-    bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
-                  SystemError& error) override;
-    bool RenameNoReplace(const std::string& from, const std::string& to, WhenDurable durable,
-                         SystemError& error) override;
-    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
-                           SystemError& error) override;
-    std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) override;
-    bool FlushFolder(const std::string& folder, SystemError& error) override;
-    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                    SystemError& error) override;
-    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
-    bool IsSymbolicLink(const std::string& path) override;
-    bool LinksMayPassForFiles() override { return false; }
-    bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
   private:
     std::set<std::string> folders_;

@@ -61,6 +61,9 @@ class FaultyVolume final : public Volume {
     FaultyFileSystem& faults_;
 };
 
+// What FaultyFileSystem does where it injects nothing.
+using Real = ForwardingFileSystem;
+
 }  // namespace
 
 bool FaultyFileSystem::Inject(const char* call, SystemError& error) {
@@ -74,7 +77,7 @@ bool FaultyFileSystem::Inject(const char* call, SystemError& error) {
 std::unique_ptr<InputFile> FaultyFileSystem::OpenForReading(const std::string& path,
                                                             SystemError& error) {
     if (Inject("OpenForReading", error)) return nullptr;
-    auto real = real_.OpenForReading(path, error);
+    auto real = Real::OpenForReading(path, error);
     return real ? std::make_unique<FaultyInput>(std::move(real), *this) : nullptr;
 }
 
@@ -82,53 +85,53 @@ std::unique_ptr<OutputFile> FaultyFileSystem::CreateNew(const std::string& path,
                                                         const std::string& like,
                                                         SystemError& error) {
     if (Inject("CreateNew", error)) return nullptr;
-    auto real = real_.CreateNew(path, like, error);
+    auto real = Real::CreateNew(path, like, error);
     return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
 }
 
 std::unique_ptr<OutputFile> FaultyFileSystem::OpenForAppend(const std::string& path,
                                                             SystemError& error) {
     if (Inject("OpenForAppend", error)) return nullptr;
-    auto real = real_.OpenForAppend(path, error);
+    auto real = Real::OpenForAppend(path, error);
     return real ? std::make_unique<FaultyOutput>(std::move(real), *this) : nullptr;
 }
 
 bool FaultyFileSystem::CreateFolder(const std::string& path, SystemError& error) {
-    return !Inject("CreateFolder", error) && real_.CreateFolder(path, error);
+    return !Inject("CreateFolder", error) && Real::CreateFolder(path, error);
 }
 
 bool FaultyFileSystem::Delete(const std::string& path, SystemError& error) {
-    return !Inject("Delete", error) && real_.Delete(path, error);
+    return !Inject("Delete", error) && Real::Delete(path, error);
 }
 
 bool FaultyFileSystem::HardLink(const std::string& existing, const std::string& link,
                                 WhenDurable durable, SystemError& error) {
-    return !Inject("HardLink", error) && real_.HardLink(existing, link, durable, error);
+    return !Inject("HardLink", error) && Real::HardLink(existing, link, durable, error);
 }
 
 bool FaultyFileSystem::RenameNoReplace(const std::string& from, const std::string& to,
                                        WhenDurable durable, SystemError& error) {
-    return !Inject("RenameNoReplace", error) && real_.RenameNoReplace(from, to, durable, error);
+    return !Inject("RenameNoReplace", error) && Real::RenameNoReplace(from, to, durable, error);
 }
 
 bool FaultyFileSystem::ReplaceAtomically(const std::string& from, const std::string& to,
                                          WhenDurable durable, SystemError& error) {
-    return !Inject("ReplaceAtomically", error) && real_.ReplaceAtomically(from, to, durable, error);
+    return !Inject("ReplaceAtomically", error) && Real::ReplaceAtomically(from, to, durable, error);
 }
 
 std::unique_ptr<Volume> FaultyFileSystem::OpenVolume(const std::string& path, SystemError& error) {
     if (Inject("OpenVolume", error)) return nullptr;
-    auto real = real_.OpenVolume(path, error);
+    auto real = Real::OpenVolume(path, error);
     return real ? std::make_unique<FaultyVolume>(std::move(real), *this) : nullptr;
 }
 
 bool FaultyFileSystem::FlushFolder(const std::string& folder, SystemError& error) {
-    return !Inject("FlushFolder", error) && real_.FlushFolder(folder, error);
+    return !Inject("FlushFolder", error) && Real::FlushFolder(folder, error);
 }
 
 bool FaultyFileSystem::ResolveLinks(const std::string& path, std::string& resolved,
                                     SystemError& error) {
-    return !Inject("ResolveLinks", error) && real_.ResolveLinks(path, resolved, error);
+    return !Inject("ResolveLinks", error) && Real::ResolveLinks(path, resolved, error);
 }
 
 }  // namespace tagclean::testing

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "support/ForwardingFileSystem.h"
 
 namespace tagclean::testing {
 
@@ -13,12 +13,12 @@ namespace tagclean::testing {
 // error instead of reaching the disk. With `failAt` 0 nothing fails, and the
 // count tells how many such calls a run makes. Calls may come from several
 // threads; their numbers then follow the order in which they came.
-class FaultyFileSystem : public FileSystem {
+class FaultyFileSystem : public ForwardingFileSystem {
   public:
     static constexpr long kInjectedCode = 9999;
 
     explicit FaultyFileSystem(int failAt = 0, FileSystem& real = SystemFileSystem())
-        : real_(real), failAt_(failAt) {}
+        : ForwardingFileSystem(real), failAt_(failAt) {}
 
     int Calls() const { return calls_; }
     // The name of each call made, in order ("Read", "Rename", ...).
@@ -31,15 +31,6 @@ class FaultyFileSystem : public FileSystem {
                                           SystemError& error) override;
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override { return real_.FileFound(path); }
-    bool NormalFileExists(const std::string& path) override { return real_.NormalFileExists(path); }
-    bool SameFile(const std::string& first, const std::string& second) override {
-        return real_.SameFile(first, second);
-    }
-    bool FolderExists(const std::string& path) override { return real_.FolderExists(path); }
-    bool IsSymbolicLink(const std::string& path) override { return real_.IsSymbolicLink(path); }
-    bool LinksMayPassForFiles() override { return real_.LinksMayPassForFiles(); }
-    bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
     bool Delete(const std::string& path, SystemError& error) override;
     bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override;
@@ -49,17 +40,9 @@ class FaultyFileSystem : public FileSystem {
                            SystemError& error) override;
     std::unique_ptr<Volume> OpenVolume(const std::string& path, SystemError& error) override;
     bool FlushFolder(const std::string& folder, SystemError& error) override;
-    bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
-                    SystemError& error) override {
-        return real_.ListFolder(folder, entries, error);
-    }
-    bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override {
-        return real_.Identity(path, identity, error);
-    }
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
   private:
-    FileSystem& real_;
     std::mutex mutex_;  // of the count and the log
     int failAt_;
     int calls_ = 0;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <random>
 
+#include "support/NothingThere.h"
+
 namespace tagclean::testing {
 namespace {
 
@@ -358,7 +360,10 @@ bool Taken(const SimulatedDisk& disk, const std::string& path) {
 
 PowerLossFileSystem::PowerLossFileSystem(SimulatedDisk disk, bool hardLinks,
                                          std::function<void(const SimulatedDisk&)> afterEachChange)
-    : disk_(std::move(disk)), hardLinks_(hardLinks), afterEachChange_(std::move(afterEachChange)) {}
+    : ForwardingFileSystem(NothingThere()),
+      disk_(std::move(disk)),
+      hardLinks_(hardLinks),
+      afterEachChange_(std::move(afterEachChange)) {}
 
 SimulatedDisk PowerLossFileSystem::Disk() const {
     const std::lock_guard lock(mutex_);
@@ -429,7 +434,7 @@ bool PowerLossFileSystem::CreateFolder(const std::string& path, SystemError& err
     });
 }
 
-bool PowerLossFileSystem::FileFound(const std::string& path) {
+bool PowerLossFileSystem::FileExists(const std::string& path) {
     const std::lock_guard lock(mutex_);
     return disk_.Find(path).has_value();
 }

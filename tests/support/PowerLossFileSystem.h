@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "support/ForwardingFileSystem.h"
 
 namespace tagclean::testing {
 
@@ -145,8 +145,10 @@ class SimulatedDisk {
 // disk as it then is, so that a test can cut the power after each in turn.
 // Calls may come from several threads; a call that checks a name before it
 // changes one (an exclusive create, a link, a rename) checks and changes
-// under one lock, as the system does.
-class PowerLossFileSystem final : public FileSystem {
+// under one lock, as the system does. The simulated disk has no symbolic
+// links and no read-only marks: those questions are answered no, as
+// NothingThere answers them.
+class PowerLossFileSystem final : public ForwardingFileSystem {
   public:
     PowerLossFileSystem(SimulatedDisk disk, bool hardLinks,
                         std::function<void(const SimulatedDisk&)> afterEachChange = {});
@@ -159,11 +161,9 @@ class PowerLossFileSystem final : public FileSystem {
                                           SystemError& error) override;
     std::unique_ptr<OutputFile> OpenForAppend(const std::string& path, SystemError& error) override;
     bool CreateFolder(const std::string& path, SystemError& error) override;
-    bool FileFound(const std::string& path) override;
-    bool NormalFileExists(const std::string& path) override { return FileFound(path); }
+    bool FileExists(const std::string& path) override;
     bool SameFile(const std::string& first, const std::string& second) override;
     bool FolderExists(const std::string& path) override;
-    bool IsReadOnly(const std::string&) override { return false; }
     bool Delete(const std::string& path, SystemError& error) override;
     bool HardLink(const std::string& existing, const std::string& link, WhenDurable durable,
                   SystemError& error) override;
@@ -177,10 +177,7 @@ class PowerLossFileSystem final : public FileSystem {
                     SystemError& error) override;
     bool Identity(const std::string& path, FileIdentity& identity, SystemError& error) override;
 
-    // The simulated disk has no symbolic links: a name that is there leads
-    // to itself.
-    bool IsSymbolicLink(const std::string&) override { return false; }
-    bool LinksMayPassForFiles() override { return false; }
+    // A name that is there leads to itself.
     bool ResolveLinks(const std::string& path, std::string& resolved, SystemError& error) override;
 
     // Runs `change` on the disk under the lock. When it answers true it

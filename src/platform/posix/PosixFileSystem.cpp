@@ -213,13 +213,7 @@ class PosixFileSystem final : public FileSystem {
 
     // A directory search on Windows finds files and folders only; here a pipe,
     // a socket or a device is no file either (reading one may never end).
-    bool FileFound(const std::string& path) override {
-        struct stat info {};
-        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    }
-
-    // POSIX has no hidden or system mark: a dot file is an ordinary file here.
-    bool NormalFileExists(const std::string& path) override {
+    bool FileExists(const std::string& path) override {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     }

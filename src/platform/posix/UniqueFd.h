@@ -2,34 +2,16 @@
 
 #include <unistd.h>
 
-#include <utility>
+#include "platform/UniqueHandle.h"
 
 namespace tagclean {
 
-// Owns one POSIX file descriptor; -1 is empty. Move-only.
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { reset(); }
-
-    explicit operator bool() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-  private:
-    int fd_ = -1;
+// open(2) and its kin fail with -1.
+struct FdTraits {
+    using Handle = int;
+    static Handle Empty() { return -1; }
+    static void Close(Handle fd) { ::close(fd); }
 };
+using UniqueFd = UniqueHandle<FdTraits>;
 
 }  // namespace tagclean

@@ -181,18 +181,11 @@ class Win32FileSystem final : public FileSystem {
         return wide && ::CreateDirectoryW(wide->c_str(), nullptr) ? true : Failed(error, false);
     }
 
-    bool FileFound(const std::string& path) override {
+    bool FileExists(const std::string& path) override {
         const DWORD attributes =
             NamesOneEntry(path) ? AttributesOf(path) : FirstFoundAttributes(path);
         return attributes != INVALID_FILE_ATTRIBUTES &&
                (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    }
-
-    bool NormalFileExists(const std::string& path) override {
-        const DWORD attributes = AttributesOf(path);
-        const DWORD notNormal =
-            FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & notNormal) == 0;
     }
 
     bool SameFile(const std::string& first, const std::string& second) override {

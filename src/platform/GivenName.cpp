@@ -1,4 +1,4 @@
-#include "platform/ExistFile.h"
+#include "platform/GivenName.h"
 
 #include <string>
 
@@ -22,14 +22,14 @@ std::string_view WithoutQuotes(std::string_view name) {
 
 }  // namespace
 
-bool FileExists(FileSystem& files, std::string_view name) {
+bool GivenFileExists(FileSystem& files, std::string_view name) {
     if (IsBlank(name)) return false;
     if (name.back() == '\\') name.remove_suffix(1);
     name = WithoutQuotes(name);
-    return !name.empty() && files.FileFound(std::string(name));
+    return !name.empty() && files.FileExists(std::string(name));
 }
 
-bool FolderExists(FileSystem& files, std::string_view name) {
+bool GivenFolderExists(FileSystem& files, std::string_view name) {
     if (IsBlank(name)) return false;
     name = WithoutQuotes(name);
     return !name.empty() && files.FolderExists(std::string(name));
