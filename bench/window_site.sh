@@ -5,7 +5,9 @@
 # the tree.
 #   bench/window_site.sh [--pages 2000] [--runs 3]
 # For the window it times the look (start to question) and the cleaning
-# (Yes to the summary box) apart; tagclean-cli.exe -r does both in one run.
+# (Yes to the summary box) apart, and its start alone (no folder: start to
+# its boxes shown), which the look includes; tagclean-cli.exe -r does both
+# in one run.
 # Installs what it lacks, as the tests' set-up does, and builds the windows
 # preset's programs. Not a test.
 set -euo pipefail
@@ -45,7 +47,22 @@ rewrite_times=()
 cli_times=()
 look_times=()
 clean_times=()
+start_times=()
+# Ends the window started last.
+stop_window() {
+    kill "$E2E_APP_PID"
+    wait "$E2E_APP_PID" 2>/dev/null || true
+    E2E_APP_PID=""
+}
 for run in $(seq "$runs"); do
+    # Found as the question is, through the window texts, so that both are
+    # seen with the same delay.
+    start=$(now)
+    e2e_start
+    e2e_wait_until 600 e2e_has_text "Tag1:" || e2e_fail "no main window"
+    start_times+=("$(since "$start")")
+    stop_window
+
     fresh_copy
     start=$(now)
     wine "$floor" read "$(e2e_windows_path "$copy")"
@@ -71,23 +88,23 @@ for run in $(seq "$runs"); do
     e2e_keys "$box" y
     e2e_wait_until 600 e2e_has_text "parsing of folder:" || e2e_fail "no summary"
     clean_times+=("$(since "$start")")
-    kill "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
-    E2E_APP_PID=""
+    stop_window
     echo "run $run: floors: reading ${read_times[-1]} ms, rewriting ${rewrite_times[-1]} ms;" \
-         "cli ${cli_times[-1]} ms; window: the first pass ${look_times[-1]} ms," \
-         "cleaning ${clean_times[-1]} ms"
+         "cli ${cli_times[-1]} ms; window: its start ${start_times[-1]} ms, the first pass" \
+         "${look_times[-1]} ms, cleaning ${clean_times[-1]} ms"
 done
 python3 - "$pages" "${cli_times[*]}" "${look_times[*]}" "${clean_times[*]}" "${read_times[*]}" \
-    "${rewrite_times[*]}" <<'PY'
+    "${rewrite_times[*]}" "${start_times[*]}" <<'PY'
 import statistics, sys
 pages = sys.argv[1]
-cli, look, clean, read, rewrite = (statistics.median(map(int, arg.split())) / 1000
-                                   for arg in sys.argv[2:7])
+cli, look, clean, read, rewrite, start = (statistics.median(map(int, arg.split())) / 1000
+                                          for arg in sys.argv[2:8])
 print(f"median over {pages} pages: tagclean-cli.exe -r {cli:.2f} s; window: first pass {look:.2f} s, "
       f"cleaning {clean:.2f} s ({clean / cli:.2f}x the command-line run, "
       f"{(look + clean) / cli:.2f}x with the first pass)")
 print(f"floors: reading every page {read:.2f} s, rewriting each durably {rewrite:.2f} s; "
       f"the first pass {look / read:.2f}x the reading (its start included), "
       f"the cleaning {clean / rewrite:.2f}x the rewriting (goals: 2x plus the start, 1.5x)")
+print(f"the window's start {start:.2f} s; the first pass without it {look - start:.2f} s, "
+      f"{(look - start) / read:.2f}x the reading (goal: at most 2x)")
 PY

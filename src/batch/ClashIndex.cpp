@@ -93,6 +93,7 @@ class WideNumbers {
 // folder (of the values written that lead to it, the one named first), and
 // its first place and number of places over them all.
 struct FoundPath {
+    std::uint32_t part;  // of the index's parts, each merged from a worker
     EntryRef entry;
     std::uint32_t firstPage;
     std::uint64_t firstLine;
@@ -121,13 +122,15 @@ struct ClashTable {
 // in strings of its own.
 class ClashFinder {
   public:
-    ClashFinder(ResolvedFolders& resolved, const IdentityOf& identityOf, ClashTable& table)
+    ClashFinder(std::vector<ResolvedFolders>& resolved, const IdentityOf& identityOf,
+                ClashTable& table)
         : resolved_(resolved), identityOf_(identityOf), table_(table) {}
 
-    // One more entry of the group.
-    void Add(EntryRef ref, std::string_view bareName, std::uint32_t folder, ClashPlace first,
-             std::uint64_t places) {
-        Candidate& candidate = candidates_.emplace_back(Candidate{ref, first, places, 0, 0, 0, 0});
+    // One more entry of the group, from the index's part numbered `part`.
+    void Add(std::uint32_t part, EntryRef ref, std::string_view bareName, std::uint32_t folder,
+             ClashPlace first, std::uint64_t places) {
+        Candidate& candidate =
+            candidates_.emplace_back(Candidate{part, ref, first, places, 0, 0, 0, 0});
         candidate.lowerAt = text_.size();
         if (AsciiPrefixLength(bareName) == bareName.size()) {
             AppendAsciiLower(bareName, text_);
@@ -137,7 +140,7 @@ class ClashFinder {
         }
         candidate.pathAt = text_.size();
         candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
-        resolved_.AppendPathOf(folder, bareName, text_);
+        resolved_[part].AppendPathOf(folder, bareName, text_);
         candidate.pathSize = text_.size() - candidate.pathAt;
     }
 
@@ -167,6 +170,7 @@ class ClashFinder {
 
   private:
     struct Candidate {
+        std::uint32_t part;
         EntryRef ref;
         ClashPlace first;
         std::uint64_t places;
@@ -242,7 +246,8 @@ class ClashFinder {
             if (k == 0 || leaderOf_[byFile_[k]] != leaderOf_[byFile_[k - 1]]) {
                 table_.fileStarts.push_back(table_.paths.size());
             }
-            table_.paths.push_back({candidates_[path.candidate].ref,
+            const Candidate& shown = candidates_[path.candidate];
+            table_.paths.push_back({shown.part, shown.ref,
                                     static_cast<std::uint32_t>(path.first.page), path.first.line,
                                     path.places});
         }
@@ -250,7 +255,7 @@ class ClashFinder {
         table_.clashes.push_back(std::move(clash));
     }
 
-    ResolvedFolders& resolved_;
+    std::vector<ResolvedFolders>& resolved_;  // by part
     const IdentityOf& identityOf_;
     ClashTable& table_;
     std::vector<Candidate> candidates_;
@@ -407,81 +412,112 @@ void ClashIndex::Add(std::uint32_t folder, std::string_view value, std::string_v
 }
 
 void ClashIndex::Merge(ClashIndex&& other) {
-    // Numbers given out already must keep their meaning.
-    if (storage_->folders.Empty()) {
-        std::swap(storage_, other.storage_);
-        return;
-    }
-    const Storage& theirs = *other.storage_;
-    std::unordered_map<std::uint32_t, std::uint32_t> ourPageFolders;  // by their folder
-    std::string value;
-    theirs.ForEach([&](EntryRef ref) {
-        const Entry& entry = theirs.At(ref);
-        auto [pageFolder, added] = ourPageFolders.try_emplace(entry.folder);
-        if (added) pageFolder->second = FolderOfPage(theirs.folders.PageFolderOf(entry.folder));
-        value.assign(theirs.folders.WrittenOf(entry.folder)).append(entry.Name());
-        storage_->Count(pageFolder->second, value, entry.nameSize, theirs.First(ref, entry),
-                        theirs.Places(ref, entry));
-    });
-    other.storage_ = std::make_unique<Storage>(theirs.key);
+    // Counting another worker's entries into ours again would cost as much
+    // as counting them did; FindClashes meets them anyway.
+    merged_.reserve(merged_.size() + 1 + other.merged_.size());
+    auto fresh = std::make_unique<Storage>(other.storage_->key);
+    std::unique_ptr<Storage> theirs = std::exchange(other.storage_, std::move(fresh));
+    // Numbers given out already must keep their meaning; an index that gave
+    // none takes the other's as its own.
+    if (storage_->folders.Empty()) std::swap(storage_, theirs);
+    if (!theirs->folders.Empty()) merged_.push_back(std::move(theirs));
+    for (std::unique_ptr<Storage>& part : other.merged_) merged_.push_back(std::move(part));
+    other.merged_.clear();
 }
 
 struct NameClashes::Found {
-    explicit Found(std::unique_ptr<ClashIndex::Storage> entries)
-        : storage(std::move(entries)), resolved(storage->folders) {}
+    explicit Found(std::vector<std::unique_ptr<ClashIndex::Storage>> entries)
+        : parts(std::move(entries)) {
+        resolved.reserve(parts.size());
+        for (const auto& part : parts) resolved.emplace_back(part->folders);
+    }
 
-    std::unique_ptr<ClashIndex::Storage> storage;
-    // Filled as the clashes are found; their paths are told from it again.
-    mutable ResolvedFolders resolved;
+    std::vector<std::unique_ptr<ClashIndex::Storage>> parts;
+    // By part. Filled as the clashes are found; their paths are told from
+    // them again.
+    mutable std::vector<ResolvedFolders> resolved;
     ClashTable table;
 };
 
 NameClashes ClashIndex::FindClashes(const IdentityOf& identityOf) && {
     // How many entries ahead of the one read the next is fetched from memory.
     constexpr std::ptrdiff_t kReadAhead = 8;
-    // Entries whose bare names may be one, found by the hash of the name in
-    // lower case: only they are resolved and compared, one such group at a
-    // time. The look-ups are over, so the slots make room for the sort.
-    Storage& storage = *storage_;
-    std::string folded;
-    const auto nameHash = [&](EntryRef ref) {
-        // A name of plain ASCII, nearly every one, is not copied.
-        const std::string_view name = storage.At(ref).Name();
-        if (AsciiPrefixLength(name) == name.size()) {
-            return static_cast<std::uint32_t>(AsciiLowerCaseHash(name, 0, storage.key));
-        }
-        LowerCaseInto(name, folded);
-        return static_cast<std::uint32_t>(ValueHash(folded, 0, storage.key));
-    };
-    const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
-    const std::span<const std::uint64_t> byName =
-        std::move(storage.slots).SortedBy(eachEntry, nameHash);
+    // The entries go to the clashes, which show their names and paths; the
+    // index is left empty.
+    const HashKey key = storage_->key;
+    std::vector<std::unique_ptr<Storage>> parts;
+    parts.reserve(1 + merged_.size());
+    parts.push_back(std::exchange(storage_, std::make_unique<Storage>(key)));
+    for (std::unique_ptr<Storage>& part : merged_) parts.push_back(std::move(part));
+    merged_.clear();
+    auto found = std::make_unique<NameClashes::Found>(std::move(parts));
 
-    // The entries go to the clashes, which show their names and paths.
-    auto fresh = std::make_unique<Storage>(storage.key);
-    auto found = std::make_unique<NameClashes::Found>(std::exchange(storage_, std::move(fresh)));
+    // Entries whose bare names may be one, found by the hash of the name in
+    // lower case, in every part alike: only they are resolved and compared,
+    // one such group at a time. The look-ups are over, so each part's slots
+    // make room for its sort.
+    struct Sorted {
+        const Storage& storage;
+        std::span<const std::uint64_t> slots;
+        std::size_t at = 0;
+        std::size_t end = 0;  // of the group at `at`
+    };
+    std::vector<Sorted> sorted;
+    std::string folded;
+    for (const std::unique_ptr<Storage>& part : found->parts) {
+        Storage& storage = *part;
+        const auto nameHash = [&](EntryRef ref) {
+            // A name of plain ASCII, nearly every one, is not copied.
+            const std::string_view name = storage.At(ref).Name();
+            if (AsciiPrefixLength(name) == name.size()) {
+                return static_cast<std::uint32_t>(AsciiLowerCaseHash(name, 0, key));
+            }
+            LowerCaseInto(name, folded);
+            return static_cast<std::uint32_t>(ValueHash(folded, 0, key));
+        };
+        const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
+        sorted.push_back({storage, std::move(storage.slots).SortedBy(eachEntry, nameHash)});
+    }
     ClashFinder finder(found->resolved, identityOf, found->table);
-    for (auto from = byName.begin(); from != byName.end();) {
-        const auto to = std::find_if(from, byName.end(), [&](std::uint64_t other) {
-            return HashSlots::HashOf(other) != HashSlots::HashOf(*from);
-        });
+    for (;;) {
+        std::optional<std::uint32_t> hash;
+        for (const Sorted& part : sorted) {
+            if (part.at == part.slots.size()) continue;
+            const std::uint32_t next = HashSlots::HashOf(part.slots[part.at]);
+            hash = hash ? std::min(*hash, next) : next;
+        }
+        if (!hash) break;
+        std::size_t entries = 0;
+        for (Sorted& part : sorted) {
+            part.end = part.at;
+            while (part.end < part.slots.size() &&
+                   HashSlots::HashOf(part.slots[part.end]) == *hash) {
+                ++part.end;
+            }
+            entries += part.end - part.at;
+        }
         // A name whose hash no other has, nearly every one, is no clash.
-        if (to - from >= 2) {
-            for (auto it = from; it != to; ++it) {
-                // The entries lie in the order they were added, not by name:
-                // each is asked for well before it is read.
-                if (to - it > kReadAhead)
-                    __builtin_prefetch(storage.BytesAt(HashSlots::RefOf(it[kReadAhead])));
-                const EntryRef ref = HashSlots::RefOf(*it);
-                const Entry& entry = storage.At(ref);
-                finder.Add(ref, entry.Name(), entry.folder, storage.First(ref, entry),
-                           storage.Places(ref, entry));
+        if (entries >= 2) {
+            for (std::uint32_t number = 0; number < sorted.size(); ++number) {
+                const Sorted& part = sorted[number];
+                for (std::size_t at = part.at; at < part.end; ++at) {
+                    // The entries lie in the order they were added, not by
+                    // name: each is asked for well before it is read.
+                    if (at + kReadAhead < part.end) {
+                        __builtin_prefetch(
+                            part.storage.BytesAt(HashSlots::RefOf(part.slots[at + kReadAhead])));
+                    }
+                    const EntryRef ref = HashSlots::RefOf(part.slots[at]);
+                    const Entry& entry = part.storage.At(ref);
+                    finder.Add(number, ref, entry.Name(), entry.folder,
+                               part.storage.First(ref, entry), part.storage.Places(ref, entry));
+                }
             }
             finder.EndGroup();
         }
-        from = to;
+        for (Sorted& part : sorted) part.at = part.end;
     }
-    storage.slots = HashSlots();
+    for (const std::unique_ptr<Storage>& part : found->parts) part->slots = HashSlots();
     ClashTable& table = found->table;
     table.fileStarts.push_back(table.paths.size());
     // By name, as the reports tell them.
@@ -508,10 +544,10 @@ NameClash NameClashes::operator[](std::size_t index) const {
         paths.reserve(table.fileStarts[file + 1] - table.fileStarts[file]);
         for (std::size_t at = table.fileStarts[file]; at < table.fileStarts[file + 1]; ++at) {
             const FoundPath& path = table.paths[at];
-            const ClashIndex::Entry& entry = found_->storage->At(path.entry);
+            const ClashIndex::Entry& entry = found_->parts[path.part]->At(path.entry);
             NamedPath& named = paths.emplace_back();
             named.bareName = entry.Name();
-            found_->resolved.AppendPathOf(entry.folder, entry.Name(), named.path);
+            found_->resolved[path.part].AppendPathOf(entry.folder, entry.Name(), named.path);
             named.first = {path.firstPage, path.firstLine};
             named.places = path.places;
         }

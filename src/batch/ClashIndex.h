@@ -91,10 +91,11 @@ class NameClashes {
 // What a batch remembers of the values it strips, to find two different
 // files that would be left with one bare name: one entry per distinct value
 // and folder of the pages that write it, with its first place and its number
-// of places. An entry is 20 bytes and its bare name's own, the name's folder
-// kept once in a folder table, and a slot of 8 bytes in a table at most three
-// quarters full. Its memory grows with the distinct pictures
-// and folders, never with how often they are named.
+// of places (one per worker that met it, in an index merged from several).
+// An entry is 20 bytes and its bare name's own, the name's folder kept once
+// in a folder table, and a slot of 8 bytes in a table at most three quarters
+// full. Its memory grows with the distinct pictures and folders, never with
+// how often they are named.
 class ClashIndex {
   public:
     // An index whose tables hash with this process's key.
@@ -120,9 +121,11 @@ class ClashIndex {
     void Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
              ClashPlace place);
 
-    // Takes in every entry of `other` (another worker's index): the first
-    // place is the earlier of the two, the places are added up, so that the
-    // result does not depend on which worker saw what.
+    // Takes in every entry of `other` (another worker's index) as it is,
+    // without a look at any: its memory is that of both, as before. An entry
+    // that both hold counts as one when the clashes are found (its first
+    // place the earlier of the two, its places added up), so that the result
+    // does not depend on which worker saw what.
     void Merge(ClashIndex&& other);
 
     // The bare names (compared without regard to letter case) that come from
@@ -139,7 +142,9 @@ class ClashIndex {
     friend class NameClashes;
     struct Entry;
     struct Storage;
-    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Storage> storage_;  // that Add counts in
+    // Those of merged indexes, each with its own numbers of folders.
+    std::vector<std::unique_ptr<Storage>> merged_;
 };
 
 // Tells one page's stripped values to its worker's index.
