@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "batch/ClashFinder.h"
 #include "batch/FolderTable.h"
 #include "batch/HashSlots.h"
 #include "batch/LexicalPath.h"
@@ -20,42 +21,10 @@
 namespace tagclean {
 namespace {
 
-// Where the values of a folder lead, each folder resolved once: a site names
-// thousands of pictures in a few folders, and a name that clashes is written
-// in most of them.
-class ResolvedFolders {
-  public:
-    explicit ResolvedFolders(const FolderTable& folders) : folders_(folders) {}
-
-    // Appends to `out` what ResolveFromPage makes of the folder's page folder
-    // and the value written as the folder and `bareName`.
-    void AppendPathOf(std::uint32_t folder, std::string_view bareName, std::string& out) {
-        // A name that is a step of its own ("." or "..") or none moves the
-        // path; any other is the last step, after its folder's.
-        if (bareName.empty() || bareName == "." || bareName == "..") {
-            out += ResolveFromPage(folders_.PageFolderOf(folder),
-                                   std::string(folders_.WrittenOf(folder)).append(bareName));
-            return;
-        }
-        auto [known, added] = prefixes_.try_emplace(folder);
-        if (added) {
-            // Any ordinary name stands for the last step; it is taken off again.
-            known->second = ResolveFromPage(folders_.PageFolderOf(folder),
-                                            std::string(folders_.WrittenOf(folder)).append("x"));
-            known->second.pop_back();
-        }
-        out.append(known->second).append(bareName);
-    }
-
-  private:
-    const FolderTable& folders_;
-    std::unordered_map<std::uint32_t, std::string> prefixes_;  // by folder number
-};
-
-// Where an entry lies in the storage's blocks: the block in the high bits,
-// the place in it (in steps of kAlign bytes) in the low ones. 2^18 blocks of
-// 64 KiB: 16 GiB of entries, some 400 million pictures, before Place refuses.
-using EntryRef = std::uint32_t;
+// An EntryRef tells where an entry lies in the storage's blocks: the block
+// in the high bits, the place in it (in steps of kAlign bytes) in the low
+// ones. 2^18 blocks of 64 KiB: 16 GiB of entries, some 400 million pictures,
+// before Place refuses.
 
 constexpr std::size_t kAlign = 4;
 constexpr std::size_t kBlockSize = 64 * 1024;
@@ -87,186 +56,6 @@ class WideNumbers {
 
   private:
     std::unordered_map<EntryRef, std::uint64_t> wide_;
-};
-
-// A path of a clash as it was found: the entry that shows its bare name and
-// folder (of the values written that lead to it, the one named first), and
-// its first place and number of places over them all.
-struct FoundPath {
-    std::uint32_t part;  // of the index's parts, each merged from a worker
-    EntryRef entry;
-    std::uint32_t firstPage;
-    std::uint64_t firstLine;
-    std::uint64_t places;
-};
-
-struct FoundClash {
-    std::string lowerName;  // that the clashes are told by
-    std::size_t filesBegin;
-    std::size_t filesEnd;  // in ClashTable::fileStarts
-};
-
-// The clashes found, each file's paths in one array for them all: a site
-// whose every name clashes has hundreds of thousands of paths, and none is
-// allocated on its own.
-struct ClashTable {
-    std::vector<FoundPath> paths;  // by clash, by file, by path
-    // Where each file's paths begin, and last where the last file's end.
-    std::vector<std::size_t> fileStarts;
-    std::vector<FoundClash> clashes;
-};
-
-// Finds the clashes among entries whose names share one hash, a group at a
-// time, in buffers that each group reuses: what it compares of a candidate
-// (its name in lower case and its path) is written into one text, not kept
-// in strings of its own.
-class ClashFinder {
-  public:
-    ClashFinder(std::vector<ResolvedFolders>& resolved, const IdentityOf& identityOf,
-                ClashTable& table)
-        : resolved_(resolved), identityOf_(identityOf), table_(table) {}
-
-    // One more entry of the group, from the index's part numbered `part`.
-    void Add(std::uint32_t part, EntryRef ref, std::string_view bareName, std::uint32_t folder,
-             ClashPlace first, std::uint64_t places) {
-        Candidate& candidate =
-            candidates_.emplace_back(Candidate{part, ref, first, places, 0, 0, 0, 0});
-        candidate.lowerAt = text_.size();
-        if (AsciiPrefixLength(bareName) == bareName.size()) {
-            AppendAsciiLower(bareName, text_);
-        } else {
-            LowerCaseInto(bareName, folded_);
-            text_ += folded_;
-        }
-        candidate.pathAt = text_.size();
-        candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
-        resolved_[part].AppendPathOf(folder, bareName, text_);
-        candidate.pathSize = text_.size() - candidate.pathAt;
-    }
-
-    // Puts the group's clashes into the table and begins the next group.
-    void EndGroup() {
-        order_.resize(candidates_.size());
-        for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-        // A site's name may come from hundreds of paths, so places are
-        // sorted, not the candidates themselves.
-        std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const std::string_view left = LowerName(a);
-            const std::string_view right = LowerName(b);
-            return left != right ? left < right : Path(a) < Path(b);
-        });
-        for (auto name = order_.begin(); name != order_.end();) {
-            const auto nameEnd = std::find_if(name, order_.end(), [&](std::uint32_t other) {
-                return LowerName(other) != LowerName(*name);
-            });
-            MergeSamePaths(name, nameEnd);
-            // A name that comes from a single path names one file: nothing to ask.
-            if (merged_.size() >= 2) TellFiles(LowerName(*name));
-            name = nameEnd;
-        }
-        candidates_.clear();
-        text_.clear();
-    }
-
-  private:
-    struct Candidate {
-        std::uint32_t part;
-        EntryRef ref;
-        ClashPlace first;
-        std::uint64_t places;
-        std::size_t lowerAt, lowerSize, pathAt, pathSize;  // in text_
-    };
-    // One path of a name: the candidate that shows it, and its places over
-    // every value written that leads to it.
-    struct MergedPath {
-        std::uint32_t candidate;
-        ClashPlace first;
-        std::uint64_t places;
-    };
-
-    std::string_view LowerName(std::uint32_t candidate) const {
-        const Candidate& c = candidates_[candidate];
-        return std::string_view(text_).substr(c.lowerAt, c.lowerSize);
-    }
-    std::string_view Path(std::uint32_t candidate) const {
-        const Candidate& c = candidates_[candidate];
-        return std::string_view(text_).substr(c.pathAt, c.pathSize);
-    }
-
-    // Values written differently that lead to one path are one path.
-    void MergeSamePaths(std::vector<std::uint32_t>::const_iterator from,
-                        std::vector<std::uint32_t>::const_iterator to) {
-        merged_.clear();
-        for (auto it = from; it != to; ++it) {
-            const Candidate& candidate = candidates_[*it];
-            if (merged_.empty() || Path(merged_.back().candidate) != Path(*it)) {
-                merged_.push_back({*it, candidate.first, candidate.places});
-                continue;
-            }
-            MergedPath& same = merged_.back();
-            if (candidate.first < same.first) {
-                same.candidate = *it;
-                same.first = candidate.first;
-            }
-            same.places += candidate.places;
-        }
-    }
-
-    // Sorts the name's paths into the files they lead to, each file led by
-    // its first path; tells the name when there are two files or more.
-    void TellFiles(std::string_view lowerName) {
-        leaderOf_.resize(merged_.size());
-        identities_.clear();
-        for (std::uint32_t i = 0; i < merged_.size(); ++i) {
-            leaderOf_[i] = i;
-            pathText_.assign(Path(merged_[i].candidate));
-            if (const std::optional<FileIdentity> identity = identityOf_(pathText_)) {
-                identities_.emplace_back(*identity, i);
-            }
-        }
-        std::sort(identities_.begin(), identities_.end());
-        for (std::size_t i = 1; i < identities_.size(); ++i) {
-            if (identities_[i].first == identities_[i - 1].first) {
-                leaderOf_[identities_[i].second] = leaderOf_[identities_[i - 1].second];
-            }
-        }
-        std::size_t files = 0;
-        for (std::uint32_t i = 0; i < merged_.size(); ++i) files += leaderOf_[i] == i ? 1u : 0u;
-        if (files < 2) return;
-
-        // Files in the order of their first paths, each file's paths in theirs.
-        byFile_.resize(merged_.size());
-        for (std::uint32_t i = 0; i < byFile_.size(); ++i) byFile_[i] = i;
-        std::sort(byFile_.begin(), byFile_.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return leaderOf_[a] != leaderOf_[b] ? leaderOf_[a] < leaderOf_[b] : a < b;
-        });
-        FoundClash clash{std::string(lowerName), table_.fileStarts.size(), 0};
-        for (std::size_t k = 0; k < byFile_.size(); ++k) {
-            const MergedPath& path = merged_[byFile_[k]];
-            if (k == 0 || leaderOf_[byFile_[k]] != leaderOf_[byFile_[k - 1]]) {
-                table_.fileStarts.push_back(table_.paths.size());
-            }
-            const Candidate& shown = candidates_[path.candidate];
-            table_.paths.push_back({shown.part, shown.ref,
-                                    static_cast<std::uint32_t>(path.first.page), path.first.line,
-                                    path.places});
-        }
-        clash.filesEnd = table_.fileStarts.size();
-        table_.clashes.push_back(std::move(clash));
-    }
-
-    std::vector<ResolvedFolders>& resolved_;  // by part
-    const IdentityOf& identityOf_;
-    ClashTable& table_;
-    std::vector<Candidate> candidates_;
-    std::string text_;                     // the candidates' names in lower case and their paths
-    std::string folded_;                   // a name that is not plain ASCII, in lower case
-    std::vector<std::uint32_t> order_;     // of the candidates, by name and path
-    std::vector<MergedPath> merged_;       // of one name, by path
-    std::vector<std::uint32_t> leaderOf_;  // the first path of each merged path's file
-    std::vector<std::pair<FileIdentity, std::uint32_t>> identities_;
-    std::vector<std::uint32_t> byFile_;
-    std::string pathText_;  // the path asked about, as identityOf takes it
 };
 
 }  // namespace

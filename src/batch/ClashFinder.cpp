@@ -1,0 +1,165 @@
+#include "batch/ClashFinder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+#include "batch/LexicalPath.h"
+#include "platform/AsciiCase.h"
+#include "platform/LetterCase.h"
+
+namespace tagclean {
+namespace {
+
+// The order of std::string_view's compare (bytes as unsigned), eight bytes at
+// a step: the paths of one name share long beginnings, which the C runtime's
+// memcmp takes a byte at a time on some systems (Wine's among them).
+int CompareText(std::string_view left, std::string_view right) {
+    const std::size_t common = std::min(left.size(), right.size());
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= common; at += sizeof(std::uint64_t)) {
+        std::uint64_t one = 0;
+        std::uint64_t two = 0;
+        std::memcpy(&one, left.data() + at, sizeof one);
+        std::memcpy(&two, right.data() + at, sizeof two);
+        if (one == two) continue;
+        // The first byte that differs decides; it is the lowest on a little-endian machine.
+        if constexpr (std::endian::native == std::endian::little) {
+            const int bit = std::countr_zero(one ^ two) / 8 * 8;
+            return ((one >> bit) & 0xFF) < ((two >> bit) & 0xFF) ? -1 : 1;
+        } else {
+            return one < two ? -1 : 1;
+        }
+    }
+    for (; at < common; ++at) {
+        const auto one = static_cast<unsigned char>(left[at]);
+        const auto two = static_cast<unsigned char>(right[at]);
+        if (one != two) return one < two ? -1 : 1;
+    }
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
+bool SameText(std::string_view left, std::string_view right) {
+    return left.size() == right.size() && CompareText(left, right) == 0;
+}
+
+}  // namespace
+
+void ResolvedFolders::AppendPathOf(std::uint32_t folder, std::string_view bareName,
+                                   std::string& out) {
+    // A name that is a step of its own ("." or "..") or none moves the
+    // path; any other is the last step, after its folder's.
+    if (bareName.empty() || bareName == "." || bareName == "..") {
+        out += ResolveFromPage(folders_.PageFolderOf(folder),
+                               std::string(folders_.WrittenOf(folder)).append(bareName));
+        return;
+    }
+    auto [known, added] = prefixes_.try_emplace(folder);
+    if (added) {
+        // Any ordinary name stands for the last step; it is taken off again.
+        known->second = ResolveFromPage(folders_.PageFolderOf(folder),
+                                        std::string(folders_.WrittenOf(folder)).append("x"));
+        known->second.pop_back();
+    }
+    out.append(known->second).append(bareName);
+}
+
+void ClashFinder::Add(std::uint32_t part, EntryRef ref, std::string_view bareName,
+                      std::uint32_t folder, ClashPlace first, std::uint64_t places) {
+    Candidate& candidate =
+        candidates_.emplace_back(Candidate{part, ref, first, places, 0, 0, 0, 0});
+    candidate.lowerAt = text_.size();
+    if (AsciiPrefixLength(bareName) == bareName.size()) {
+        AppendAsciiLower(bareName, text_);
+    } else {
+        LowerCaseInto(bareName, folded_);
+        text_ += folded_;
+    }
+    candidate.pathAt = text_.size();
+    candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
+    resolved_[part].AppendPathOf(folder, bareName, text_);
+    candidate.pathSize = text_.size() - candidate.pathAt;
+}
+
+void ClashFinder::EndGroup() {
+    order_.resize(candidates_.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // A site's name may come from hundreds of paths, so places are sorted,
+    // not the candidates themselves.
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int byName = CompareText(LowerName(a), LowerName(b));
+        return byName != 0 ? byName < 0 : CompareText(Path(a), Path(b)) < 0;
+    });
+    for (auto name = order_.begin(); name != order_.end();) {
+        const auto nameEnd = std::find_if(name, order_.end(), [&](std::uint32_t other) {
+            return !SameText(LowerName(other), LowerName(*name));
+        });
+        MergeSamePaths(name, nameEnd);
+        // A name that comes from a single path names one file: nothing to ask.
+        if (merged_.size() >= 2) TellFiles(LowerName(*name));
+        name = nameEnd;
+    }
+    candidates_.clear();
+    text_.clear();
+}
+
+void ClashFinder::MergeSamePaths(std::vector<std::uint32_t>::const_iterator from,
+                                 std::vector<std::uint32_t>::const_iterator to) {
+    merged_.clear();
+    for (auto it = from; it != to; ++it) {
+        const Candidate& candidate = candidates_[*it];
+        if (merged_.empty() || !SameText(Path(merged_.back().candidate), Path(*it))) {
+            merged_.push_back({*it, candidate.first, candidate.places});
+            continue;
+        }
+        MergedPath& same = merged_.back();
+        if (candidate.first < same.first) {
+            same.candidate = *it;
+            same.first = candidate.first;
+        }
+        same.places += candidate.places;
+    }
+}
+
+void ClashFinder::TellFiles(std::string_view lowerName) {
+    leaderOf_.resize(merged_.size());
+    identities_.clear();
+    for (std::uint32_t i = 0; i < merged_.size(); ++i) {
+        leaderOf_[i] = i;
+        pathText_.assign(Path(merged_[i].candidate));
+        if (const std::optional<FileIdentity> identity = identityOf_(pathText_)) {
+            identities_.emplace_back(*identity, i);
+        }
+    }
+    std::sort(identities_.begin(), identities_.end());
+    for (std::size_t i = 1; i < identities_.size(); ++i) {
+        if (identities_[i].first == identities_[i - 1].first) {
+            leaderOf_[identities_[i].second] = leaderOf_[identities_[i - 1].second];
+        }
+    }
+    std::size_t files = 0;
+    for (std::uint32_t i = 0; i < merged_.size(); ++i) files += leaderOf_[i] == i ? 1u : 0u;
+    if (files < 2) return;
+
+    // Files in the order of their first paths, each file's paths in theirs.
+    byFile_.resize(merged_.size());
+    for (std::uint32_t i = 0; i < byFile_.size(); ++i) byFile_[i] = i;
+    std::sort(byFile_.begin(), byFile_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return leaderOf_[a] != leaderOf_[b] ? leaderOf_[a] < leaderOf_[b] : a < b;
+    });
+    FoundClash clash{std::string(lowerName), table_.fileStarts.size(), 0};
+    for (std::size_t k = 0; k < byFile_.size(); ++k) {
+        const MergedPath& path = merged_[byFile_[k]];
+        if (k == 0 || leaderOf_[byFile_[k]] != leaderOf_[byFile_[k - 1]]) {
+            table_.fileStarts.push_back(table_.paths.size());
+        }
+        const Candidate& shown = candidates_[path.candidate];
+        table_.paths.push_back({shown.part, shown.ref, static_cast<std::uint32_t>(path.first.page),
+                                path.first.line, path.places});
+    }
+    clash.filesEnd = table_.fileStarts.size();
+    table_.clashes.push_back(std::move(clash));
+}
+
+}  // namespace tagclean

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "batch/ClashIndex.h"
+#include "batch/FolderTable.h"
+
+namespace tagclean {
+
+// Where a clash index's entry lies in its storage (ClashIndex.cpp says how).
+using EntryRef = std::uint32_t;
+
+// Where the values of a folder lead, each folder resolved once: a site names
+// thousands of pictures in a few folders, and a name that clashes is written
+// in most of them.
+class ResolvedFolders {
+  public:
+    explicit ResolvedFolders(const FolderTable& folders) : folders_(folders) {}
+
+    // Appends to `out` what ResolveFromPage makes of the folder's page folder
+    // and the value written as the folder and `bareName`.
+    void AppendPathOf(std::uint32_t folder, std::string_view bareName, std::string& out);
+
+  private:
+    const FolderTable& folders_;
+    std::unordered_map<std::uint32_t, std::string> prefixes_;  // by folder number
+};
+
+// A path of a clash as it was found: the entry that shows its bare name and
+// folder (of the values written that lead to it, the one named first), and
+// its first place and number of places over them all.
+struct FoundPath {
+    std::uint32_t part;  // of the index's parts, each merged from a worker
+    EntryRef entry;
+    std::uint32_t firstPage;
+    std::uint64_t firstLine;
+    std::uint64_t places;
+};
+
+struct FoundClash {
+    std::string lowerName;  // that the clashes are told by
+    std::size_t filesBegin;
+    std::size_t filesEnd;  // in ClashTable::fileStarts
+};
+
+// The clashes found, each file's paths in one array for them all: a site
+// whose every name clashes has hundreds of thousands of paths, and none is
+// allocated on its own.
+struct ClashTable {
+    std::vector<FoundPath> paths;  // by clash, by file, by path
+    // Where each file's paths begin, and last where the last file's end.
+    std::vector<std::size_t> fileStarts;
+    std::vector<FoundClash> clashes;
+};
+
+// Finds the clashes among entries whose names share one hash, a group at a
+// time, in buffers that each group reuses: what it compares of a candidate
+// (its name in lower case and its path) is written into one text, not kept
+// in strings of its own.
+class ClashFinder {
+  public:
+    // `resolved` holds the folders of each part of the index.
+    ClashFinder(std::vector<ResolvedFolders>& resolved, const IdentityOf& identityOf,
+                ClashTable& table)
+        : resolved_(resolved), identityOf_(identityOf), table_(table) {}
+
+    // One more entry of the group, from the index's part numbered `part`.
+    void Add(std::uint32_t part, EntryRef ref, std::string_view bareName, std::uint32_t folder,
+             ClashPlace first, std::uint64_t places);
+
+    // Puts the group's clashes into the table and begins the next group.
+    void EndGroup();
+
+  private:
+    struct Candidate {
+        std::uint32_t part;
+        EntryRef ref;
+        ClashPlace first;
+        std::uint64_t places;
+        std::size_t lowerAt, lowerSize, pathAt, pathSize;  // in text_
+    };
+    // One path of a name: the candidate that shows it, and its places over
+    // every value written that leads to it.
+    struct MergedPath {
+        std::uint32_t candidate;
+        ClashPlace first;
+        std::uint64_t places;
+    };
+
+    std::string_view LowerName(std::uint32_t candidate) const {
+        const Candidate& c = candidates_[candidate];
+        return std::string_view(text_).substr(c.lowerAt, c.lowerSize);
+    }
+    std::string_view Path(std::uint32_t candidate) const {
+        const Candidate& c = candidates_[candidate];
+        return std::string_view(text_).substr(c.pathAt, c.pathSize);
+    }
+
+    // Values written differently that lead to one path are one path.
+    void MergeSamePaths(std::vector<std::uint32_t>::const_iterator from,
+                        std::vector<std::uint32_t>::const_iterator to);
+    // Sorts the name's paths into the files they lead to, each file led by
+    // its first path; tells the name when there are two files or more.
+    void TellFiles(std::string_view lowerName);
+
+    std::vector<ResolvedFolders>& resolved_;  // by part
+    const IdentityOf& identityOf_;
+    ClashTable& table_;
+    std::vector<Candidate> candidates_;
+    std::string text_;                     // the candidates' names in lower case and their paths
+    std::string folded_;                   // a name that is not plain ASCII, in lower case
+    std::vector<std::uint32_t> order_;     // of the candidates, by name and path
+    std::vector<MergedPath> merged_;       // of one name, by path
+    std::vector<std::uint32_t> leaderOf_;  // the first path of each merged path's file
+    std::vector<std::pair<FileIdentity, std::uint32_t>> identities_;
+    std::vector<std::uint32_t> byFile_;
+    std::string pathText_;  // the path asked about, as identityOf takes it
+};
+
+}  // namespace tagclean
