@@ -25,6 +25,11 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
     }
 }
 
+DurableGroup::DurableGroup(FileSystem& files, PagePath page)
+    : files_(files), durable_(WhenDurable::Now), sharesTemporaryWith_(1), staged_(1) {
+    pages_.push_back(std::move(page));
+}
+
 void DurableGroup::FindSharedTemporaries(std::span<const std::string> temporaryKeys) {
     std::unordered_map<std::string_view, std::size_t> pageOfKey;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
@@ -59,7 +64,7 @@ bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
         return false;
     }
     staged_[page] = StageCleaning(pages_[page], context, durable_);
-    return staged_[page].has_value();
+    return staged_[page] != nullptr;
 }
 
 bool DurableGroup::FlushVolumes(SystemError& error) {
@@ -69,17 +74,21 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
     return true;
 }
 
+void DurableGroup::Settle(std::size_t page, bool done, const SystemError& error,
+                          Messages& messages) {
+    staged_[page].reset();
+    if (!done) ShowFailure(messages, error);
+}
+
 std::vector<bool> DurableGroup::Commit(
     const std::function<Messages&(std::size_t page)>& messagesOf) {
     std::vector<bool> swapped(pages_.size(), false);
     if (durable_ == WhenDurable::Now) {
-        // Each page on its own: its backup, then at once its swap.
         for (std::size_t page = 0; page < pages_.size(); ++page) {
             if (!staged_[page]) continue;
-            Messages& messages = messagesOf(page);
-            swapped[page] = BackUpStaged(*staged_[page], files_, messages, durable_) &&
-                            SwapStaged(*staged_[page], files_, messages, durable_);
-            staged_[page].reset();
+            SystemError error;
+            swapped[page] = staged_[page]->Commit(error);
+            Settle(page, swapped[page], error, messagesOf(page));
         }
         return swapped;
     }
@@ -87,20 +96,18 @@ std::vector<bool> DurableGroup::Commit(
     // is its page until the swap. The one flush of each volume puts them on
     // the disk with the cleaned bytes, before any swap can be.
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (staged_[page] && !BackUpStaged(*staged_[page], files_, messagesOf(page), durable_)) {
-            staged_[page].reset();
+        SystemError error;
+        if (staged_[page] && !staged_[page]->BackUp(error)) {
+            Settle(page, false, error, messagesOf(page));
         }
     }
     SystemError flushError;
     const bool flushed = FlushVolumes(flushError);
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!staged_[page]) continue;
-        if (flushed) {
-            swapped[page] = SwapStaged(*staged_[page], files_, messagesOf(page), durable_);
-        } else {
-            AbandonStaged(*staged_[page], files_, messagesOf(page), flushError);
-        }
-        staged_[page].reset();
+        SystemError error = flushError;
+        swapped[page] = flushed && staged_[page]->Swap(error);
+        Settle(page, swapped[page], error, messagesOf(page));
     }
     FlushFolders(swapped, messagesOf);
     return swapped;

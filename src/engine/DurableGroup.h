@@ -10,19 +10,21 @@
 
 #include "engine/CleaningRun.h"
 #include "engine/PagePath.h"
+#include "engine/StagedFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace tagclean {
 
 // Makes a group of pages durable together instead of one by one, and owns
-// the whole protocol: each page's cleaned bytes are staged without waiting;
-// the commit names each page's first backup, one flush per volume puts
-// backups and cleaned bytes on the disk, and after the swaps one flush per
-// folder puts the new names there. Only then is a page's swap known to
-// survive a crash. A page that fails after its backup was named loses that
-// name again. Two pages of a group never share a temporary file: the later
-// one is refused, untouched.
+// the order of the steps of each page's StagedFile: each page's cleaned bytes
+// are staged without waiting; the commit names each page's first backup, one
+// flush per volume puts backups and cleaned bytes on the disk, and after the
+// swaps one flush per folder puts the new names there. Only then is a page's
+// swap known to survive a crash. A page that fails after its backup was named
+// loses that name again. Two pages of a group never share a temporary file:
+// the later one is refused, untouched. A page cleaned alone is a group of
+// one.
 class DurableGroup {
   public:
     // Each page is where it lies (PagePath); a page whose `onDisk` is empty
@@ -34,6 +36,8 @@ class DurableGroup {
     // the group is made durable on its own.
     DurableGroup(FileSystem& files, std::vector<PagePath> pages,
                  std::span<const std::string> temporaryKeys);
+    // A group of the one page `page`, made durable on its own.
+    DurableGroup(FileSystem& files, PagePath page);
 
     // Stages page `page` of the group as a cleaning run would, its failures
     // told through `context.messages`; false when it failed or was refused.
@@ -56,6 +60,9 @@ class DurableGroup {
     // Marks each page whose temporary file an earlier page of the group takes.
     void FindSharedTemporaries(std::span<const std::string> temporaryKeys);
     bool FlushVolumes(SystemError& error);
+    // Lets go of page `page`'s staged file, which takes back what was not
+    // swapped into place, and tells the page's failure when it is not `done`.
+    void Settle(std::size_t page, bool done, const SystemError& error, Messages& messages);
     // Flushes the folder of each swapped page once; a page whose folder
     // fails is told so and counts as not swapped.
     void FlushFolders(std::vector<bool>& swapped,
@@ -66,7 +73,7 @@ class DurableGroup {
     WhenDurable durable_ = WhenDurable::Deferred;
     std::vector<std::unique_ptr<Volume>> volumes_;
     std::vector<std::optional<std::size_t>> sharesTemporaryWith_;  // by page
-    std::vector<std::optional<StagedPage>> staged_;                // by page
+    std::vector<std::unique_ptr<StagedFile>> staged_;              // by page
 };
 
 }  // namespace tagclean
