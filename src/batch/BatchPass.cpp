@@ -170,8 +170,7 @@ class PassRunner {
 void PassRunner::RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup) {
     std::optional<DurableGroup> group;
     if (settings_.kind == PassKind::Clean) {
-        group.emplace(files_, PathsOf(pages_, plan, batchGroup),
-                      std::span(plan.temporaryKeys).subspan(batchGroup.first, batchGroup.count));
+        group.emplace(files_, PathsOf(pages_, plan, batchGroup));
     }
     DurableGroup* const durable = group ? &*group : nullptr;
     const GroupWork work{pages_, plan, settings_, files_, host_, durable, batchGroup.first};

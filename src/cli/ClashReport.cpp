@@ -3,8 +3,8 @@
 #include "batch/LexicalPath.h"
 #include "cli/CliName.h"
 #include "engine/BufferedWriter.h"
-#include "engine/FileSwap.h"
 #include "engine/RunTexts.h"
+#include "engine/StagedFile.h"
 #include "platform/CountedWords.h"
 
 namespace tagclean {
@@ -72,44 +72,26 @@ std::unique_ptr<ClashReportFile> ClashReportFile::Create(FileSystem& files, cons
         reason = "--clash-report " + path + ": the file is read-only";
         return nullptr;
     }
-    std::string temporary = path + ".tmp";
+    auto staged = std::make_unique<StagedFile>(files, path, FirstBackup::None, WhenDurable::Now);
     SystemError error;
-    std::unique_ptr<OutputFile> output = CreateAtFreeName(files, temporary, "", error);
-    if (!output) {
+    if (!staged->Create(path + ".tmp", "", error)) {
         reason = "--clash-report " + path + ": " + FailureMessage(error);
         return nullptr;
     }
-    return std::unique_ptr<ClashReportFile>(
-        new ClashReportFile(files, path, std::move(temporary), std::move(output)));
+    return std::unique_ptr<ClashReportFile>(new ClashReportFile(std::move(staged)));
 }
 
-ClashReportFile::ClashReportFile(FileSystem& files, std::string path, std::string temporary,
-                                 std::unique_ptr<OutputFile> output)
-    : files_(files),
-      path_(std::move(path)),
-      temporary_(std::move(temporary)),
-      output_(std::move(output)) {}
-
-ClashReportFile::~ClashReportFile() {
-    if (!output_) return;
-    output_.reset();
-    SystemError ignored;  // Nothing of a report that was never finished may stay.
-    files_.Delete(temporary_, ignored);
-}
+ClashReportFile::ClashReportFile(std::unique_ptr<StagedFile> staged) : staged_(std::move(staged)) {}
 
 bool ClashReportFile::Commit(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
                              SystemError& error) {
-    BufferedWriter writer(*output_);
+    BufferedWriter writer(staged_->Output());
     for (const NameClash& clash : clashes) {
         // Clash by clash: the list of a large site runs to many megabytes.
         if (!writer.Write(ClashTableLines(clash, batch), error)) return false;
     }
-    const bool written = writer.Finish(WhenDurable::Now, error) && output_->Close(error);
-    if (!written || !files_.ReplaceAtomically(temporary_, path_, WhenDurable::Now, error)) {
-        return false;  // the destructor takes the temporary file away
-    }
-    output_.reset();
-    return true;
+    return writer.Finish(staged_->Durable(), error) && staged_->Close(error) &&
+           staged_->Commit(error);
 }
 
 }  // namespace tagclean

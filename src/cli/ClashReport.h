@@ -7,6 +7,7 @@
 
 #include "batch/ClashIndex.h"
 #include "batch/SiteWalk.h"
+#include "engine/StagedFile.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -27,32 +28,27 @@ std::string ClashesOnScreen(const NameClashes& clashes, const std::vector<Walked
 std::string ClashTableLines(const NameClash& clash, const std::vector<WalkedFile>& batch);
 
 // The --clash-report file, written whole or not at all: its content grows in
-// a temporary file beside it, which takes its name in one atomic step. A
-// report that is never put in place leaves nothing behind.
+// a temporary file beside it (a StagedFile that keeps no backup), which takes
+// its name in one atomic step. A report that is never put in place leaves
+// nothing behind.
 class ClashReportFile {
   public:
     // Creates the temporary file for a report at `path`. On failure returns
     // null with the reason in `reason`, and nothing is changed.
     static std::unique_ptr<ClashReportFile> Create(FileSystem& files, const std::string& path,
                                                    std::string& reason);
-    ~ClashReportFile();
-    ClashReportFile(const ClashReportFile&) = delete;
-    ClashReportFile& operator=(const ClashReportFile&) = delete;
 
     // Writes the lines of every clash, puts them on the disk and in the
-    // report's place. On failure the report's path is as it was and `error`
-    // says why.
+    // report's place. Once only. On failure the report's path is as it was
+    // (or holds the whole report, when only the flush of its finished move
+    // failed) and `error` says why.
     bool Commit(const NameClashes& clashes, const std::vector<WalkedFile>& batch,
                 SystemError& error);
 
   private:
-    ClashReportFile(FileSystem& files, std::string path, std::string temporary,
-                    std::unique_ptr<OutputFile> output);
+    explicit ClashReportFile(std::unique_ptr<StagedFile> staged);
 
-    FileSystem& files_;
-    std::string path_;
-    std::string temporary_;
-    std::unique_ptr<OutputFile> output_;  // null once committed
+    std::unique_ptr<StagedFile> staged_;
 };
 
 }  // namespace tagclean

@@ -26,7 +26,8 @@ ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOp
                            FileSystem& files, const CliStreams& streams) {
     BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(),
                          TotalBytes(walk.files));
-    ConsoleBatchHost host(console, walk.files, tells);
+    const SpillPlace spill{streams.spillFolder.empty() ? nullptr : &files, streams.spillFolder, ""};
+    ConsoleBatchHost host(console, walk.files, tells, spill);
     PassSettings settings;
     settings.kind = tells == ConsoleTells::Results ? PassKind::Clean : PassKind::Look;
     settings.tags.ActiveTag1 = options.tag1;

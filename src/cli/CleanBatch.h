@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cli/CliOptions.h"
 #include "platform/FileSystem.h"
+#include "platform/TemporaryFolder.h"
 
 namespace tagclean {
 
@@ -11,6 +13,10 @@ struct CliStreams {
     std::FILE* out;
     std::FILE* err;
     std::FILE* bar;  // where the progress bar is drawn; null for none
+    // Where an output too long to be held in memory (a page's diff) waits
+    // in temporary files, made through the batch's file system, until it is
+    // written; empty keeps it in memory.
+    std::string spillFolder = TemporaryFolder();
 };
 
 // Cleans the files that `options` names, side by side by its jobs, and

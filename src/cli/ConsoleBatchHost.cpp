@@ -22,7 +22,8 @@ class ConsoleBatchHost::Record final : public PageRecord {
   public:
     Record(ConsoleBatchHost& host, const std::string& path) : host_(host), path_(path) {
         if (host_.tells_ == ConsoleTells::Summaries || host_.tells_ == ConsoleTells::Diffs) {
-            preview_.emplace(host_.tells_ == ConsoleTells::Diffs);
+            preview_.emplace(host_.tells_ == ConsoleTells::Diffs,
+                             SpillPlace{host_.spill_.files, host_.spill_.folder, path_});
         }
     }
 

@@ -8,6 +8,7 @@
 #include "batch/BatchHost.h"
 #include "batch/SiteWalk.h"
 #include "cli/BatchConsole.h"
+#include "cli/SpillText.h"
 
 namespace tagclean {
 
@@ -25,9 +26,11 @@ enum class ConsoleTells {
 // it can be told apart from another page's, whatever stream it is read from.
 class ConsoleBatchHost final : public BatchHost {
   public:
+    // A diff too long for memory waits at `spill`, in a file like its page;
+    // without one, in memory.
     ConsoleBatchHost(BatchConsole& console, const std::vector<WalkedFile>& pages,
-                     ConsoleTells tells)
-        : console_(console), pages_(pages), tells_(tells) {}
+                     ConsoleTells tells, SpillPlace spill = {})
+        : console_(console), pages_(pages), tells_(tells), spill_(std::move(spill)) {}
 
     void AddBytes(std::uint64_t bytes) override { console_.AddBytes(bytes); }
     std::unique_ptr<PageRecord> BeginPage(std::size_t page) override;
@@ -42,6 +45,7 @@ class ConsoleBatchHost final : public BatchHost {
     BatchConsole& console_;
     const std::vector<WalkedFile>& pages_;
     ConsoleTells tells_;
+    SpillPlace spill_;
     std::atomic<bool> allTold_ = true;
 };
 

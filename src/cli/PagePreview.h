@@ -15,7 +15,9 @@ namespace tagclean {
 // is read.
 class PagePreview final : public PreviewLines {
   public:
-    explicit PagePreview(bool writeDiff) : writeDiff_(writeDiff) {}
+    // A diff too long for memory waits at `spill`.
+    PagePreview(bool writeDiff, SpillPlace spill)
+        : writeDiff_(writeDiff), diff_(std::move(spill)) {}
 
     void OnLine(std::string_view oldText, std::string_view oldEnd,
                 std::string_view newText) override;

@@ -44,6 +44,12 @@ struct PageDiff {
 // and only the few lines of context before a change are kept.
 class UnifiedDiffWriter {
   public:
+    // A diff kept in memory, whatever its length.
+    UnifiedDiffWriter() = default;
+    // A diff that moves on into temporary files at `spill` as it grows.
+    explicit UnifiedDiffWriter(const SpillPlace& spill)
+        : hunk_(spill), runNewTexts_(spill), hunks_(spill) {}
+
     // The next line of the page, as it stands and as a run would write it.
     void Line(std::string_view oldText, std::string_view oldEnd, std::string_view newText);
     // The diff of the page at `path`, once every line was given.

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "Product.h"
+#include "engine/DurableGroup.h"
 #include "engine/FileSwap.h"
 #include "engine/LineReader.h"
 #include "engine/OnePass.h"
@@ -82,21 +84,18 @@ void LoadChangedTags(EngineState& state, CleaningHost& host) {
 
 namespace {
 
-// The cleaned file is complete at `page.temporary` when this returns true,
-// and on the disk as `durable` asks. The temporary file is made at
-// `temporary` or a free name beside it, set in `page.temporary` once made.
-bool WriteCleaned(InputFile& input, const std::string& temporary, StagedPage& page,
-                  const CleaningContext& context, WhenDurable durable, SystemError& error) {
-    std::string taken = temporary;
-    auto output = CreateAtFreeName(context.files, taken, page.source, error);
-    if (!output) return false;
-    page.temporary = std::move(taken);  // without allocating: the file is there to clear up
+// The cleaned file is complete in `page`'s temporary file when this returns
+// true, and on the disk as the page asks. The temporary file is made at
+// `temporary` or a free name beside it.
+bool WriteCleaned(InputFile& input, const std::string& temporary, StagedFile& page,
+                  const std::string& source, const CleaningContext& context, SystemError& error) {
+    if (!page.Create(temporary, source, error)) return false;
     std::uint64_t sourceSize = 0;
     if (!input.Size(sourceSize, error)) return false;
     LoadChangedTags(context.state, context.host);
-    return RewriteInOnePass(input, sourceSize, *output, durable, context.state, context.host, error,
-                            context.strippedValues) &&
-           output->Close(error);
+    return RewriteInOnePass(input, sourceSize, page.Output(), page.Durable(), context.state,
+                            context.host, error, context.strippedValues) &&
+           page.Close(error);
 }
 
 bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLines& lines,
@@ -132,66 +131,32 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
     return false;
 }
 
-std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningContext& context,
-                                        WhenDurable durable) {
+std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
+                                          WhenDurable durable) {
     CleaningHost& host = context.host;
-    const std::string temporary = TemporaryPathBeside(context.files, source.onDisk);
-    StagedPage page{source.onDisk, "", false, false};
+    FileSystem& files = context.files;
+    const std::string temporary = TemporaryPathBeside(files, source.onDisk);
     host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
     const auto input = OpenOrTellWhyNot(source, context);
     host.SetBusy(false);
-    if (!input) return std::nullopt;
+    if (!input) return nullptr;
     // A backup already there is kept, and then how it would be made never counts.
-    page.backupMayLink = !context.files.FileExists(BackupPathFor(page.source)) &&
-                         LiesAt(context.files, page.source, page.source);
+    const bool mayLink = !files.FileExists(BackupPathFor(source.onDisk)) &&
+                         LiesAt(files, source.onDisk, source.onDisk);
+    auto page = std::make_unique<StagedFile>(
+        files, source.onDisk, mayLink ? FirstBackup::Linked : FirstBackup::Copied, durable);
 
     SystemError error;
-    const bool written = WithinMemory(
-        error, [&] { return WriteCleaned(*input, temporary, page, context, durable, error); });
+    const bool written = WithinMemory(error, [&] {
+        return WriteCleaned(*input, temporary, *page, source.onDisk, context, error);
+    });
     host.EndProgress();
     if (written) return page;
-    AbandonStaged(page, context.files, context.messages, error);
-    return std::nullopt;
-}
-
-bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable) {
-    SystemError error;
-    // A copied backup is written beside the backup's name, not at the
-    // temporary name: the cleaned file holds that one.
-    const std::string backup = BackupPathFor(page.source);
-    if (WithinMemory(error, [&] {
-            return EnsureBackup(files, page.source, backup, backup + ".tmp", page.backupMayLink,
-                                durable, page.backupMade, error);
-        })) {
-        return true;
-    }
-    AbandonStaged(page, files, messages, error);
-    return false;
-}
-
-bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages,
-                WhenDurable durable) {
-    SystemError error;
-    // The backup is made: one atomic replace puts the cleaned file in place.
-    if (files.ReplaceAtomically(page.temporary, page.source, durable, error)) return true;
-    StagedPage left = page;
-    // With the temporary name gone the swap was made and only its flush
-    // failed: the page is cleaned, and its backup holds the only original.
-    if (!files.FileExists(page.temporary)) left.backupMade = false;
-    AbandonStaged(left, files, messages, error);
-    return false;
-}
-
-void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
-                   const SystemError& error) {
-    SystemError ignored;  // The first failure is the one to report.
-    if (!page.temporary.empty()) files.Delete(page.temporary, ignored);
-    // A linked backup left beside a page that keeps its old content would be
-    // that very file: an edit of the page would change the backup too.
-    if (page.backupMade) files.Delete(BackupPathFor(page.source), ignored);
-    ShowFailure(messages, error);
+    page.reset();  // its temporary file goes before the failure is told
+    ShowFailure(context.messages, error);
+    return nullptr;
 }
 
 void ShowFailure(Messages& messages, const SystemError& error) {
@@ -239,14 +204,16 @@ bool CleanFile(const std::string& source, const CleaningContext& context) {
     HeldMessages messages(context.messages);
     const CleaningContext run{context.state, context.host, context.files, messages,
                               context.strippedValues};
-    const std::optional<PagePath> located = LocatePage(source, run);
-    std::optional<StagedPage> page;
-    if (located) page = StageCleaning(*located, run, WhenDurable::Now);
-    const bool swapped = page && BackUpStaged(*page, run.files, messages, WhenDurable::Now) &&
-                         SwapStaged(*page, run.files, messages, WhenDurable::Now);
+    bool cleaned = false;
+    if (const std::optional<PagePath> located = LocatePage(source, run)) {
+        // A page alone is a group of one: made durable on its own, at once.
+        DurableGroup page(run.files, *located);
+        cleaned = page.Stage(0, run) &&
+                  page.Commit([&](std::size_t) -> Messages& { return messages; })[0];
+    }
     context.host.SetCommandsEnabled(true);
     messages.ShowHeld();
-    return swapped;
+    return cleaned;
 }
 
 }  // namespace tagclean

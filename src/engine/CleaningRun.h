@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
 #include "engine/PagePath.h"
+#include "engine/StagedFile.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
@@ -53,51 +54,21 @@ void LoadChangedTags(EngineState& state, CleaningHost& host);
 // failure, told as the system's out-of-memory error.
 bool CleanFile(const std::string& source, const CleaningContext& context);
 
-// A page whose cleaned content waits at `temporary` for its swap.
-struct StagedPage {
-    std::string source;       // where the page lies (PagePath::onDisk)
-    std::string temporary;    // empty until the run has made it
-    bool backupMade = false;  // the run gave the first backup its name
-    // The backup may be a hard link of the page: its name is its own and no
-    // link (LiesAt). Asked as the page is staged, where pages run side by
-    // side, not as the backup is made, where they run one after another.
-    bool backupMayLink = false;
-};
-
 // The first half of CleanFile, for runs over many pages that make them
-// durable together: the checks and the cleaned content at the temporary
-// name; no backup yet, nothing swapped. With WhenDurable::Deferred the
-// cleaned bytes are not waited for; their volume must be flushed before
-// SwapStaged. Fails as CleanFile does, reported the same way. `source` is
-// where the page was found to lie: nothing here passes through a link again.
-std::optional<StagedPage> StageCleaning(const PagePath& source, const CleaningContext& context,
-                                        WhenDurable durable);
-
-// Makes the first backup of a staged page, as late as it can be: a linked
-// backup is the page itself until the swap, so it must come just before it.
-// With WhenDurable::Deferred the backup is on the disk only once its volume
-// is flushed, which must come before SwapStaged. On failure the page is
-// abandoned as by AbandonStaged.
-bool BackUpStaged(StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
-
-// The second half: puts a staged and backed-up page in its source's place in
-// one atomic step. With WhenDurable::Deferred the swap is on the disk only
-// once the source's folder is flushed. On failure the source holds its old
-// content (or the cleaned one, when only the flush of the finished swap
-// failed), the temporary file and a backup the run made are gone, and the
-// failure was shown through `messages`.
-bool SwapStaged(const StagedPage& page, FileSystem& files, Messages& messages, WhenDurable durable);
+// durable together: the checks and the cleaned content in the page's staged
+// file, whose first backup is to be a link of the page where `source` lies at
+// its own name; no backup yet, nothing swapped. With WhenDurable::Deferred
+// the cleaned bytes are not waited for. Null when the page failed or was
+// refused, reported as CleanFile reports it, with nothing left beside the
+// page. `source` is where the page was found to lie: nothing here passes
+// through a link again.
+std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
+                                          WhenDurable durable);
 
 // Shows the message of a run that failed for `error`.
 void ShowFailure(Messages& messages, const SystemError& error);
 // Shows why a run left its source alone.
 void ShowRefusal(Messages& messages, const std::string& text);
-
-// Gives up a staged page for `error` (its volume could not be flushed): the
-// temporary file and a backup the run made go, the source stays as it was,
-// and the failure is shown.
-void AbandonStaged(const StagedPage& page, FileSystem& files, Messages& messages,
-                   const SystemError& error);
 
 // Told each line of a page that a preview reads: its text and line end as
 // the page has them, and the text a cleaning run would give it.

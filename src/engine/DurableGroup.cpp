@@ -4,13 +4,14 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
+#include "engine/RunTexts.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
 
-DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
-                           std::span<const std::string>)
+DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages)
     : files_(files),
       pages_(std::move(pages)),
       staged_(pages_.size()),
@@ -20,6 +21,11 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages,
         durable_ = WhenDurable::Now;
         volumes_.clear();
     }
+}
+
+DurableGroup::DurableGroup(FileSystem& files, PagePath page)
+    : files_(files), durable_(WhenDurable::Now), staged_(1), swappedAtStage_(1, 0) {
+    pages_.push_back(std::move(page));
 }
 
 bool DurableGroup::OpenVolumes() {
@@ -45,9 +51,9 @@ bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
     staged_[page] = StageCleaning(pages_[page], context, durable_);
     if (!staged_[page]) return false;
     if (durable_ == WhenDurable::Deferred) return true;
-    swappedAtStage_[page] = BackUpStaged(*staged_[page], files_, context.messages, durable_) &&
-                            SwapStaged(*staged_[page], files_, context.messages, durable_);
-    staged_[page].reset();
+    SystemError error;
+    swappedAtStage_[page] = staged_[page]->Commit(error);
+    Settle(page, swappedAtStage_[page] != 0, error, context.messages);
     return swappedAtStage_[page] != 0;
 }
 
@@ -56,6 +62,12 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
         if (!volume->Flush(error)) return false;
     }
     return true;
+}
+
+void DurableGroup::Settle(std::size_t page, bool done, const SystemError& error,
+                          Messages& messages) {
+    staged_[page].reset();
+    if (!done) ShowFailure(messages, error);
 }
 
 std::vector<bool> DurableGroup::Commit(
@@ -72,20 +84,18 @@ std::vector<bool> DurableGroup::Commit(
     // is its page until the swap. The one flush of each volume puts them on
     // the disk with the cleaned bytes, before any swap can be.
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (staged_[page] && !BackUpStaged(*staged_[page], files_, messagesOf(page), durable_)) {
-            staged_[page].reset();
+        SystemError error;
+        if (staged_[page] && !staged_[page]->BackUp(error)) {
+            Settle(page, false, error, messagesOf(page));
         }
     }
     SystemError flushError;
     const bool flushed = FlushVolumes(flushError);
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!staged_[page]) continue;
-        if (flushed) {
-            swapped[page] = SwapStaged(*staged_[page], files_, messagesOf(page), durable_);
-        } else {
-            AbandonStaged(*staged_[page], files_, messagesOf(page), flushError);
-        }
-        staged_[page].reset();
+        SystemError error = flushError;
+        swapped[page] = flushed && staged_[page]->Swap(error);
+        Settle(page, swapped[page], error, messagesOf(page));
     }
     FlushFolders(swapped, messagesOf);
     return swapped;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/ClashReport.h"
+#include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/PowerLossFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -123,6 +127,62 @@ TEST(ClashReportFile, AFailedWriteLeavesTheOldReport) {
     EXPECT_EQ(ReadBytes(path), "an older report\n");
     EXPECT_FALSE(Exists(path + ".tmp"));
 }
+
+struct ReportCut {
+    std::string name;
+    testing::FlushPromises promises;
+    std::optional<std::string> older;  // the report that lies there before
+};
+
+void PrintTo(const ReportCut& c, std::ostream* out) { *out << c.name; }
+
+const ReportCut kReportCuts[] = {
+    {"OverAnOlderPosix", testing::FlushPromises::Posix, "an older report\n"},
+    {"NewPosix", testing::FlushPromises::Posix, std::nullopt},
+    {"OverAnOlderWindows", testing::FlushPromises::Windows, "an older report\n"},
+    {"NewWindows", testing::FlushPromises::Windows, std::nullopt},
+};
+
+class ReportPowerLoss : public ::testing::TestWithParam<ReportCut> {};
+
+// The power is cut after every change the report makes to the disk, each
+// way the promises leave open: the report's path holds the older report (or
+// nothing) or the whole new one, never a part of it, and once the report
+// is committed it is on the disk.
+TEST_P(ReportPowerLoss, EveryCutLeavesTheOlderReportOrTheWholeNewOne) {
+    const ReportCut& c = GetParam();
+    const std::string path = "/site/clashes.tsv";
+    testing::SimulatedDisk planted(c.promises);
+    planted.AddFolder("/");
+    planted.AddFolder("/site");
+    if (c.older) planted.AddFile(path, *c.older);
+
+    std::vector<testing::SimulatedDisk> states{planted};
+    testing::PowerLossFileSystem files(
+        planted, true, [&](const testing::SimulatedDisk& disk) { states.push_back(disk); });
+    ClashIndex index;
+    const NameClashes clashes = FindClashesOf(40, index);
+    std::string whole;
+    for (const NameClash& clash : clashes) whole += ClashTableLines(clash, kBatch);
+    std::string reason;
+    auto report = ClashReportFile::Create(files, path, reason);
+    ASSERT_TRUE(report) << reason;
+    SystemError error;
+    ASSERT_TRUE(report->Commit(clashes, kBatch, error)) << error.description;
+    report.reset();
+    ASSERT_TRUE(files.Disk().AfterPowerCut({}).Read(path) == whole) << "not on the disk";
+
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        for (const testing::PowerCut& cut : states[state].PowerCutsToTry()) {
+            const std::optional<std::string> left = states[state].AfterPowerCut(cut).Read(path);
+            EXPECT_TRUE(left == c.older || left == whole)
+                << "after change " << state << ": " << left.value_or("(nothing)");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ReportPowerLoss, ::testing::ValuesIn(kReportCuts),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace tagclean

@@ -131,7 +131,7 @@ const GroupCase kGroupCases[] = {
 // told in its `messages`.
 std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages,
                                   std::vector<RecordingMessages>& messages) {
-    DurableGroup group(files, pages, {});
+    DurableGroup group(files, pages);
     messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;
