@@ -46,23 +46,38 @@ bool SameText(std::string_view left, std::string_view right) {
 
 }  // namespace
 
-void ResolvedFolders::AppendPathOf(std::uint32_t folder, std::string_view bareName,
-                                   std::string& out) {
+void ResolvedFolders::AppendPathOf(std::uint32_t part, std::uint32_t folder,
+                                   std::string_view bareName, std::string& out) {
+    const FolderTable& folders = *parts_[part].folders;
     // A name that is a step of its own ("." or "..") or none moves the
     // path; any other is the last step, after its folder's.
     if (bareName.empty() || bareName == "." || bareName == "..") {
-        out += ResolveFromPage(folders_.PageFolderOf(folder),
-                               std::string(folders_.WrittenOf(folder)).append(bareName));
+        out += ResolveFromPage(folders.PageFolderOf(folder),
+                               std::string(folders.WrittenOf(folder)).append(bareName));
         return;
     }
-    auto [known, added] = prefixes_.try_emplace(folder);
-    if (added) {
-        // Any ordinary name stands for the last step; it is taken off again.
-        known->second = ResolveFromPage(folders_.PageFolderOf(folder),
-                                        std::string(folders_.WrittenOf(folder)).append("x"));
-        known->second.pop_back();
+    out.append(PrefixOf(parts_[part], folder)).append(bareName);
+}
+
+const std::string& ResolvedFolders::PrefixOf(Part& part, std::uint32_t folder) {
+    if (folder >= part.prefixOf.size()) part.prefixOf.resize(folder + std::size_t{1}, 0);
+    std::uint32_t& known = part.prefixOf[folder];
+    if (known == 0) {
+        const std::string_view pageFolder = part.folders->PageFolderOf(folder);
+        const std::string_view written = part.folders->WrittenOf(folder);
+        // No folder's path holds a NUL: it parts the two unmistakably.
+        std::string pair = std::string(pageFolder).append(1, '\0').append(written);
+        auto [same, added] = prefixOfPair_.try_emplace(
+            std::move(pair), static_cast<std::uint32_t>(prefixes_.size()));
+        if (added) {
+            // Any ordinary name stands for the last step; it is taken off again.
+            std::string prefix = ResolveFromPage(pageFolder, std::string(written).append("x"));
+            prefix.pop_back();
+            prefixes_.push_back(std::move(prefix));
+        }
+        known = same->second + 1;
     }
-    out.append(known->second).append(bareName);
+    return prefixes_[known - 1];
 }
 
 void ClashFinder::Add(std::uint32_t part, EntryRef ref, std::string_view bareName,
@@ -78,7 +93,7 @@ void ClashFinder::Add(std::uint32_t part, EntryRef ref, std::string_view bareNam
     }
     candidate.pathAt = text_.size();
     candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
-    resolved_[part].AppendPathOf(folder, bareName, text_);
+    resolved_.AppendPathOf(part, folder, bareName, text_);
     candidate.pathSize = text_.size() - candidate.pathAt;
 }
 

@@ -10,26 +10,41 @@
 
 #include "batch/ClashIndex.h"
 #include "batch/FolderTable.h"
+#include "batch/HashKey.h"
+#include "batch/ValueHash.h"
 
 namespace tagclean {
 
 // Where a clash index's entry lies in its storage (ClashIndex.cpp says how).
 using EntryRef = std::uint32_t;
 
-// Where the values of a folder lead, each folder resolved once: a site names
-// thousands of pictures in a few folders, and a name that clashes is written
-// in most of them.
+// Where the values of a folder lead, for the folders of every part of an
+// index, each folder resolved once: a site names thousands of pictures in a
+// few folders, a name that clashes is written in most of them, and each
+// worker's part numbers the same folders its own way.
 class ResolvedFolders {
   public:
-    explicit ResolvedFolders(const FolderTable& folders) : folders_(folders) {}
+    void AddPart(const FolderTable& folders) { parts_.push_back({&folders, {}}); }
 
-    // Appends to `out` what ResolveFromPage makes of the folder's page folder
-    // and the value written as the folder and `bareName`.
-    void AppendPathOf(std::uint32_t folder, std::string_view bareName, std::string& out);
+    // Appends to `out` what ResolveFromPage makes of the page folder of the
+    // folder numbered `folder` in part `part`, and the value written as
+    // that folder and `bareName`.
+    void AppendPathOf(std::uint32_t part, std::uint32_t folder, std::string_view bareName,
+                      std::string& out);
 
   private:
-    const FolderTable& folders_;
-    std::unordered_map<std::uint32_t, std::string> prefixes_;  // by folder number
+    struct Part {
+        const FolderTable* folders;
+        std::vector<std::uint32_t> prefixOf;  // by folder: its place in prefixes_ plus one, or 0
+    };
+    const std::string& PrefixOf(Part& part, std::uint32_t folder);
+
+    std::vector<Part> parts_;
+    // A folder's path, each for the name that ends it.
+    std::vector<std::string> prefixes_;
+    // Keyed: page folders and written folders come from the pages.
+    std::unordered_map<std::string, std::uint32_t, KeyedTextHash, std::equal_to<>> prefixOfPair_{
+        0, KeyedTextHash{ProcessHashKey()}};
 };
 
 // A path of a clash as it was found: the entry that shows its bare name and
@@ -66,8 +81,7 @@ struct ClashTable {
 class ClashFinder {
   public:
     // `resolved` holds the folders of each part of the index.
-    ClashFinder(std::vector<ResolvedFolders>& resolved, const IdentityOf& identityOf,
-                ClashTable& table)
+    ClashFinder(ResolvedFolders& resolved, const IdentityOf& identityOf, ClashTable& table)
         : resolved_(resolved), identityOf_(identityOf), table_(table) {}
 
     // One more entry of the group, from the index's part numbered `part`.
@@ -109,7 +123,7 @@ class ClashFinder {
     // its first path; tells the name when there are two files or more.
     void TellFiles(std::string_view lowerName);
 
-    std::vector<ResolvedFolders>& resolved_;  // by part
+    ResolvedFolders& resolved_;
     const IdentityOf& identityOf_;
     ClashTable& table_;
     std::vector<Candidate> candidates_;

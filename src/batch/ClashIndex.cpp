@@ -217,14 +217,12 @@ void ClashIndex::Merge(ClashIndex&& other) {
 struct NameClashes::Found {
     explicit Found(std::vector<std::unique_ptr<ClashIndex::Storage>> entries)
         : parts(std::move(entries)) {
-        resolved.reserve(parts.size());
-        for (const auto& part : parts) resolved.emplace_back(part->folders);
+        for (const auto& part : parts) resolved.AddPart(part->folders);
     }
 
     std::vector<std::unique_ptr<ClashIndex::Storage>> parts;
-    // By part. Filled as the clashes are found; their paths are told from
-    // them again.
-    mutable std::vector<ResolvedFolders> resolved;
+    // Filled as the clashes are found; their paths are told from it again.
+    mutable ResolvedFolders resolved;
     ClashTable table;
 };
 
@@ -336,7 +334,7 @@ NameClash NameClashes::operator[](std::size_t index) const {
             const ClashIndex::Entry& entry = found_->parts[path.part]->At(path.entry);
             NamedPath& named = paths.emplace_back();
             named.bareName = entry.Name();
-            found_->resolved[path.part].AppendPathOf(entry.folder, entry.Name(), named.path);
+            found_->resolved.AppendPathOf(path.part, entry.folder, entry.Name(), named.path);
             named.first = {path.firstPage, path.firstLine};
             named.places = path.places;
         }
