@@ -20,8 +20,8 @@ class PageRecord : public Messages {
     virtual void End(bool ok) = 0;
 };
 
-// What a front end gives a batch, in the manner of CleaningHost: the batch
-// reaches its user only through these calls. It writes no text of its own.
+// What a front end gives a batch: the batch reaches its user only through
+// these calls. It writes no text of its own.
 class BatchHost {
   public:
     virtual ~BatchHost() = default;

@@ -17,25 +17,20 @@ namespace {
 // last: a bar has no use for finer steps.
 constexpr std::uint64_t kProgressStep = 64 * 1024;
 
-// The cleaning host of one page: its tags come with its state, and its share
-// done is told to the batch as bytes.
-class PageProgress final : public CleaningHost {
+// The progress of one page, told to the batch as bytes of its walked size.
+class PageProgress final : public ProgressObserver {
   public:
     PageProgress(BatchHost& host, std::uint64_t pageSize) : host_(host), pageSize_(pageSize) {}
 
-    void SetCommandsEnabled(bool) override {}
-    void SetBusy(bool) override {}
-    // Never asked: the page's state holds its tags already.
-    TagTexts GetTagTexts() override { return {}; }
-    void ShowProgress(float percent) override {
-        const double share = std::clamp(static_cast<double>(percent), 0.0, 100.0) / 100.0;
-        const auto reached = static_cast<std::uint64_t>(share * static_cast<double>(pageSize_));
+    std::uint64_t BytesDone(std::uint64_t done, std::uint64_t) override {
+        const std::uint64_t reached = std::min(done, pageSize_);
+        if (reached > counted_) {
+            host_.AddBytes(reached - counted_);
+            counted_ = reached;
+        }
         // Told in steps, not per line: the host may take a lock and draw.
-        if (reached < counted_ + kProgressStep) return;
-        host_.AddBytes(reached - counted_);
-        counted_ = reached;
+        return counted_ + kProgressStep;
     }
-    void EndProgress() override {}
 
     // The page is done, whether it was cleaned or not: its bytes are all counted.
     void Finish() {
@@ -81,7 +76,6 @@ bool CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record, Cl
     ClashRecorder recorder(clashes, file.path, page);
     EngineState state = work.settings.tags;
     state.Scan = {};
-    state.TagsChanged = false;
     const CleaningContext context{state, progress, work.files, record, &recorder};
     if (work.group != nullptr) return work.group->Stage(page - work.firstPage, context);
     UnreadLines unread;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
-#include <vector>
 
 #include "Product.h"
 #include "engine/DurableGroup.h"
@@ -72,18 +71,6 @@ std::optional<PagePath> LocatePage(const std::string& source, const CleaningCont
     return std::nullopt;
 }
 
-}  // namespace
-
-void LoadChangedTags(EngineState& state, CleaningHost& host) {
-    if (!state.TagsChanged) return;
-    TagTexts texts = host.GetTagTexts();
-    state.ActiveTag1 = std::move(texts.Tag1);
-    state.ActiveTag2 = std::move(texts.Tag2);
-    state.TagsChanged = false;
-}
-
-namespace {
-
 // The cleaned file is complete in `page`'s temporary file when this returns
 // true, and on the disk as the page asks. The temporary file is made at
 // `temporary` or a free name beside it.
@@ -92,15 +79,13 @@ bool WriteCleaned(InputFile& input, const std::string& temporary, StagedFile& pa
     if (!page.Create(temporary, source, error)) return false;
     std::uint64_t sourceSize = 0;
     if (!input.Size(sourceSize, error)) return false;
-    LoadChangedTags(context.state, context.host);
     return RewriteInOnePass(input, sourceSize, page.Output(), page.Durable(), context.state,
-                            context.host, error, context.strippedValues) &&
+                            context.progress, error, context.strippedValues) &&
            page.Close(error);
 }
 
 bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLines& lines,
                    SystemError& error) {
-    LoadChangedTags(context.state, context.host);
     LineReader reader(input);
     std::string_view line;
     std::string rewritten;
@@ -133,14 +118,11 @@ bool PreviewFile(const std::string& source, const CleaningContext& context, Prev
 
 std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
                                           WhenDurable durable) {
-    CleaningHost& host = context.host;
     FileSystem& files = context.files;
     const std::string temporary = TemporaryPathBeside(files, source.onDisk);
-    host.SetBusy(true);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
     const auto input = OpenOrTellWhyNot(source, context);
-    host.SetBusy(false);
     if (!input) return nullptr;
     // A backup already there is kept, and then how it would be made never counts.
     const bool mayLink = !files.FileExists(BackupPathFor(source.onDisk)) &&
@@ -152,7 +134,6 @@ std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const Cleaning
     const bool written = WithinMemory(error, [&] {
         return WriteCleaned(*input, temporary, *page, source.onDisk, context, error);
     });
-    host.EndProgress();
     if (written) return page;
     page.reset();  // its temporary file goes before the failure is told
     ShowFailure(context.messages, error);
@@ -165,55 +146,13 @@ void ShowFailure(Messages& messages, const SystemError& error) {
 
 void ShowRefusal(Messages& messages, const std::string& text) { ShowError(messages, text); }
 
-namespace {
-
-// Keeps a run's messages until its commands are given back, so that the
-// window is usable again by the time its failure is shown. A run's messages
-// have only an OK button.
-class HeldMessages final : public Messages {
-  public:
-    explicit HeldMessages(Messages& messages) : messages_(messages) {}
-
-    MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                              const std::string& caption) override {
-        held_.push_back({text, icon, buttons, caption});
-        return MessageAnswer::Ok;
-    }
-    void ShowHeld() {
-        for (const Held& message : held_) {
-            messages_.ShowMessage(message.text, message.icon, message.buttons, message.caption);
-        }
-        held_.clear();
-    }
-
-  private:
-    struct Held {
-        std::string text;
-        MessageIcon icon;
-        MessageButtons buttons;
-        std::string caption;
-    };
-    Messages& messages_;
-    std::vector<Held> held_;
-};
-
-}  // namespace
-
 bool CleanFile(const std::string& source, const CleaningContext& context) {
-    context.host.SetCommandsEnabled(false);
-    HeldMessages messages(context.messages);
-    const CleaningContext run{context.state, context.host, context.files, messages,
-                              context.strippedValues};
-    bool cleaned = false;
-    if (const std::optional<PagePath> located = LocatePage(source, run)) {
-        // A page alone is a group of one: made durable on its own, at once.
-        DurableGroup page(run.files, *located);
-        cleaned = page.Stage(0, run) &&
-                  page.Commit([&](std::size_t) -> Messages& { return messages; })[0];
-    }
-    context.host.SetCommandsEnabled(true);
-    messages.ShowHeld();
-    return cleaned;
+    const std::optional<PagePath> located = LocatePage(source, context);
+    if (!located) return false;
+    // A page alone is a group of one: made durable on its own, at once.
+    DurableGroup page(context.files, *located);
+    return page.Stage(0, context) &&
+           page.Commit([&](std::size_t) -> Messages& { return context.messages; })[0];
 }
 
 }  // namespace tagclean

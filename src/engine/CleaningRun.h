@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
 #include "engine/PagePath.h"
+#include "engine/ProgressObserver.h"
 #include "engine/StagedFile.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
@@ -16,17 +16,14 @@ namespace tagclean {
 
 // What a cleaning run works with besides its file.
 struct CleaningContext {
+    // The tags and mode to clean with; the scan state is the run's own.
     EngineState& state;
-    CleaningHost& host;
+    ProgressObserver& progress;
     FileSystem& files;
     Messages& messages;
     // Told of every value whose folder path goes, when given.
     StrippedValueSink* strippedValues = nullptr;
 };
-
-// Loads the tags that the host's boxes hold into `state` when they changed
-// since the last run, as every run does first.
-void LoadChangedTags(EngineState& state, CleaningHost& host);
 
 // Cleans the file at `source` in place, in one read of it: normalises its
 // line ends and rewrites every line by the active tags into a temporary file

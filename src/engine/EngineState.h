@@ -14,15 +14,13 @@ struct TagScanState {
     std::int64_t OpenElements = 0;
 };
 
-// The state that the main window, the cleaning run and the rewriter share: the
-// window's lives as long as the window, and a batch gives each page a copy of
-// its own. The window writes the flags, the run loads the active tags and
-// resets the scan state.
+// What a cleaning run cleans with: the tags and the mode as values, given by
+// its front end (the main window loads its tag boxes into its own before each
+// run), and the rewriter's scan state, which each run resets. A batch gives
+// each page a copy of its own.
 struct EngineState {
     std::string ActiveTag1;
     std::string ActiveTag2;
-    // The tag boxes changed since the last run: the next run reloads the tags.
-    bool TagsChanged = false;
     bool RemoveTags = false;
     TagScanState Scan;
 };

@@ -30,16 +30,10 @@ class WriterOutput final : public TextOutput {
     SystemError error_;
 };
 
-float ShareDone(std::uint64_t consumed, std::uint64_t size) {
-    // A file that grew while it was read would pass 100, or divide by 0.
-    if (consumed >= size) return 100.0f;
-    return static_cast<float>(static_cast<double>(consumed) * 100.0 / static_cast<double>(size));
-}
-
 }  // namespace
 
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      WhenDurable durable, EngineState& state, CleaningHost& host,
+                      WhenDurable durable, EngineState& state, ProgressObserver& progress,
                       SystemError& error, StrippedValueSink* stripped) {
     LineReader reader(input, inputSize);
     BufferedWriter writer(output);
@@ -47,8 +41,10 @@ bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& out
     std::string_view line;
     LineReader::Result read;
     std::uint64_t lineNumber = 0;
+    std::uint64_t toldNext = progress.BytesDone(0, inputSize);
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
-        host.ShowProgress(ShareDone(reader.Consumed(), inputSize));
+        if (reader.Consumed() >= toldNext)
+            toldNext = progress.BytesDone(reader.Consumed(), inputSize);
         ++lineNumber;
         RewriteLine(state, line, stripped, lineNumber, out);
         out.Append("\r\n");

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/CleaningHost.h"
 #include "engine/EngineState.h"
+#include "engine/ProgressObserver.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
 
@@ -11,16 +11,15 @@ namespace tagclean {
 
 // Cleans `input` into `output` in one read: line ends are normalised as the
 // bytes stream in, each line is rewritten by `state` and written with CR LF,
-// and the output is sent to the disk at the end, as `durable` asks. Before each line `host`
-// shows the share of `inputSize` read so far, that line included; 100 at the
-// end of a file that kept its size.
+// and the output is sent to the disk at the end, as `durable` asks. `progress`
+// is told the bytes of `inputSize` read, when it asks for them.
 //
 // When `stripped` is given, it is told of every value whose folder path goes.
 //
 // On failure returns false with `error` from the file that failed; the output
 // then holds a part of the cleaned bytes.
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      WhenDurable durable, EngineState& state, CleaningHost& host,
+                      WhenDurable durable, EngineState& state, ProgressObserver& progress,
                       SystemError& error, StrippedValueSink* stripped = nullptr);
 
 }  // namespace tagclean

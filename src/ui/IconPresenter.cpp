@@ -79,11 +79,11 @@ int IconPresenter::FilterTagKey(TagBox box, int code) {
     }
     const int accepted = UpperCharacter(code);
     if (accepted > kBackspace) view_.SetNote("");
-    state_.TagsChanged = true;
+    tagsChanged_ = true;
     return accepted;
 }
 
-void IconPresenter::OnTagTextChanged(TagBox) { state_.TagsChanged = true; }
+void IconPresenter::OnTagTextChanged(TagBox) { tagsChanged_ = true; }
 
 void IconPresenter::OnTag1Leave() {
     const std::string tag1 = CutAtTagEnd(view_.TagText(TagBox::Tag1));
@@ -102,7 +102,14 @@ void IconPresenter::OnRemoveClicked() {
     const bool ticked = view_.IsRemoveTicked();
     state_.RemoveTags = ticked;
     ApplyTag2AndNote(tag1, ticked);
-    state_.TagsChanged = true;
+    tagsChanged_ = true;
+}
+
+void IconPresenter::LoadChangedTags() {
+    if (!tagsChanged_) return;
+    state_.ActiveTag1 = view_.TagText(TagBox::Tag1);
+    state_.ActiveTag2 = view_.TagText(TagBox::Tag2);
+    tagsChanged_ = false;
 }
 
 int IconPresenter::FilterFileKey(int code) {
@@ -146,7 +153,7 @@ void IconPresenter::OnMouseDown(MouseButton button, ModifierKeys keys, GesturePl
 void IconPresenter::ReplaceTagText(TagBox box, const std::string& text) {
     if (view_.TagText(box) == text) return;
     view_.SetTagText(box, text);
-    state_.TagsChanged = true;
+    tagsChanged_ = true;
 }
 
 void IconPresenter::ApplyTag2AndNote(const std::string& tag1, bool removeTicked) {

@@ -24,7 +24,7 @@ class IconCommands {
 };
 
 // The rules of the main window: its tag boxes, the Remove box and the note
-// strip, and the engine flags they set. It reaches the controls only through
+// strip, and the tags and mode they give the next run. It reaches the controls only through
 // the view.
 class IconPresenter {
   public:
@@ -60,6 +60,11 @@ class IconPresenter {
     void OnMouseDown(MouseButton button, ModifierKeys keys, GesturePlace place);
 
     bool IsLocked(TagBox box) const { return locked_[Index(box)]; }
+    // The tag boxes changed since the last run.
+    bool TagsChanged() const { return tagsChanged_; }
+    // Before each run: the tags the boxes hold become the state's active
+    // tags when they changed since the last run; else the last run's stay.
+    void LoadChangedTags();
 
   private:
     static int Index(TagBox box) { return box == TagBox::Tag1 ? 0 : 1; }
@@ -72,6 +77,7 @@ class IconPresenter {
     EngineState& state_;
     IconCommands& commands_;
     bool locked_[2] = {true, true};
+    bool tagsChanged_ = false;
 };
 
 }  // namespace tagclean

@@ -17,6 +17,12 @@ std::int32_t BandRightEdge(std::int32_t clientWidth, float percent) {
     return static_cast<std::int32_t>(RoundHalfToEven(edge));
 }
 
+float PercentOfBytes(std::uint64_t done, std::uint64_t size) {
+    // Past the end would go beyond 100, or divide by 0.
+    if (done >= size) return 100.0f;
+    return static_cast<float>(static_cast<double>(done) * 100.0 / static_cast<double>(size));
+}
+
 std::string ProgressText(float percent, const std::string& title) {
     return std::to_string(std::lround(static_cast<double>(percent))) + "% : " + title;
 }
@@ -94,6 +100,20 @@ bool ProgressLine::AlreadyShows(float percent) const {
     return tools_ && percent_ > 0 && percent > 0 && percent < 100 &&
            BandRightEdge(clientWidth_, percent) == BandRightEdge(clientWidth_, percent_) &&
            std::lround(static_cast<double>(percent)) == std::lround(static_cast<double>(percent_));
+}
+
+std::uint64_t ProgressLine::NextBytesShown(std::uint64_t done, std::uint64_t size) const {
+    // What is shown only grows with the bytes done: the first count shown
+    // otherwise is found by halving, between one that shows the same and
+    // the page's end, which never does.
+    if (done >= size || !AlreadyShows(PercentOfBytes(done, size))) return done + 1;
+    std::uint64_t same = done;
+    std::uint64_t other = size;
+    while (other - same > 1) {
+        const std::uint64_t middle = same + (other - same) / 2;
+        (AlreadyShows(PercentOfBytes(middle, size)) ? same : other) = middle;
+    }
+    return other;
 }
 
 void ProgressLine::ReadGeometry(SurfaceHandle window) {

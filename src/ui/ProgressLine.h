@@ -12,6 +12,11 @@ namespace tagclean {
 // to the nearest pixel with halves to the even neighbour.
 std::int32_t BandRightEdge(std::int32_t clientWidth, float percent);
 
+// The share of a page that `done` of its `size` bytes are, 0 to 100: the
+// percent a run shows before each line. 100 once `done` reaches `size`, also
+// for a page that grew while it was read (and so for an empty one).
+float PercentOfBytes(std::uint64_t done, std::uint64_t size);
+
 // The window text during a run: the percentage rounded to a whole number
 // (halves away from zero), a percent sign, " : " and the title.
 std::string ProgressText(float percent, const std::string& title);
@@ -52,6 +57,9 @@ class ProgressLine {
     // True when drawing `percent` would show exactly what the last Draw shows:
     // the same band's end and the same whole percentage.
     bool AlreadyShows(float percent) const;
+    // The fewest bytes of `size`, more than `done`, whose PercentOfBytes the
+    // line would not already show: a run need not tell it of fewer.
+    std::uint64_t NextBytesShown(std::uint64_t done, std::uint64_t size) const;
 
   private:
     // The drawing context with the line's pen and brush selected into it.

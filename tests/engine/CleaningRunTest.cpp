@@ -18,8 +18,8 @@ namespace {
 using testing::Exists;
 using testing::FaultyFileSystem;
 using testing::ReadBytes;
-using testing::RecordingHost;
 using testing::RecordingMessages;
+using testing::RecordingProgress;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -42,7 +42,7 @@ TEST(TemporaryPath, LiesBesideTheSource) {
 class CleanFileTest : public ::testing::Test {
   protected:
     TempFolder folder;
-    RecordingHost host;
+    RecordingProgress progress;
     RecordingMessages messages;
     EngineState state;
     std::string source = folder.File("page.htm");
@@ -50,7 +50,7 @@ class CleanFileTest : public ::testing::Test {
     std::string temporary = folder.File("page.tmp");
 
     bool Clean(FileSystem& files = SystemFileSystem()) {
-        return CleanFile(source, CleaningContext{state, host, files, messages});
+        return CleanFile(source, CleaningContext{state, progress, files, messages});
     }
 };
 
@@ -68,7 +68,6 @@ TEST_F(CleanFileTest, CleansInPlaceAndKeepsTheFirstBackup) {
     EXPECT_EQ(ReadBytes(backup), kPage);
     EXPECT_FALSE(Exists(temporary));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "busy", "idle", "end", "enable"}));
 
     ASSERT_TRUE(Clean());
     EXPECT_EQ(ReadBytes(source), kCleaned);
@@ -79,7 +78,7 @@ TEST_F(CleanFileTest, EmptySourceAndEmptiedLines) {
     WriteBytes(source, "");
     ASSERT_TRUE(Clean());
     EXPECT_EQ(ReadBytes(source), "");
-    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(progress.done, std::vector<std::uint64_t>{0});
 
     WriteBytes(source, "a<IMG SRC=1>\r\n<IMG\r\nX>b");
     state.ActiveTag1 = "<IMG";
@@ -106,19 +105,17 @@ TEST_F(CleanFileTest, TheBytesLookedAtFirstAreCleanedOnce) {
     }
 }
 
-TEST_F(CleanFileTest, ProgressIsTheShareOfTheSourceRead) {
+TEST_F(CleanFileTest, ProgressIsTheBytesOfTheSourceRead) {
     WriteBytes(source, "ab\rcd\nef\r\n");  // 3, 3 and 4 bytes of 10
     ASSERT_TRUE(Clean());
-    EXPECT_EQ(host.progress, (std::vector<float>{30.0f, 60.0f, 100.0f}));
+    EXPECT_EQ(progress.done, (std::vector<std::uint64_t>{0, 3, 6, 10}));
 }
 
-TEST_F(CleanFileTest, ChangedTagsAreLoadedOnce) {
+TEST_F(CleanFileTest, CleansWithTheTagsItIsGiven) {
     WriteBytes(source, "<A HREF=\"x/y.htm\">t</A>");
-    host.tags = {"<A", "HREF="};
-    state.TagsChanged = true;
+    state.ActiveTag1 = "<A";
+    state.ActiveTag2 = "HREF=";
     ASSERT_TRUE(Clean());
-    EXPECT_FALSE(state.TagsChanged);
-    EXPECT_EQ(state.ActiveTag1, "<A");
     EXPECT_EQ(ReadBytes(source), "<A HREF=\"y.htm\">t</A>\r\n");
 }
 
@@ -132,15 +129,13 @@ TEST_F(CleanFileTest, UnfinishedTagDoesNotReachTheNextFile) {
 
 // A source that is refused, or that cannot even be looked at, is left as it
 // is, and so is whatever lies at the temporary name: nothing has been
-// written yet that would need it cleared. A name that leads to no file is not
-// examined, and shows no busy pointer.
+// written yet that would need it cleared.
 struct RefusalCase {
     const char* name;
     std::optional<std::string> bytes;  // none: there is no source
     bool readOnly;
     int failAt;           // the file call that fails, 0 for none
     const char* message;  // a part of the one message shown, "" for none
-    bool examined = true;
 };
 
 const std::string kUtf16LittleEndian("\xFF\xFE<\0I\0\n\0", 8);
@@ -167,17 +162,14 @@ TEST_P(RefusedRun, TouchesNothing) {
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_NE(messages.texts[0].find(c.message), std::string::npos) << messages.texts[0];
     }
-    EXPECT_EQ(host.calls, c.examined
-                              ? (std::vector<std::string>{"disable", "busy", "idle", "enable"})
-                              : (std::vector<std::string>{"disable", "enable"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RefusedRun,
     ::testing::Values(
-        RefusalCase{"Missing", std::nullopt, false, 0, "", false},
-        RefusalCase{"Unresolvable", kPage, false, 1, "Error 9999: Injected failure of ResolveLinks",
-                    false},
+        RefusalCase{"Missing", std::nullopt, false, 0, ""},
+        RefusalCase{"Unresolvable", kPage, false, 1,
+                    "Error 9999: Injected failure of ResolveLinks"},
         RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
         RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, "The file is UTF-16 text."},
         RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, "The file is UTF-16 text."},
@@ -226,39 +218,6 @@ TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {
     EXPECT_FALSE(Exists(temporary));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0].rfind("Error ", 0), 0u);
-}
-
-// The user answers a failure with Open and Exit usable again: they are
-// enabled before the message is shown, whatever failed.
-TEST_F(CleanFileTest, CommandsComeBackBeforeTheFailureIsShown) {
-    class ToldInTurn final : public Messages {
-      public:
-        explicit ToldInTurn(RecordingHost& host) : host_(host) {}
-        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
-                                  const std::string&) override {
-            host_.calls.push_back("message");
-            return MessageAnswer::Ok;
-        }
-
-      private:
-        RecordingHost& host_;
-    };
-    WriteBytes(source, kPage);
-    FaultyFileSystem counter;
-    ASSERT_TRUE(Clean(counter));
-    for (int failAt = 1; failAt <= counter.Calls(); ++failAt) {
-        SCOPED_TRACE("call " + std::to_string(failAt));
-        WriteBytes(source, kPage);
-        std::filesystem::remove(backup);
-        host.calls.clear();
-        ToldInTurn told(host);
-        FaultyFileSystem faults(failAt);
-        // A failed link is got around with a copy.
-        if (CleanFile(source, CleaningContext{state, host, faults, told})) continue;
-        ASSERT_GE(host.calls.size(), 2u);
-        const std::vector<std::string> last(host.calls.end() - 2, host.calls.end());
-        EXPECT_EQ(last, (std::vector<std::string>{"enable", "message"}));
-    }
 }
 
 TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {

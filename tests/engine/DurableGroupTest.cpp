@@ -20,8 +20,8 @@ namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
-using testing::RecordingHost;
 using testing::RecordingMessages;
+using testing::RecordingProgress;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -135,10 +135,10 @@ std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>
     messages.resize(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;
-        state.TagsChanged = true;
-        RecordingHost host;
-        host.tags = {"<IMG", "SRC="};
-        group.Stage(page, {state, host, files, messages[page]});
+        state.ActiveTag1 = "<IMG";
+        state.ActiveTag2 = "SRC=";
+        RecordingProgress progress;
+        group.Stage(page, {state, progress, files, messages[page]});
     }
     return group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
 }

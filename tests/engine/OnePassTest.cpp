@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,24 +16,24 @@ namespace {
 
 using testing::MemoryOutput;
 using testing::PiecewiseFile;
-using testing::RecordingHost;
+using testing::RecordingProgress;
 
 struct Cleaned {
     bool ok;
     std::string bytes;
     bool flushed;
-    std::vector<float> progress;
+    std::vector<std::uint64_t> progress;
 };
 
 Cleaned CleanInOnePass(const std::string& bytes, const std::vector<std::size_t>& reads,
                        EngineState state) {
     PiecewiseFile input(bytes, reads);
     MemoryOutput output;
-    RecordingHost host;
+    RecordingProgress progress;
     SystemError error;
     const bool ok =
-        RewriteInOnePass(input, bytes.size(), output, WhenDurable::Now, state, host, error);
-    return {ok, output.bytes, output.flushed, host.progress};
+        RewriteInOnePass(input, bytes.size(), output, WhenDurable::Now, state, progress, error);
+    return {ok, output.bytes, output.flushed, progress.done};
 }
 
 // Pages made of the pieces that matter to line ends and tags, in any order.
@@ -60,7 +61,7 @@ const TagsCase kTags[] = {
 
 // Whatever the reads, one pass gives what normalising the whole file first
 // and rewriting its lines second gave; the progress rises with the bytes read
-// and ends at 100, the same for any reads.
+// from 0 to the page's size, the same for any reads.
 TEST(OnePass, EqualsNormalisingFirstAndRewritingSecond) {
     const std::vector<std::vector<std::size_t>> readPatterns = {{},     {1}, {2},
                                                                 {3, 1}, {7}, {5, 1, 2, 64}};
@@ -86,9 +87,8 @@ TEST(OnePass, EqualsNormalisingFirstAndRewritingSecond) {
             for (std::size_t k = 1; k < first.progress.size(); ++k) {
                 ASSERT_LE(first.progress[k - 1], first.progress[k]);
             }
-            if (!bytes.empty()) {
-                ASSERT_EQ(first.progress.back(), 100.0f);
-            }
+            ASSERT_EQ(first.progress.front(), 0u);
+            ASSERT_EQ(first.progress.back(), bytes.size());
         }
     }
 }
@@ -116,18 +116,34 @@ TEST(OnePass, LinesLongerThanTheBufferEqualTwoPasses) {
     }
 }
 
-TEST(OnePass, ProgressIsTheShareOfTheBytesReadThroughEachLine) {
+TEST(OnePass, ProgressIsTheBytesReadThroughEachLine) {
     const Cleaned cleaned = CleanInOnePass("ab\r\ncd\nef", {1}, EngineState{});
-    EXPECT_EQ(cleaned.progress, (std::vector<float>{400.0f / 9, 700.0f / 9, 100.0f}));
+    EXPECT_EQ(cleaned.progress, (std::vector<std::uint64_t>{0, 4, 7, 9}));
+}
+
+// An observer that asks for a count further on is not told of the lines
+// before it: a line it would not show costs it nothing.
+TEST(OnePass, ProgressIsToldOnlyOnceTheCountAskedForIsReached) {
+    const std::string page = "a\nb\nc\nd\ne\nf\n";  // the lines end at 2, 4, ... 12
+    const std::vector<std::size_t> wholeReads;
+    PiecewiseFile input(page, wholeReads);
+    MemoryOutput output;
+    RecordingProgress progress;
+    progress.step = 5;
+    EngineState state;
+    SystemError error;
+    ASSERT_TRUE(
+        RewriteInOnePass(input, page.size(), output, WhenDurable::Now, state, progress, error));
+    EXPECT_EQ(progress.done, (std::vector<std::uint64_t>{0, 6, 12}));
 }
 
 TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
     testing::FailingInput input;
     MemoryOutput output;
-    RecordingHost host;
+    RecordingProgress progress;
     EngineState state;
     SystemError error;
-    EXPECT_FALSE(RewriteInOnePass(input, 10, output, WhenDurable::Now, state, host, error));
+    EXPECT_FALSE(RewriteInOnePass(input, 10, output, WhenDurable::Now, state, progress, error));
     EXPECT_EQ(error.code, testing::FailingInput::kCode);
     EXPECT_FALSE(output.flushed);
 }
@@ -138,13 +154,13 @@ TEST(OnePass, DeferredDurabilityWritesOutWithoutFlushing) {
     const std::vector<std::size_t> reads = {4};
     PiecewiseFile input(page, reads);
     MemoryOutput output;
-    RecordingHost host;
+    RecordingProgress progress;
     EngineState state;
     state.ActiveTag1 = "<IMG";
     state.ActiveTag2 = "SRC=";
     SystemError error;
-    ASSERT_TRUE(
-        RewriteInOnePass(input, page.size(), output, WhenDurable::Deferred, state, host, error));
+    ASSERT_TRUE(RewriteInOnePass(input, page.size(), output, WhenDurable::Deferred, state, progress,
+                                 error));
     EXPECT_EQ(output.bytes, "<IMG SRC=\"b.gif\">\r\n");
     EXPECT_TRUE(output.writtenOut);
     EXPECT_FALSE(output.flushed);

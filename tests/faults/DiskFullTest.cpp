@@ -71,22 +71,19 @@ class SmallDisk {
 
 enum class FillAt { BeforeTheBackup, BeforeTheLines, HalfwayThroughLines, AfterTheLines };
 
-// A host that fills the disk at one moment of the run.
-class DiskFillingHost final : public CleaningHost {
+// Fills the disk at one moment of the run: before it, as the reading
+// begins, or halfway through the lines; the backup's copy is filled on by
+// CopyFillsTheDisk.
+class DiskFillingProgress final : public ProgressObserver {
   public:
-    DiskFillingHost(SmallDisk& disk, FillAt when) : disk_(disk), when_(when) {}
+    DiskFillingProgress(SmallDisk& disk, FillAt when) : disk_(disk), when_(when) {
+        if (when_ == FillAt::BeforeTheBackup) Fill();
+    }
 
-    void SetCommandsEnabled(bool) override {}
-    void SetBusy(bool busy) override {
-        if (busy && when_ == FillAt::BeforeTheBackup) Fill();
-        if (!busy && when_ == FillAt::BeforeTheLines) Fill();
-    }
-    TagTexts GetTagTexts() override { return {}; }
-    void ShowProgress(float percent) override {
-        if (percent >= 50 && when_ == FillAt::HalfwayThroughLines) Fill();
-    }
-    void EndProgress() override {
-        if (when_ == FillAt::AfterTheLines) Fill();
+    std::uint64_t BytesDone(std::uint64_t done, std::uint64_t size) override {
+        if (done == 0 && when_ == FillAt::BeforeTheLines) Fill();
+        if (2 * done >= size && when_ == FillAt::HalfwayThroughLines) Fill();
+        return done + 1;
     }
 
   private:
@@ -98,6 +95,27 @@ class DiskFillingHost final : public CleaningHost {
     SmallDisk& disk_;
     FillAt when_;
     bool filled_ = false;
+};
+
+// A volume without hard links whose disk fills, after the lines, as the
+// backup's copy is created: the second file that a run creates.
+class CopyFillsTheDisk final : public testing::FaultyFileSystem {
+  public:
+    explicit CopyFillsTheDisk(SmallDisk& disk) : disk_(disk) {}
+    bool HardLink(const std::string&, const std::string&, WhenDurable,
+                  SystemError& error) override {
+        error = {1, "Operation not permitted"};
+        return false;
+    }
+    std::unique_ptr<OutputFile> CreateNew(const std::string& path, const std::string& like,
+                                          SystemError& error) override {
+        if (++created_ == 2) disk_.Fill();
+        return FaultyFileSystem::CreateNew(path, like, error);
+    }
+
+  private:
+    SmallDisk& disk_;
+    int created_ = 0;
 };
 
 struct FullDiskCase {
@@ -128,16 +146,18 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
     testing::WriteNewFile(source, old);
     if (c.backupPresent) testing::WriteNewFile(backup, earlierBackup);
 
-    DiskFillingHost host(disk, c.when);
     RecordingMessages messages;
     EngineState state;
     std::unique_ptr<FileSystem> files;
-    if (c.hardLinks) {
+    if (c.when == FillAt::AfterTheLines) {
+        files = std::make_unique<CopyFillsTheDisk>(disk);
+    } else if (c.hardLinks) {
         files = std::make_unique<testing::FaultyFileSystem>();
     } else {
         files = std::make_unique<testing::NoHardLinks>();
     }
-    EXPECT_FALSE(CleanFile(source, CleaningContext{state, host, *files, messages}));
+    DiskFillingProgress progress(disk, c.when);
+    EXPECT_FALSE(CleanFile(source, CleaningContext{state, progress, *files, messages}));
 
     EXPECT_EQ(messages.texts, std::vector<std::string>{kNoSpace});
     EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
@@ -149,8 +169,8 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
     EXPECT_FALSE(Exists(disk.File("page.tmp")));
 
     disk.Unfill();
-    testing::RecordingHost rerunHost;
-    ASSERT_TRUE(CleanFile(source, CleaningContext{state, rerunHost, *files, messages}));
+    testing::RecordingProgress rerun;
+    ASSERT_TRUE(CleanFile(source, CleaningContext{state, rerun, *files, messages}));
     EXPECT_TRUE(ReadBytes(backup) == (c.backupPresent ? earlierBackup : old));
 }
 

@@ -26,8 +26,8 @@ namespace {
 using testing::Exists;
 using testing::FaultyFileSystem;
 using testing::ReadBytes;
-using testing::RecordingHost;
 using testing::RecordingMessages;
+using testing::RecordingProgress;
 using testing::TempFolder;
 
 struct Scenario {
@@ -58,7 +58,7 @@ class PerCallFaults : public ::testing::TestWithParam<Scenario> {
     };
 
     Outcome Clean(int failAt, RecordingMessages& messages) {
-        RecordingHost host;
+        RecordingProgress progress;
         EngineState state;
         std::unique_ptr<FaultyFileSystem> files;
         if (GetParam().hardLinks) {
@@ -66,7 +66,7 @@ class PerCallFaults : public ::testing::TestWithParam<Scenario> {
         } else {
             files = std::make_unique<testing::NoHardLinks>(failAt);
         }
-        const bool ok = CleanFile(source, CleaningContext{state, host, *files, messages});
+        const bool ok = CleanFile(source, CleaningContext{state, progress, *files, messages});
         return {ok, files->Log()};
     }
 

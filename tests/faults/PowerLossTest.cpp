@@ -106,9 +106,9 @@ SimulatedDisk Planted(const PowerCase& c, const std::vector<Page>& pages) {
 void RunUnderTest(const PowerCase& c, const std::vector<Page>& pages, FileSystem& files) {
     if (!c.batch) {
         EngineState state;
-        testing::RecordingHost host;
+        testing::RecordingProgress progress;
         testing::RecordingMessages messages;
-        CleanFile(pages.front().path, {state, host, files, messages});
+        CleanFile(pages.front().path, {state, progress, files, messages});
         return;
     }
     std::vector<std::string> arguments{"-j", "1"};

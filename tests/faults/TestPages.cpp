@@ -26,10 +26,10 @@ std::string CleanedByEngine(const std::string& bytes) {
     TempFolder scratch;
     const std::string path = scratch.File("page.htm");
     WriteNewFile(path, bytes);
-    RecordingHost host;
+    RecordingProgress progress;
     RecordingMessages messages;
     EngineState state;
-    EXPECT_TRUE(CleanFile(path, CleaningContext{state, host, SystemFileSystem(), messages}));
+    EXPECT_TRUE(CleanFile(path, CleaningContext{state, progress, SystemFileSystem(), messages}));
     return ReadBytes(path);
 }
 

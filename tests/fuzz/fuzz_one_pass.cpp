@@ -52,16 +52,15 @@ void CheckOnePass(std::string_view page, const std::vector<std::size_t>& sizes,
                   const EngineState& state) {
     PiecewiseFile input(page, sizes);
     testing::MemoryOutput output;
-    testing::RecordingHost host;
+    testing::RecordingProgress progress;
     EngineState running = state;
     SystemError error;
-    Check(RewriteInOnePass(input, page.size(), output, WhenDurable::Now, running, host, error),
+    Check(RewriteInOnePass(input, page.size(), output, WhenDurable::Now, running, progress, error),
           "a page in memory is cleaned");
     Check(output.bytes == testing::CleanedInTwoPasses(page, state),
           "one pass gives what normalising first and rewriting second gave");
-    Check(std::is_sorted(host.progress.begin(), host.progress.end()), "the progress only rises");
-    Check(page.empty() || (!host.progress.empty() && host.progress.back() == 100.0f),
-          "the progress ends at 100");
+    Check(std::is_sorted(progress.done.begin(), progress.done.end()), "the progress only rises");
+    Check(progress.done.back() == page.size(), "the progress ends at the page's size");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "engine/CleaningHost.h"
+#include "engine/ProgressObserver.h"
 #include "platform/Messages.h"
 #include "setup/Clock.h"
 #include "setup/ErrorLog.h"
@@ -12,20 +13,17 @@
 
 namespace tagclean::testing {
 
-// A cleaning host that remembers what the run told it.
-class RecordingHost final : public CleaningHost {
+// A progress observer that remembers each count of bytes done it was told,
+// and asks to be told again `step` bytes on: after every line by default.
+class RecordingProgress final : public ProgressObserver {
   public:
-    TagTexts tags;
-    std::vector<std::string> calls;  // "enable", "disable", "busy", "idle", "end"
-    std::vector<float> progress;
+    std::vector<std::uint64_t> done;
+    std::uint64_t step = 1;
 
-    void SetCommandsEnabled(bool enabled) override {
-        calls.push_back(enabled ? "enable" : "disable");
+    std::uint64_t BytesDone(std::uint64_t bytes, std::uint64_t) override {
+        done.push_back(bytes);
+        return bytes + step;
     }
-    void SetBusy(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
-    TagTexts GetTagTexts() override { return tags; }
-    void ShowProgress(float percent) override { progress.push_back(percent); }
-    void EndProgress() override { calls.push_back("end"); }
 };
 
 // Message boxes recorded instead of shown. The questions take the answers

@@ -37,7 +37,7 @@ class IconPresenterTest : public ::testing::Test {
 
 TEST_F(IconPresenterTest, LoadDescribesTheDefaultRunAndChangesNoFlag) {
     EXPECT_EQ(view.note, " Remove the path from each TAG <img");
-    EXPECT_FALSE(state.TagsChanged);
+    EXPECT_FALSE(presenter.TagsChanged());
     EXPECT_FALSE(state.RemoveTags);
 }
 
@@ -77,7 +77,7 @@ TEST_P(TagKeyFilter, AcceptsReplacesOrCancels) {
 
     EXPECT_EQ(presenter.FilterTagKey(c.box, c.code), c.accepted);
     EXPECT_EQ(view.note.empty(), c.clearsNote);
-    EXPECT_EQ(state.TagsChanged, c.setsTagsChanged);
+    EXPECT_EQ(presenter.TagsChanged(), c.setsTagsChanged);
     EXPECT_EQ(view.beeps, c.beeps);
 }
 
@@ -103,13 +103,33 @@ INSTANTIATE_TEST_SUITE_P(Keys, TagKeyFilter, ::testing::ValuesIn(kKeys), testing
 TEST_F(IconPresenterTest, TypingIntoALockedBoxStillCountsAsAnEdit) {
     ASSERT_TRUE(presenter.IsLocked(TagBox::Tag1));
     EXPECT_EQ(presenter.FilterTagKey(TagBox::Tag1, 'x'), 'X');
-    EXPECT_TRUE(state.TagsChanged);
+    EXPECT_TRUE(presenter.TagsChanged());
     EXPECT_EQ(view.note, "");
 }
 
 TEST_F(IconPresenterTest, PastedTextMarksTheTagsChanged) {
     presenter.OnTagTextChanged(TagBox::Tag2);
-    EXPECT_TRUE(state.TagsChanged);
+    EXPECT_TRUE(presenter.TagsChanged());
+}
+
+// A run cleans with the boxes' texts when they changed since the last run,
+// and else with the last run's tags, whatever the boxes show.
+TEST_F(IconPresenterTest, ChangedTagsAreLoadedOnce) {
+    view.tag1 = "<A";
+    view.tag2 = "HREF=";
+    presenter.LoadChangedTags();
+    EXPECT_EQ(state.ActiveTag1, "");
+    EXPECT_EQ(state.ActiveTag2, "");
+
+    presenter.OnTagTextChanged(TagBox::Tag1);
+    presenter.LoadChangedTags();
+    EXPECT_FALSE(presenter.TagsChanged());
+    EXPECT_EQ(state.ActiveTag1, "<A");
+    EXPECT_EQ(state.ActiveTag2, "HREF=");
+
+    view.tag1 = "<FRAME";
+    presenter.LoadChangedTags();
+    EXPECT_EQ(state.ActiveTag1, "<A");
 }
 
 struct LeaveCase {
@@ -143,7 +163,7 @@ TEST_P(Tag1LeaveRule, CutsTag1AndSetsTag2AndNote) {
     EXPECT_EQ(view.focus, c.tag2Unlocked ? "txtTag2" : "");
     EXPECT_FALSE(state.RemoveTags);
     // The boxes changed, so the next run must clean with them.
-    EXPECT_TRUE(state.TagsChanged);
+    EXPECT_TRUE(presenter.TagsChanged());
 }
 
 const LeaveCase kLeaves[] = {
@@ -162,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Tag1LeaveRule, ::testing::ValuesIn(kLeaves), te
 TEST_F(IconPresenterTest, LeavingWithoutAnyChangeLeavesTheFlagAlone) {
     presenter.OnTag1Leave();
     EXPECT_EQ(view.tag2, "SRC=");
-    EXPECT_FALSE(state.TagsChanged);
+    EXPECT_FALSE(presenter.TagsChanged());
 }
 
 TEST_F(IconPresenterTest, RemoveTickedUnwrapsTheTypedTag) {
@@ -172,14 +192,14 @@ TEST_F(IconPresenterTest, RemoveTickedUnwrapsTheTypedTag) {
     EXPECT_EQ(view.tag2, "</A>");
     EXPECT_EQ(view.note, " Remove all TAG <A");
     EXPECT_TRUE(state.RemoveTags);
-    EXPECT_TRUE(state.TagsChanged);
+    EXPECT_TRUE(presenter.TagsChanged());
 
-    state.TagsChanged = false;
+    presenter.LoadChangedTags();
     view.removeTicked = false;
     presenter.OnRemoveClicked();
     EXPECT_EQ(view.tag2, "HREF=");
     EXPECT_FALSE(state.RemoveTags);
-    EXPECT_TRUE(state.TagsChanged);
+    EXPECT_TRUE(presenter.TagsChanged());
 }
 
 TEST_F(IconPresenterTest, RemoveCutsTag1AtItsEnd) {
@@ -207,7 +227,7 @@ TEST_P(RemoveGuard, RefusesWithoutATagAndChangesNothingElse) {
 
         EXPECT_FALSE(view.removeTicked);
         EXPECT_EQ(state.RemoveTags, previousRemoveTags);
-        EXPECT_FALSE(state.TagsChanged);
+        EXPECT_FALSE(presenter.TagsChanged());
         EXPECT_EQ(view.tag2, "SRC=");
         EXPECT_EQ(view.note, "note");
     }
@@ -220,7 +240,7 @@ TEST_F(IconPresenterTest, EnterInTheFileBoxOpensAFileAndOtherKeysDoNot) {
     EXPECT_EQ(commands.opens, 0);
     presenter.FilterFileKey('\r');
     EXPECT_EQ(commands.opens, 1);
-    EXPECT_FALSE(state.TagsChanged);
+    EXPECT_FALSE(presenter.TagsChanged());
 }
 
 TEST_F(IconPresenterTest, OpenButtonOpensAFile) {

@@ -11,7 +11,8 @@
 #include "shell/win32/PendingEvents.h"
 #include "shell/win32/Win32LongNames.h"
 #include "shell/win32/Win32OpenFileDialog.h"
-#include "ui/RunHostGuard.h"
+#include "ui/CommandsTaken.h"
+#include "ui/WindowRun.h"
 
 namespace tagclean {
 namespace {
@@ -57,8 +58,12 @@ bool Program::CheckLongFileName(std::string& name) {
 }
 
 bool Program::CleanFile(const std::string& name) {
-    RunHostGuard host(window_->Host());
-    return tagclean::CleanFile(name, {state_, host, SystemFileSystem(), messages_});
+    window_->Presenter().LoadChangedTags();
+    WindowRun run(*window_, window_->Band(), messages_);
+    const bool cleaned =
+        tagclean::CleanFile(name, {state_, run, SystemFileSystem(), run.RunMessages()});
+    run.Finish();
+    return cleaned;
 }
 
 std::string Program::AskForHtmlFile(const std::string& seed) {
@@ -67,15 +72,15 @@ std::string Program::AskForHtmlFile(const std::string& seed) {
 }
 
 EngineState Program::TagsOfNextRun() {
-    LoadChangedTags(state_, window_->Host());
+    window_->Presenter().LoadChangedTags();
     return state_;
 }
 
 PassOutcome Program::RunBatchPass(const std::vector<WalkedFile>& pages,
                                   const PassSettings& settings, FolderBatchHost& host) {
     runningPass_ = &host;
-    RunHostGuard run(window_->Host());
-    run.SetCommandsEnabled(false);
+    CommandsTaken commands(*window_);
+    WindowBand& band = window_->Band();
     PassOutcome outcome;
     std::atomic<bool> over = false;
     {
@@ -87,11 +92,11 @@ PassOutcome Program::RunBatchPass(const std::vector<WalkedFile>& pages,
             // Woken by input, or to move the band on.
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kBatchProgressMilliseconds, QS_ALLINPUT);
             tagclean::ProcessPendingEvents(Window(), [&host] { host.RequestStop(); });
-            run.ShowProgress(host.Percent());
+            band.ShowPercent(host.Percent());
         }
     }
-    run.EndProgress();
-    run.SetCommandsEnabled(true);
+    band.End();
+    commands.GiveBack();
     runningPass_ = nullptr;
     return outcome;
 }

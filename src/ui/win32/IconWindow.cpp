@@ -80,7 +80,7 @@ std::unique_ptr<IconWindow> IconWindow::Create(HINSTANCE instance, EngineState& 
 IconWindow::IconWindow(HINSTANCE instance, EngineState& state, IconCommands& commands)
     : instance_(instance),
       presenter_(*this, state, commands),
-      host_(*this, nullptr),
+      band_(*this, nullptr),
       about_(instance, linkShell_, ProgramAboutFacts()) {
     const WindowDc screen(nullptr);
     dpi_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
@@ -178,7 +178,7 @@ void IconWindow::OnCreate() {
     pline_->ColorFrame = kProgressColour;
     pline_->HeightFrame = kProgressHeight;
     pline_->Initialize();
-    host_.SetProgressLine(pline_.get());
+    band_.SetProgressLine(pline_.get());
     presenter_.Load();
     loaded_ = true;
 }
@@ -393,7 +393,7 @@ std::optional<LRESULT> IconWindow::OnControlColour(HDC dc, HWND control) {
 }
 
 void IconWindow::OnDestroy() {
-    host_.SetProgressLine(nullptr);
+    band_.SetProgressLine(nullptr);
     pline_.reset();
     ::PostQuitMessage(0);
 }

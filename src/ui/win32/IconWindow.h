@@ -12,11 +12,11 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/WindowBase.h"
-#include "ui/IconHost.h"
 #include "ui/IconLayout.h"
 #include "ui/IconPresenter.h"
 #include "ui/MouseGestures.h"
 #include "ui/ProgressLine.h"
+#include "ui/WindowBand.h"
 #include "ui/win32/AboutWindow.h"
 #include "ui/win32/GdiProgressSurface.h"
 #include "ui/win32/Win32LinkShell.h"
@@ -35,7 +35,8 @@ class IconWindow final : public IconView, private WindowBase {
     ~IconWindow() override;
 
     using WindowBase::Handle;
-    CleaningHost& Host() { return host_; }
+    WindowBand& Band() { return band_; }
+    IconPresenter& Presenter() { return presenter_; }
     void Show();
     // Writes txtFile and paints it at once, before a run keeps the window busy.
     void ShowFileName(const std::string& name);
@@ -87,7 +88,7 @@ class IconWindow final : public IconView, private WindowBase {
     IconPresenter presenter_;
     GdiProgressSurface surface_;
     std::unique_ptr<ProgressLine> pline_;
-    IconHost host_;
+    WindowBand band_;
     std::array<HWND, kIconControls.size()> controls_{};
     bool tagLocked_[2] = {true, true};
     // Until the load is done, filling the boxes is no edit of the user's.

@@ -49,9 +49,9 @@ TEST_P(MarkedPage, IsCleanedAgainAndAgainWithTheFirstBackupKept) {
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         EngineState state;
-        testing::RecordingHost host;
+        testing::RecordingProgress progress;
         testing::RecordingMessages messages;
-        EXPECT_TRUE(CleanFile(source, {state, host, files, messages}));
+        EXPECT_TRUE(CleanFile(source, {state, progress, files, messages}));
         EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
         EXPECT_EQ(ReadBytes(source), kCleaned);
         EXPECT_EQ(ReadBytes(backup), kPage);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ProgressObserver.h"
+#include "platform/Messages.h"
+#include "ui/CommandsTaken.h"
+#include "ui/HeldMessages.h"
+#include "ui/IconView.h"
+#include "ui/WindowBand.h"
+
+namespace tagclean {
+
+// One cleaning run of the main window, from its start to its end: the
+// commands are greyed throughout, the busy pointer shows while the page is
+// found, checked and opened, the band follows the bytes read, and the run's
+// messages wait until the commands are back. However the run ends (an
+// exception too), the pointer and the commands come back.
+class WindowRun final : public ProgressObserver {
+  public:
+    WindowRun(IconView& view, WindowBand& band, Messages& messages);
+    ~WindowRun() override;
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    // Where the run shows its messages.
+    Messages& RunMessages() { return held_; }
+    std::uint64_t BytesDone(std::uint64_t done, std::uint64_t size) override;
+    // The run is over: the band ends if the reading began, the commands come
+    // back, then the run's messages are shown.
+    void Finish();
+
+  private:
+    void EndBusy();
+
+    IconView& view_;
+    WindowBand& band_;
+    CommandsTaken commands_;
+    HeldMessages held_;
+    bool busy_ = true;
+    bool reading_ = false;
+};
+
+}  // namespace tagclean
