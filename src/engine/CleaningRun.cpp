@@ -134,6 +134,7 @@ std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const Cleaning
     const bool written = WithinMemory(error, [&] {
         return WriteCleaned(*input, temporary, *page, source.onDisk, context, error);
     });
+    context.progress.LinesDone();
     if (written) return page;
     page.reset();  // its temporary file goes before the failure is told
     ShowFailure(context.messages, error);

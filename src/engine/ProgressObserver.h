@@ -15,6 +15,9 @@ class ProgressObserver {
     // otherwise, so that a line it would not show costs the run one
     // comparison. `done` passes `size` for a page that grew while it was read.
     virtual std::uint64_t BytesDone(std::uint64_t done, std::uint64_t size) = 0;
+    // Told once the lines are written (or have failed), before the page is
+    // backed up and takes its new place: the window ends its band then.
+    virtual void LinesDone() {}
 };
 
 }  // namespace tagclean

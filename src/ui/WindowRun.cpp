@@ -20,9 +20,14 @@ std::uint64_t WindowRun::BytesDone(std::uint64_t done, std::uint64_t size) {
     return band_.ShowBytes(done, size);
 }
 
+void WindowRun::LinesDone() {
+    band_.End();
+    bandEnded_ = true;
+}
+
 void WindowRun::Finish() {
     EndBusy();
-    if (reading_) band_.End();
+    if (reading_ && !bandEnded_) band_.End();
     commands_.GiveBack();
     held_.ShowHeld();
 }

@@ -26,8 +26,10 @@ class WindowRun final : public ProgressObserver {
     // Where the run shows its messages.
     Messages& RunMessages() { return held_; }
     std::uint64_t BytesDone(std::uint64_t done, std::uint64_t size) override;
-    // The run is over: the band ends if the reading began, the commands come
-    // back, then the run's messages are shown.
+    // The band ends before the page takes its new place.
+    void LinesDone() override;
+    // The run is over: the band ends if the reading began and it has not,
+    // the commands come back, then the run's messages are shown.
     void Finish();
 
   private:
@@ -39,6 +41,7 @@ class WindowRun final : public ProgressObserver {
     HeldMessages held_;
     bool busy_ = true;
     bool reading_ = false;
+    bool bandEnded_ = false;
 };
 
 }  // namespace tagclean

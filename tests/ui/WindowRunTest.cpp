@@ -8,6 +8,7 @@
 #include "engine/CleaningRun.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/ForwardingFileSystem.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 #include "ui/FakeIconView.h"
@@ -27,6 +28,22 @@ class MessagesInTurn final : public Messages {
                               const std::string&) override {
         view_.calls.push_back("message");
         return MessageAnswer::Ok;
+    }
+
+  private:
+    FakeIconView& view_;
+};
+
+// The real file system, whose swaps are calls of the window's too, in turn
+// with the others.
+class SwapsInTurn final : public testing::ForwardingFileSystem {
+  public:
+    explicit SwapsInTurn(FakeIconView& view)
+        : ForwardingFileSystem(SystemFileSystem()), view_(view) {}
+    bool ReplaceAtomically(const std::string& from, const std::string& to, WhenDurable durable,
+                           SystemError& error) override {
+        view_.calls.push_back("swap");
+        return ForwardingFileSystem::ReplaceAtomically(from, to, durable, error);
     }
 
   private:
@@ -72,12 +89,13 @@ struct RunCase {
 class WindowRunTable : public WindowRunTest, public ::testing::WithParamInterface<RunCase> {};
 
 // The commands are greyed from the start to the end, the pointer busy until
-// the page is open, the band ended once it was read, and a message waits
-// until the commands are back.
+// the page is open, the band ended once it was read and before the page
+// takes its new place, and a message waits until the commands are back.
 TEST_P(WindowRunTable, TheWindowSeesTheRunInThisOrder) {
     const RunCase& c = GetParam();
     if (c.page) testing::WriteBytes(source, *c.page);
-    EXPECT_EQ(Clean(), c.cleaned);
+    SwapsInTurn files(view);
+    EXPECT_EQ(Clean(files), c.cleaned);
     EXPECT_EQ(view.calls, c.seenByTheWindow);
 }
 
@@ -85,8 +103,11 @@ const RunCase kRuns[] = {
     {"Cleaned",
      "<IMG SRC=\"a/b.gif\">\n",
      true,
-     {"disable", "busy", "idle", "repaint", "title:Tag Cleaner", "enable"}},
-    {"Empty", "", true, {"disable", "busy", "idle", "repaint", "title:Tag Cleaner", "enable"}},
+     {"disable", "busy", "idle", "repaint", "title:Tag Cleaner", "swap", "enable"}},
+    {"Empty",
+     "",
+     true,
+     {"disable", "busy", "idle", "repaint", "title:Tag Cleaner", "swap", "enable"}},
     {"Refused",
      std::string("\xFF\xFE<\0I\0\n\0", 8),
      false,
