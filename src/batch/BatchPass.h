@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/BatchHost.h"
+#include "batch/BatchPlan.h"
 #include "batch/ClashIndex.h"
 #include "batch/SiteWalk.h"
 #include "engine/EngineState.h"
@@ -23,6 +24,8 @@ struct PassSettings {
     // scan state, so one page's unfinished tag never reaches another.
     EngineState tags;
     unsigned workers = 1;
+    // How much one group holds; a pass holds at most two at once.
+    GroupLimits groupLimits = kGroupLimits;
 };
 
 struct PassOutcome {
