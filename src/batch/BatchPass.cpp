@@ -186,11 +186,9 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
     if (plan.groups.empty()) return;
     std::unique_ptr<PassGroup> staged;  // its pages all run, its commit to come
     std::unique_ptr<PassGroup> next;    // its pages given to the workers
-    // No more threads than the largest group has pages (a single page runs on
-    // one). Made after the groups, so that it has finished with them before
-    // they go.
+    // Made after the groups, so that it has finished with them before they go.
     const auto largest = std::ranges::max(plan.groups, {}, &BatchGroup::count);
-    WorkerPool pool(static_cast<unsigned>(std::min<std::size_t>(largest.count, workers_)));
+    WorkerPool pool(ThreadsFor(largest.count, workers_));
     try {
         for (const BatchGroup& range : plan.groups) {
             pool.Wait();

@@ -9,8 +9,8 @@ unsigned DefaultWorkers() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
-WorkerPool::WorkerPool(unsigned workers) {
-    const unsigned wanted = std::clamp(workers, 1u, kMostWorkers);
+WorkerPool::WorkerPool(unsigned threads) {
+    const unsigned wanted = std::min(threads, kMostWorkers);
     try {
         threads_.reserve(wanted);
         for (unsigned worker = 0; worker < wanted; ++worker) {
@@ -70,9 +70,13 @@ void WorkerPool::Work(unsigned worker) {
     }
 }
 
+unsigned ThreadsFor(std::size_t largestGroup, unsigned workers) {
+    if (largestGroup < 2) return 0;
+    return static_cast<unsigned>(std::min<std::size_t>(largestGroup, workers));
+}
+
 void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run) {
-    if (group.count == 0) return;
-    WorkerPool pool(static_cast<unsigned>(std::min<std::size_t>(group.count, workers)));
+    WorkerPool pool(ThreadsFor(group.count, workers));
     pool.Start(group, run);
     pool.Wait();
 }

@@ -30,10 +30,10 @@ using SideBySideWork = std::function<void(unsigned worker, std::size_t index)>;
 // things of its own without a lock, as no worker runs two files at once.
 class WorkerPool {
   public:
-    // Starts up to `workers` threads (at least one is asked for). Where the
-    // system starts fewer, the files are shared among those it starts; where
-    // it starts none, Start runs the files on the calling thread.
-    explicit WorkerPool(unsigned workers);
+    // Starts up to `threads` threads (at most kMostWorkers). Where the system
+    // starts fewer, the files are shared among those it starts; with none,
+    // Start runs the files on the calling thread.
+    explicit WorkerPool(unsigned threads);
     // Runs what is left of the group given and lets the threads go.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -62,8 +62,14 @@ class WorkerPool {
     std::vector<std::jthread> threads_;
 };
 
+// The threads worth starting for groups of at most `largestGroup` files on
+// `workers` workers: none for one file at a time, which runs faster on the
+// calling thread alone (a process of one thread takes no locks for its
+// output or its memory).
+unsigned ThreadsFor(std::size_t largestGroup, unsigned workers);
+
 // Runs `run(worker, index)` for every file of `group` on up to `workers`
-// threads (WorkerPool) and returns when all are done.
+// threads (WorkerPool, ThreadsFor) and returns when all are done.
 void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run);
 
 }  // namespace tagclean

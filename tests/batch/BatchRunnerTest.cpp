@@ -59,6 +59,17 @@ TEST(RunSideBySide, RunsFilesAtTheSameTime) {
     EXPECT_TRUE(sawSecond);
 }
 
+// A process of one thread takes no locks for its output or its memory.
+TEST(RunSideBySide, AFileAloneRunsOnTheCallingThread) {
+    std::thread::id ranOn;
+    RunSideBySide({4, 1}, 8, [&](unsigned worker, std::size_t index) {
+        EXPECT_EQ(worker, 0u);
+        EXPECT_EQ(index, 4u);
+        ranOn = std::this_thread::get_id();
+    });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
 TEST(RunSideBySide, AnEmptyGroupRunsNothing) {
     int runs = 0;
     RunSideBySide({3, 0}, 4, [&](unsigned, std::size_t) { ++runs; });
