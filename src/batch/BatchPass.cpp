@@ -204,10 +204,10 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
         pool.Wait();
         if (staged) CommitAndEnd(*staged);
     } catch (...) {
-        // No further page is begun; those begun are left as they were, since
-        // their group is not committed.
+        // No further page is begun, not even of the group the workers run:
+        // the pool finishes it before the groups go, and the pages begun keep
+        // their old content, since their group is never committed.
         Lose();
-        pool.Wait();
         throw;
     }
 }
