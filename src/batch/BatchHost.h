@@ -16,7 +16,8 @@ class PageRecord : public Messages {
     // Where a look pass tells the page's lines; null when nobody reads them.
     virtual PreviewLines* Lines() { return nullptr; }
     // The page's fate: whether it was cleaned (or looked at) whole. Told in
-    // the batch's order, once the page's group is committed.
+    // the batch's order, once the page's group is committed, on the pass's
+    // own thread, while the workers may begin and run the next group's pages.
     virtual void End(bool ok) = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch/BatchPlan.h"
 #include "batch/BatchRunner.h"
@@ -109,9 +111,22 @@ std::vector<PagePath> PathsOf(const std::vector<WalkedFile>& pages, const BatchP
     return paths;
 }
 
-// One pass over the pages. What the pass cannot hold for itself (a page's
-// record, the merged clashes) stops it as a stop does, from any worker, and
-// is its failure.
+// One group of a pass, from its first page begun to its last page ended. It
+// stays where it is made: its work points at its durable group.
+struct PassGroup {
+    explicit PassGroup(const BatchGroup& range) : pages(range), begun(range.count) {}
+
+    BatchGroup pages;
+    std::optional<DurableGroup> durable;  // none in a look pass
+    std::optional<GroupWork> work;
+    std::vector<BegunPage> begun;  // by page of the group
+};
+
+// One pass over the pages, on one pool of workers: while a group commits
+// (on the pass's own thread, which waits on the disk), the workers stage the
+// next, so at most two groups are held at once. What the pass cannot hold
+// for itself (a page's record, the merged clashes) stops it as a stop does,
+// from any worker, and is its failure.
 class PassRunner {
   public:
     PassRunner(const std::vector<WalkedFile>& pages, const PassSettings& settings,
@@ -126,12 +141,9 @@ class PassRunner {
         try {
             clashesOfWorker_.resize(workers_);
             const BatchPlan plan = PlanGroups(
-                files_, pages_, kGroupLimits,
+                files_, pages_, settings_.groupLimits,
                 settings_.kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::Looking);
-            for (const BatchGroup& group : plan.groups) {
-                if (stop_) break;
-                RunGroup(plan, group);
-            }
+            RunGroups(plan);
             for (ClashIndex& clashes : clashesOfWorker_) outcome_.clashes.Merge(std::move(clashes));
         } catch (...) {
             Lose();
@@ -142,7 +154,10 @@ class PassRunner {
     }
 
   private:
-    void RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup);
+    void RunGroups(const BatchPlan& plan);
+    std::unique_ptr<PassGroup> MakeGroup(const BatchPlan& plan, const BatchGroup& range);
+    void RunPageOf(PassGroup& group, unsigned worker, std::size_t page) noexcept;
+    void CommitAndEnd(PassGroup& group);
     void EndPages(std::vector<BegunPage>& begun);
     void Lose() {
         lost_ = true;
@@ -161,36 +176,70 @@ class PassRunner {
     PassOutcome outcome_;
 };
 
-void PassRunner::RunGroup(const BatchPlan& plan, const BatchGroup& batchGroup) {
-    std::optional<DurableGroup> group;
-    if (settings_.kind == PassKind::Clean) {
-        group.emplace(files_, PathsOf(pages_, plan, batchGroup));
-    }
-    DurableGroup* const durable = group ? &*group : nullptr;
-    const GroupWork work{pages_, plan, settings_, files_, host_, durable, batchGroup.first};
-    std::vector<BegunPage> begun(batchGroup.count);
-    RunSideBySide(batchGroup, workers_, [&](unsigned worker, std::size_t page) noexcept {
-        BegunPage& slot = begun[page - batchGroup.first];
-        try {
-            if (stop_ || host_.StopRequested()) {
-                stop_ = true;
-                return;
-            }
-            slot.record = host_.BeginPage(page);
-            slot.ok = RunPage(work, page, *slot.record, clashesOfWorker_[worker]);
-        } catch (...) {
-            // The page could not even be told its failure; a record without
-            // its reason still ends as failed.
-            slot.ok = false;
-            Lose();
+void PassRunner::RunGroups(const BatchPlan& plan) {
+    if (plan.groups.empty()) return;
+    std::unique_ptr<PassGroup> staged;  // its pages all run, its commit to come
+    std::unique_ptr<PassGroup> next;    // its pages given to the workers
+    // Made after the groups, so that it has finished with them before they go.
+    const auto largest = std::ranges::max(plan.groups, {}, &BatchGroup::count);
+    WorkerPool pool(ThreadsFor(largest.count, workers_));
+    try {
+        for (const BatchGroup& range : plan.groups) {
+            pool.Wait();
+            if (stop_) break;
+            next = MakeGroup(plan, range);
+            PassGroup& running = *next;
+            pool.Start(range, [this, &running](unsigned worker, std::size_t page) noexcept {
+                RunPageOf(running, worker, page);
+            });
+            if (staged) CommitAndEnd(*staged);
+            staged = std::move(next);
         }
-    });
-    if (group) {
-        const std::vector<bool> swapped =
-            group->Commit([&](std::size_t page) -> Messages& { return *begun[page].record; });
-        for (std::size_t i = 0; i < begun.size(); ++i) begun[i].ok = swapped[i];
+        pool.Wait();
+        if (staged) CommitAndEnd(*staged);
+    } catch (...) {
+        // No further page is begun, not even of the group the workers run:
+        // the pool finishes it before the groups go, and the pages begun keep
+        // their old content, since their group is never committed.
+        Lose();
+        throw;
     }
-    EndPages(begun);
+}
+
+std::unique_ptr<PassGroup> PassRunner::MakeGroup(const BatchPlan& plan, const BatchGroup& range) {
+    auto group = std::make_unique<PassGroup>(range);
+    if (settings_.kind == PassKind::Clean) {
+        group->durable.emplace(files_, PathsOf(pages_, plan, range));
+    }
+    DurableGroup* const durable = group->durable ? &*group->durable : nullptr;
+    group->work.emplace(GroupWork{pages_, plan, settings_, files_, host_, durable, range.first});
+    return group;
+}
+
+void PassRunner::RunPageOf(PassGroup& group, unsigned worker, std::size_t page) noexcept {
+    BegunPage& slot = group.begun[page - group.pages.first];
+    try {
+        if (stop_ || host_.StopRequested()) {
+            stop_ = true;
+            return;
+        }
+        slot.record = host_.BeginPage(page);
+        slot.ok = RunPage(*group.work, page, *slot.record, clashesOfWorker_[worker]);
+    } catch (...) {
+        // The page could not even be told its failure; a record without
+        // its reason still ends as failed.
+        slot.ok = false;
+        Lose();
+    }
+}
+
+void PassRunner::CommitAndEnd(PassGroup& group) {
+    if (group.durable) {
+        const std::vector<bool> swapped = group.durable->Commit(
+            [&](std::size_t page) -> Messages& { return *group.begun[page].record; });
+        for (std::size_t i = 0; i < group.begun.size(); ++i) group.begun[i].ok = swapped[i];
+    }
+    EndPages(group.begun);
 }
 
 void PassRunner::EndPages(std::vector<BegunPage>& begun) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/BatchHost.h"
+#include "batch/BatchPlan.h"
 #include "batch/ClashIndex.h"
 #include "batch/SiteWalk.h"
 #include "engine/EngineState.h"
@@ -23,6 +24,8 @@ struct PassSettings {
     // scan state, so one page's unfinished tag never reaches another.
     EngineState tags;
     unsigned workers = 1;
+    // How much one group holds; a pass holds at most two at once.
+    GroupLimits groupLimits = kGroupLimits;
 };
 
 struct PassOutcome {
@@ -37,7 +40,9 @@ struct PassOutcome {
 };
 
 // Runs one pass over `pages`, side by side by `settings.workers`, in groups
-// that are made durable together (DurableGroup). Each page's record is begun
+// that are made durable together (DurableGroup), one pool of workers for the
+// whole pass: they run the next group's pages while a group commits on the
+// calling thread, which also ends the records. Each page's record is begun
 // on the worker that runs it and ended in the pages' order after its group;
 // a page that the plan leaves alone (PlanGroups: not there, a link that
 // leads nowhere, a file that an earlier page names) fails with the plan's

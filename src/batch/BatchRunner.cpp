@@ -1,10 +1,7 @@
 #include "batch/BatchRunner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
-#include <vector>
 
 namespace tagclean {
 
@@ -12,25 +9,76 @@ unsigned DefaultWorkers() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
-void RunSideBySide(const BatchGroup& group, unsigned workers,
-                   const std::function<void(unsigned worker, std::size_t index)>& run) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&](unsigned worker) {
-        for (std::size_t taken = next++; taken < group.count; taken = next++) {
-            run(worker, group.first + taken);
-        }
-    };
-    const auto threads =
-        static_cast<unsigned>(std::clamp<std::size_t>(group.count, 1, std::max(workers, 1u)));
-    std::vector<std::jthread> pool;
+WorkerPool::WorkerPool(unsigned threads) {
+    const unsigned wanted = std::min(threads, kMostWorkers);
     try {
-        pool.reserve(threads - 1);
-        for (unsigned worker = 1; worker < threads; ++worker) pool.emplace_back(work, worker);
+        threads_.reserve(wanted);
+        for (unsigned worker = 0; worker < wanted; ++worker) {
+            threads_.emplace_back([this, worker] { Work(worker); });
+        }
     } catch (const std::exception&) {
         // A thread that the system will not start (no memory for its stack,
         // a limit on threads) leaves its share to those that run.
     }
-    work(0);  // The calling thread is the first worker.
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    given_.notify_all();
+    // The threads run what is left before they end, and are joined here.
+}
+
+unsigned WorkerPool::Workers() const {
+    return std::max(static_cast<unsigned>(threads_.size()), 1u);
+}
+
+void WorkerPool::Start(const BatchGroup& group, SideBySideWork run) {
+    if (threads_.empty()) {
+        for (std::size_t index = group.first; index < group.first + group.count; ++index) {
+            run(0, index);
+        }
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        run_ = std::move(run);
+        next_ = group.first;
+        end_ = group.first + group.count;
+        running_ = group.count;
+    }
+    given_.notify_all();
+}
+
+void WorkerPool::Wait() noexcept {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+}
+
+void WorkerPool::Work(unsigned worker) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        given_.wait(lock, [this] { return ending_ || next_ < end_; });
+        if (next_ == end_) return;  // ending, and nothing is left to run
+        const std::size_t index = next_++;
+        lock.unlock();
+        run_(worker, index);
+        lock.lock();
+        if (--running_ == 0) done_.notify_all();
+    }
+}
+
+unsigned ThreadsFor(std::size_t largestGroup, unsigned workers) {
+    if (largestGroup < 2) return 0;
+    return static_cast<unsigned>(std::min<std::size_t>(largestGroup, workers));
+}
+
+void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run) {
+    WorkerPool pool(ThreadsFor(group.count, workers));
+    pool.Start(group, run);
+    pool.Wait();
 }
 
 }  // namespace tagclean

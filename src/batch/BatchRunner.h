@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "batch/BatchPlan.h"
 
@@ -14,13 +18,58 @@ inline constexpr unsigned kMostWorkers = 256;
 // One worker per core, within 1 and kMostWorkers.
 unsigned DefaultWorkers();
 
+// What a worker runs for file `index`, on worker `worker`. It must not throw:
+// no one on its thread could hear it.
+using SideBySideWork = std::function<void(unsigned worker, std::size_t index)>;
+
+// Threads started once and given one group of files after another, so that a
+// pass over many groups pays for its threads once, and the thread that gave
+// a group its work is free while the workers run it (to commit the group
+// before, say). Each worker takes the next file not yet taken; its number,
+// below Workers(), tells which thread runs the file, so that each may keep
+// things of its own without a lock, as no worker runs two files at once.
+class WorkerPool {
+  public:
+    // Starts up to `threads` threads (at most kMostWorkers). Where the system
+    // starts fewer, the files are shared among those it starts; with none,
+    // Start runs the files on the calling thread.
+    explicit WorkerPool(unsigned threads);
+    // Runs what is left of the group given and lets the threads go.
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // How many workers there are: worker numbers are below it.
+    unsigned Workers() const;
+    // Gives the workers `run` for every file of `group` and returns, as soon
+    // as they have taken it, while they run it. Only once the files given
+    // before are done (Wait).
+    void Start(const BatchGroup& group, SideBySideWork run);
+    // Returns once every file given by Start has run.
+    void Wait() noexcept;
+
+  private:
+    void Work(unsigned worker);
+
+    std::mutex mutex_;
+    std::condition_variable given_;  // files to run, or the end
+    std::condition_variable done_;   // the last file given has run
+    SideBySideWork run_;
+    std::size_t next_ = 0;     // the next file to take
+    std::size_t end_ = 0;      // past the last file given
+    std::size_t running_ = 0;  // files given that have not yet run
+    bool ending_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+// The threads worth starting for groups of at most `largestGroup` files on
+// `workers` workers: none for one file at a time, which runs faster on the
+// calling thread alone (a process of one thread takes no locks for its
+// output or its memory).
+unsigned ThreadsFor(std::size_t largestGroup, unsigned workers);
+
 // Runs `run(worker, index)` for every file of `group` on up to `workers`
-// threads, each taking the next file not yet taken, and returns when all are
-// done. `worker`, below `workers`, tells which thread runs the file, so that
-// each may keep things of its own. `run` must not throw: no one on its
-// thread could hear it. Where the system starts fewer threads, the files are
-// shared among those it starts, the calling thread at least.
-void RunSideBySide(const BatchGroup& group, unsigned workers,
-                   const std::function<void(unsigned worker, std::size_t index)>& run);
+// threads (WorkerPool, ThreadsFor) and returns when all are done.
+void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run);
 
 }  // namespace tagclean

@@ -95,6 +95,7 @@ struct PassCase {
     unsigned workers;
     int stopAfter;
     std::vector<Page> pages;
+    std::size_t groupFiles = kGroupLimits.files;  // the most pages of a group
 };
 
 const PassCase kPassCases[] = {
@@ -131,6 +132,42 @@ const PassCase kPassCases[] = {
      2,
      -1,
      {{"a.htm", kPicture, kPicture, ""}, {"b.htm", kUtf16, kUtf16, "UTF-16"}}},
+    // One pool runs every group, the next group's pages while a group commits.
+    {"ManyGroupsEndInOrderAndFailAlone",
+     PassKind::Clean,
+     3,
+     -1,
+     {{"a.htm", kPicture, kCleanedPicture, ""},
+      {"b.htm", kPicture, kCleanedPicture, ""},
+      {"sub/c.htm", kPicture, kCleanedPicture, ""},
+      {"sub/d.htm", kUtf16, kUtf16, "UTF-16"},
+      {"e.htm", kPicture, kCleanedPicture, ""},
+      {"sub/f.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, ""},
+      {"g.htm", "no pictures\n", "no pictures\r\n", ""}},
+     2},
+    // The stop comes while the second group is run: its page begun is
+    // committed, and no page of the third group is begun.
+    {"AStopInAGroupBeginsNoPageOfTheNext",
+     PassKind::Clean,
+     1,
+     3,
+     {{"a.htm", kPicture, kCleanedPicture, ""},
+      {"b.htm", kPicture, kCleanedPicture, ""},
+      {"c.htm", kPicture, kCleanedPicture, ""},
+      {"d.htm", kPicture, kPicture, nullptr},
+      {"e.htm", kPicture, kPicture, nullptr},
+      {"f.htm", kPicture, kPicture, nullptr}},
+     2},
+    {"ALookOverManyGroupsChangesNothing",
+     PassKind::Look,
+     2,
+     -1,
+     {{"a.htm", kPicture, kPicture, ""},
+      {"b.htm", kUtf16, kUtf16, "UTF-16"},
+      {"c.htm", kPicture, kPicture, ""},
+      {"d.htm", kPicture, kPicture, ""},
+      {"e.htm", kPicture, kPicture, ""}},
+     2},
 };
 
 class BatchPassTable : public ::testing::TestWithParam<PassCase> {};
@@ -151,6 +188,7 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
     PassSettings settings;
     settings.kind = c.kind;
     settings.workers = c.workers;
+    settings.groupLimits.files = c.groupFiles;
     const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
 
     std::size_t told = 0;

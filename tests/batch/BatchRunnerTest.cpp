@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -58,10 +59,71 @@ TEST(RunSideBySide, RunsFilesAtTheSameTime) {
     EXPECT_TRUE(sawSecond);
 }
 
+// A process of one thread takes no locks for its output or its memory.
+TEST(RunSideBySide, AFileAloneRunsOnTheCallingThread) {
+    std::thread::id ranOn;
+    RunSideBySide({4, 1}, 8, [&](unsigned worker, std::size_t index) {
+        EXPECT_EQ(worker, 0u);
+        EXPECT_EQ(index, 4u);
+        ranOn = std::this_thread::get_id();
+    });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
 TEST(RunSideBySide, AnEmptyGroupRunsNothing) {
     int runs = 0;
     RunSideBySide({3, 0}, 4, [&](unsigned, std::size_t) { ++runs; });
     EXPECT_EQ(runs, 0);
+}
+
+// A pass gives one pool group after group: each file runs once, on threads
+// started once for all of them.
+TEST(WorkerPool, RunsGroupAfterGroupOnTheSameThreads) {
+    WorkerPool pool(3);
+    ASSERT_EQ(pool.Workers(), 3u);
+    std::vector<std::atomic<int>> runs(50);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    for (std::size_t first = 0; first < runs.size(); first += 10) {
+        pool.Start({first, 10}, [&](unsigned worker, std::size_t index) {
+            EXPECT_LT(worker, 3u);
+            ++runs.at(index);
+            const std::lock_guard lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        });
+        pool.Wait();
+    }
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        EXPECT_EQ(runs[index], 1) << "file " << index;
+    }
+    EXPECT_LE(threads.size(), 3u);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+}
+
+// The thread that gives a group is free while it runs (a pass commits the
+// group before meanwhile), and Wait returns only once the group has run.
+TEST(WorkerPool, StartReturnsWhileTheWorkersRunAndWaitForTheirEnd) {
+    WorkerPool pool(1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool sawRelease = false;
+    bool ran = false;
+    pool.Start({0, 1}, [&](unsigned, std::size_t) {
+        std::unique_lock lock(mutex);
+        sawRelease = changed.wait_for(lock, 10s, [&] { return released; });
+        std::this_thread::sleep_for(20ms);
+        ran = true;
+    });
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    pool.Wait();
+    const std::lock_guard lock(mutex);
+    EXPECT_TRUE(sawRelease);
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -293,6 +293,43 @@ const PassCase kPassCases[] = {
 INSTANTIATE_TEST_SUITE_P(Where, PassOutOfMemory, ::testing::ValuesIn(kPassCases),
                          testing::CaseName{});
 
+// The real file system, but the first flush of a folder, which a group's
+// commit makes once its pages are swapped, wants memory it cannot have.
+class FolderFlushOutOfMemory final : public testing::FaultyFileSystem {
+  public:
+    bool FlushFolder(const std::string& folder, SystemError& error) override {
+        if (!asked_.exchange(true)) throw std::bad_alloc();
+        return FaultyFileSystem::FlushFolder(folder, error);
+    }
+
+  private:
+    std::atomic<bool> asked_ = false;
+};
+
+// The first group's commit fails while the workers stage the second: the
+// pass waits for them before it lets go of their pages, which keep their old
+// content, and begins no other.
+TEST(PassOutOfMemoryInACommit, EndsThePassWithThePagesStagedMeanwhileUntouched) {
+    const testing::TempFolder folder;
+    const testing::PageTree tree(folder.Path() / "site", kTree);
+    tree.Plant();
+    const SiteWalk walk = WalkPaths(SystemFileSystem(), {tree.Root()}, true, {});
+    ThrowingHost host({"none", HostFails::AtEnd, kTree.size()});
+    PassSettings settings;
+    settings.workers = 2;
+    settings.groupLimits.files = 2;
+    FolderFlushOutOfMemory files;
+
+    const PassOutcome outcome = RunPass(walk.files, settings, files, host);
+
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->code, OutOfMemoryError().code);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(host.ended, std::vector<std::size_t>{}) << "no group was committed whole";
+    EXPECT_LE(tree.ExpectWhole(), 2u) << "only the pages of the first group are swapped";
+    EXPECT_EQ(tree.Strays(), std::vector<std::string>{});
+}
+
 // The real file system, but the first look-up of where a page lies, which
 // the pass makes to plan its groups, wants memory it cannot have.
 class PlanningOutOfMemory final : public testing::FaultyFileSystem {
