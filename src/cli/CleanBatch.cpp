@@ -1,8 +1,6 @@
 #include "cli/CleanBatch.h"
 
-#include "batch/BatchPass.h"
-#include "batch/BatchRunner.h"
-#include "batch/IdentityLookup.h"
+#include "batch/BatchRun.h"
 #include "batch/SiteWalk.h"
 #include "cli/BatchConsole.h"
 #include "cli/ClashReport.h"
@@ -16,56 +14,78 @@
 namespace tagclean {
 namespace {
 
-struct ConsolePass {
-    bool allDone = true;
-    ClashIndex clashes;        // of every page of the batch
-    bool clashesKnown = true;  // false when the pass could not keep them all
-};
-
-ConsolePass RunConsolePass(ConsoleTells tells, const SiteWalk& walk, const CliOptions& options,
-                           FileSystem& files, const CliStreams& streams) {
-    BatchConsole console(streams.out, streams.err, streams.bar, walk.files.size(),
-                         TotalBytes(walk.files));
-    const SpillPlace spill{streams.spillFolder.empty() ? nullptr : &files, streams.spillFolder, ""};
-    ConsoleBatchHost host(console, walk.files, tells, spill);
-    PassSettings settings;
-    settings.kind = tells == ConsoleTells::Results ? PassKind::Clean : PassKind::Look;
-    settings.tags.ActiveTag1 = options.tag1;
-    settings.tags.ActiveTag2 = options.tag2;
-    settings.tags.RemoveTags = options.remove;
-    settings.workers = options.jobs != 0 ? options.jobs : DefaultWorkers();
-    PassOutcome outcome = RunPass(walk.files, settings, files, host);
-    console.Finish();
-    if (outcome.failure) {
-        std::fprintf(streams.err, "%s%s\n", kCliPrefix.data(),
-                     FailureMessage(*outcome.failure).c_str());
-    }
-    return {!outcome.failure && outcome.pagesFailed == 0 && host.AllTold(),
-            std::move(outcome.clashes), !outcome.failure};
-}
-
-// Tells the clashes of a pass on standard error and writes them to the
-// report file, when there is one; answers whether there was a clash. A
-// report that cannot be written is told and makes the batch fail.
-bool TellClashes(ClashIndex&& index, const SiteWalk& walk, ClashReportFile* reportFile,
-                 const CliOptions& options, FileSystem& files, const CliStreams& streams,
-                 bool& reportWritten) {
-    const NameClashes clashes = std::move(index).FindClashes(IdentityLookup(files));
-    std::fputs(ClashesOnScreen(clashes, walk.files, options.clashReport).c_str(), streams.err);
-    if (reportFile) {
-        SystemError error;
-        reportWritten = reportFile->Commit(clashes, walk.files, error);
-        if (!reportWritten) {
-            std::fprintf(streams.err, "%s%s: %s\n", kCliPrefix.data(), options.clashReport.c_str(),
-                         FailureMessage(error).c_str());
-        }
-    }
-    return !clashes.empty();
-}
-
 ConsoleTells PreviewTells(const CliOptions& options) {
     return options.diff ? ConsoleTells::Diffs : ConsoleTells::Summaries;
 }
+
+// The console as the front end of a run: each pass drawn and told on its
+// streams, and a check run first (--fail-on-clash) that goes on only
+// without a clash.
+class ConsoleRun final : public RunFrontEnd {
+  public:
+    ConsoleRun(const std::vector<WalkedFile>& pages, const CliOptions& options, FileSystem& files,
+               const CliStreams& streams, std::unique_ptr<ClashReportFile> reportFile)
+        : pages_(pages),
+          options_(options),
+          files_(files),
+          streams_(streams),
+          reportFile_(std::move(reportFile)) {}
+
+    std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
+                                   const PassSettings& settings) override {
+        const ConsoleTells tells = step == RunStep::Look ? ConsoleTells::Nothing
+                                   : options_.dryRun     ? PreviewTells(options_)
+                                                         : ConsoleTells::Results;
+        BatchConsole console(streams_.out, streams_.err, streams_.bar, pages.size(),
+                             TotalBytes(pages));
+        const SpillPlace spill{streams_.spillFolder.empty() ? nullptr : &files_,
+                               streams_.spillFolder, ""};
+        ConsoleBatchHost host(console, pages, tells, spill);
+        PassOutcome outcome = RunPass(pages, settings, files_, host);
+        console.Finish();
+        if (outcome.failure) {
+            std::fprintf(streams_.err, "%s%s\n", kCliPrefix.data(),
+                         FailureMessage(*outcome.failure).c_str());
+        }
+        allTold_ = host.AllTold();
+        return outcome;
+    }
+
+    bool GoOn(const PassOutcome&, const NameClashes& clashes) override {
+        if (TellClashes(clashes)) return false;
+        reportFile_.reset();  // no clash: the report is written, and empty
+        return true;
+    }
+
+    // Tells the clashes of a pass on standard error and writes them to the
+    // report file, when there is one; answers whether there was a clash. A
+    // report that cannot be written is told and makes the batch fail.
+    bool TellClashes(const NameClashes& clashes) {
+        std::fputs(ClashesOnScreen(clashes, pages_, options_.clashReport).c_str(), streams_.err);
+        if (reportFile_) {
+            SystemError error;
+            reportWritten_ = reportFile_->Commit(clashes, pages_, error);
+            if (!reportWritten_) {
+                std::fprintf(streams_.err, "%s%s: %s\n", kCliPrefix.data(),
+                             options_.clashReport.c_str(), FailureMessage(error).c_str());
+            }
+        }
+        return !clashes.empty();
+    }
+
+    // False once a page of the last pass failed or could not be told whole.
+    bool AllTold() const { return allTold_; }
+    bool ReportWritten() const { return reportWritten_; }
+
+  private:
+    const std::vector<WalkedFile>& pages_;
+    const CliOptions& options_;
+    FileSystem& files_;
+    const CliStreams& streams_;
+    std::unique_ptr<ClashReportFile> reportFile_;
+    bool allTold_ = true;
+    bool reportWritten_ = true;
+};
 
 }  // namespace
 
@@ -85,31 +105,36 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
         std::fprintf(streams.err, "%.*s%s: %s\n", static_cast<int>(kCliPrefix.size()),
                      kCliPrefix.data(), folder.path.c_str(), FailureMessage(folder.error).c_str());
     }
-    const bool allListed = walk.unreadable.empty();
     // A diff's lines end as the run would end them, which patch must get unchanged.
     if (options.diff) WriteBytesAsGiven(streams.out);
-    bool reportWritten = true;
 
-    if (options.failOnClash && !options.dryRun) {
-        ConsolePass check = RunConsolePass(ConsoleTells::Nothing, walk, options, files, streams);
-        // No clash can be ruled out: nothing is cleaned.
-        if (!check.clashesKnown) return kExitFailed;
-        if (TellClashes(std::move(check.clashes), walk, reportFile.get(), options, files, streams,
-                        reportWritten)) {
+    RunSettings settings;
+    settings.tags.ActiveTag1 = options.tag1;
+    settings.tags.ActiveTag2 = options.tag2;
+    settings.tags.RemoveTags = options.remove;
+    settings.workers = options.jobs;
+    settings.decideFirst = options.failOnClash && !options.dryRun;
+    settings.dryRun = options.dryRun;
+    ConsoleRun console(walk.files, options, files, streams, std::move(reportFile));
+    RunOutcome run = RunBatch(walk, settings, console, files);
+    switch (run.end) {
+        case RunEnd::Declined:
             return kExitClashFound;
-        }
-        reportFile.reset();  // no clash: the report is written, and empty
+        // No clash can be ruled out: nothing is cleaned.
+        case RunEnd::LookFailed:
+        case RunEnd::LookStopped:
+        case RunEnd::Gone:
+            return kExitFailed;
+        case RunEnd::Passed:
+            break;
     }
-    ConsolePass pass =
-        RunConsolePass(options.dryRun ? PreviewTells(options) : ConsoleTells::Results, walk,
-                       options, files, streams);
     // A report of some of the clashes would pass for all of them: none is told.
-    if (!pass.clashesKnown) return kExitFailed;
+    if (run.pass.failure) return kExitFailed;
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
-    const bool clashed = TellClashes(std::move(pass.clashes), walk, reportFile.get(), options,
-                                     files, streams, reportWritten);
+    const bool clashed = console.TellClashes(run.clashes);
     if (clashed && options.failOnClash && options.dryRun) return kExitClashFound;
-    return allListed && pass.allDone && reportWritten ? kExitDone : kExitFailed;
+    const bool allDone = run.pass.pagesFailed == 0 && console.AllTold();
+    return run.unlisted.empty() && allDone && console.ReportWritten() ? kExitDone : kExitFailed;
 }
 
 }  // namespace tagclean

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "batch/BatchRunner.h"
-#include "batch/IdentityLookup.h"
+#include "batch/BatchRun.h"
 #include "batch/PageReason.h"
 #include "engine/RunTexts.h"
 #include "platform/PathNames.h"
@@ -48,14 +47,6 @@ float FolderBatchHost::Percent() const {
 
 namespace {
 
-PassSettings SettingsOf(PassKind kind, ShellServices& shell) {
-    PassSettings settings;
-    settings.kind = kind;
-    settings.tags = shell.TagsOfNextRun();
-    settings.workers = DefaultWorkers();
-    return settings;
-}
-
 // The folder that the boxes show paths from: the deepest that holds every
 // path named, a folder holding itself.
 std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& files) {
@@ -76,13 +67,50 @@ ShownClashes ClashesToShow(const NameClashes& clashes) {
     return shown;
 }
 
-// After a pass: whether the window was closed while it ran; the program is
-// then ended.
-bool EndedAfter(const FolderBatchHost& host, ShellServices& shell) {
-    if (!host.EndRequested()) return false;
-    shell.EndProgram();
-    return true;
-}
+// The main window as the front end of a run: each pass on a thread of its
+// own while the window handles its events, and the question in a box.
+class FolderRun final : public RunFrontEnd {
+  public:
+    FolderRun(const std::vector<WalkedFile>& pages, const std::string& name,
+              const std::string& shownFrom, ShellServices& shell, Messages& messages,
+              const ProgramValues& values)
+        : pages_(pages),
+          look_(pages),
+          pass_(pages),
+          name_(name),
+          shownFrom_(shownFrom),
+          shell_(shell),
+          messages_(messages),
+          values_(values) {}
+
+    std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
+                                   const PassSettings& settings) override {
+        FolderBatchHost& host = step == RunStep::Look ? look_ : pass_;
+        PassOutcome outcome = shell_.RunBatchPass(pages, settings, host);
+        // The window was closed while the pass ran.
+        if (host.EndRequested()) return std::nullopt;
+        return outcome;
+    }
+
+    bool GoOn(const PassOutcome&, const NameClashes& clashes) override {
+        const std::string question = FolderQuestionText(name_, shownFrom_, pages_.size(),
+                                                        TotalBytes(pages_), ClashesToShow(clashes));
+        return messages_.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
+                                     values_.AppTitle) == MessageAnswer::Yes;
+    }
+
+    const std::vector<FailedPath>& Failures() const { return pass_.Failures(); }
+
+  private:
+    const std::vector<WalkedFile>& pages_;
+    FolderBatchHost look_;
+    FolderBatchHost pass_;
+    const std::string& name_;
+    const std::string& shownFrom_;
+    ShellServices& shell_;
+    Messages& messages_;
+    const ProgramValues& values_;
+};
 
 }  // namespace
 
@@ -95,38 +123,40 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     const std::string shownFrom = FolderShownFrom(paths, files);
     if (walk.files.empty() && walk.unreadable.empty()) return NoPagesText(name);
 
-    FolderBatchHost lookHost(walk.files);
-    PassOutcome look = shell.RunBatchPass(walk.files, SettingsOf(PassKind::Look, shell), lookHost);
-    if (EndedAfter(lookHost, shell)) return std::nullopt;
-    // The look could not keep what it found: nothing is asked, nothing changed.
-    if (look.failure) return FailureMessage(*look.failure);
-    // Stopped before the question: the user wants nothing done.
-    if (look.stopped) return std::nullopt;
-    const std::string question = FolderQuestionText(
-        name, shownFrom, walk.files.size(), TotalBytes(walk.files),
-        ClashesToShow(std::move(look.clashes).FindClashes(IdentityLookup(files))));
-    if (messages.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo,
-                             values.AppTitle) != MessageAnswer::Yes) {
-        return std::nullopt;
+    RunSettings settings;
+    settings.tags = shell.TagsOfNextRun();
+    settings.decideFirst = true;
+    FolderRun window(walk.files, name, shownFrom, shell, messages, values);
+    RunOutcome run = RunBatch(walk, settings, window, files);
+    switch (run.end) {
+        case RunEnd::Gone:
+            shell.EndProgram();
+            return std::nullopt;
+        // The look could not keep what it found: nothing is asked, nothing changed.
+        case RunEnd::LookFailed:
+            return FailureMessage(*run.pass.failure);
+        // Stopped before the question, or No: the user wants nothing done.
+        case RunEnd::LookStopped:
+        case RunEnd::Declined:
+            return std::nullopt;
+        case RunEnd::Passed:
+            break;
     }
 
-    FolderBatchHost cleanHost(walk.files);
-    PassOutcome clean =
-        shell.RunBatchPass(walk.files, SettingsOf(PassKind::Clean, shell), cleanHost);
-    if (EndedAfter(cleanHost, shell)) return std::nullopt;
+    const PassOutcome& clean = run.pass;
     FolderSummary summary;
     summary.name = name;
     summary.folder = shownFrom;
     summary.pages = walk.files.size();
     summary.ended = clean.pagesEnded;
     summary.cleaned = clean.pagesEnded - clean.pagesFailed;
-    summary.failed = clean.pagesFailed + walk.unreadable.size();
-    for (const UnreadableFolder& folder : walk.unreadable) {
+    summary.failed = clean.pagesFailed + run.unlisted.size();
+    for (const UnreadableFolder& folder : run.unlisted) {
         if (summary.failures.size() < kFailuresShown) {
             summary.failures.push_back({folder.path, FailureMessage(folder.error)});
         }
     }
-    for (const FailedPath& page : cleanHost.Failures()) {
+    for (const FailedPath& page : window.Failures()) {
         if (summary.failures.size() < kFailuresShown) summary.failures.push_back(page);
     }
     // The batch itself stopped for want of memory: a failure of the folder,
@@ -137,7 +167,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
         summary.failures.push_back({name, FailureMessage(*clean.failure)});
     }
     summary.stopped = clean.stopped;
-    summary.clashes = std::move(clean.clashes).FindClashes(IdentityLookup(files)).size();
+    summary.clashes = run.clashes.size();
     return FolderSummaryText(summary);
 }
 

@@ -1,0 +1,47 @@
+#include "batch/BatchRun.h"
+
+#include "batch/BatchRunner.h"
+#include "batch/IdentityLookup.h"
+
+namespace tagclean {
+namespace {
+
+PassSettings PassOf(PassKind kind, const RunSettings& run) {
+    PassSettings settings;
+    settings.kind = kind;
+    settings.tags = run.tags;
+    settings.workers = run.workers != 0 ? run.workers : DefaultWorkers();
+    return settings;
+}
+
+RunOutcome Ended(RunEnd end, const SiteWalk& walk, PassOutcome pass = {}) {
+    RunOutcome outcome;
+    outcome.end = end;
+    outcome.pass = std::move(pass);
+    outcome.unlisted = walk.unreadable;
+    return outcome;
+}
+
+}  // namespace
+
+RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontEnd& frontEnd,
+                    FileSystem& files) {
+    if (settings.decideFirst) {
+        std::optional<PassOutcome> look =
+            frontEnd.Run(RunStep::Look, walk.files, PassOf(PassKind::Look, settings));
+        if (!look) return Ended(RunEnd::Gone, walk);
+        if (look->failure) return Ended(RunEnd::LookFailed, walk, std::move(*look));
+        if (look->stopped) return Ended(RunEnd::LookStopped, walk, std::move(*look));
+        const NameClashes clashes = std::move(look->clashes).FindClashes(IdentityLookup(files));
+        if (!frontEnd.GoOn(*look, clashes)) return Ended(RunEnd::Declined, walk);
+    }
+    std::optional<PassOutcome> pass =
+        frontEnd.Run(RunStep::Pass, walk.files,
+                     PassOf(settings.dryRun ? PassKind::Look : PassKind::Clean, settings));
+    if (!pass) return Ended(RunEnd::Gone, walk);
+    RunOutcome outcome = Ended(RunEnd::Passed, walk, std::move(*pass));
+    outcome.clashes = std::move(outcome.pass.clashes).FindClashes(IdentityLookup(files));
+    return outcome;
+}
+
+}  // namespace tagclean

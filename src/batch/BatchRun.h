@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "batch/BatchPass.h"
+#include "batch/ClashIndex.h"
+#include "batch/SiteWalk.h"
+#include "engine/EngineState.h"
+#include "platform/FileSystem.h"
+
+namespace tagclean {
+
+// Which pass of a run a front end is asked to run and tell.
+enum class RunStep {
+    Look,  // the look before the front end decides: it changes nothing
+    Pass,  // the run's own pass: the cleaning, or a dry run's look
+};
+
+// What a run cleans with, and in which order, chosen alike for every front end.
+struct RunSettings {
+    EngineState tags;
+    unsigned workers = 0;      // 0: DefaultWorkers()
+    bool decideFirst = false;  // a look, and the front end's decision, come before the pass
+    bool dryRun = false;       // the pass only looks, and changes nothing
+};
+
+// What a front end gives a run: how each pass reaches its user, and the
+// decision after the look. The run builds no text of its own.
+class RunFrontEnd {
+  public:
+    virtual ~RunFrontEnd() = default;
+    // Runs `settings`' pass over `pages` with the front end's host for
+    // `step`, and tells its end (the window runs it on a thread of its own);
+    // none when the front end went away during it, and the run then ends.
+    virtual std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
+                                           const PassSettings& settings) = 0;
+    // After a look that kept what it found and was not stopped: whether the
+    // pages are to be cleaned, given what the look did and its clashes.
+    virtual bool GoOn(const PassOutcome& look, const NameClashes& clashes) = 0;
+};
+
+// How a run ended.
+enum class RunEnd {
+    Gone,         // the front end went away during a pass
+    LookFailed,   // the look could not keep what it found: nothing was asked
+    LookStopped,  // stopped before the decision: nothing was asked
+    Declined,     // the front end said no: nothing changed
+    Passed,       // the pass ran, whole or not (its outcome says)
+};
+
+struct RunOutcome {
+    RunEnd end = RunEnd::Passed;
+    // The look's, when it ended the run; the pass's, once the pass ran.
+    PassOutcome pass;
+    NameClashes clashes;                     // of the pass, once it ran, even a pass that failed
+    std::vector<UnreadableFolder> unlisted;  // the walk's folders that could not be listed
+};
+
+// The run over the walked pages that both front ends drive: the look and
+// the front end's decision when `settings` wants one first, then the pass,
+// then its clashes.
+RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontEnd& frontEnd,
+                    FileSystem& files);
+
+}  // namespace tagclean

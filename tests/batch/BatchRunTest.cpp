@@ -1,0 +1,223 @@
+// The run that both front ends drive, at its decision points: what is asked,
+// which passes run, and what a page holds once the run is over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/BatchRun.h"
+#include "batch/BatchRunner.h"
+#include "platform/OutOfMemory.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
+
+namespace tagclean {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class QuietHost final : public BatchHost {
+  public:
+    explicit QuietHost(bool stop) : stop_(stop) {}
+    void AddBytes(std::uint64_t) override {}
+    std::unique_ptr<PageRecord> BeginPage(std::size_t) override {
+        return std::make_unique<Record>();
+    }
+    bool StopRequested() override { return stop_; }
+
+  private:
+    struct Record final : PageRecord {
+        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
+                                  const std::string&) override {
+            return MessageAnswer::Ok;
+        }
+        void End(bool) override {}
+    };
+    bool stop_;
+};
+
+// What happens to the look before it reaches the run.
+enum class LookGoes { Whole, Failed, Stopped, Gone };
+
+// A front end that runs each pass at once and remembers what it was asked.
+class ScriptedFrontEnd final : public RunFrontEnd {
+  public:
+    ScriptedFrontEnd(LookGoes look, bool answer) : look_(look), answer_(answer) {}
+
+    std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
+                                   const PassSettings& settings) override {
+        passes.push_back(settings.kind);
+        workers = settings.workers;
+        const bool inLook = step == RunStep::Look;
+        if (inLook && look_ == LookGoes::Gone) return std::nullopt;
+        QuietHost host(inLook && look_ == LookGoes::Stopped);
+        PassOutcome outcome = RunPass(pages, settings, SystemFileSystem(), host);
+        if (inLook && look_ == LookGoes::Failed) outcome.failure = OutOfMemoryError();
+        return outcome;
+    }
+    bool GoOn(const PassOutcome& look, const NameClashes& clashes) override {
+        asked = true;
+        pagesLookedAt = look.pagesEnded;
+        clashesAsked = clashes.size();
+        return answer_;
+    }
+
+    std::vector<PassKind> passes;
+    unsigned workers = 0;
+    bool asked = false;
+    std::size_t pagesLookedAt = 0;
+    std::size_t clashesAsked = 0;
+
+  private:
+    LookGoes look_;
+    bool answer_;
+};
+
+const std::string kPicture = "<IMG SRC=\"pics/a.gif\">\n";
+const std::string kCleanedPicture = "<IMG SRC=\"a.gif\">\r\n";
+
+struct RunCase {
+    const char* name;
+    bool decideFirst;
+    bool dryRun;
+    LookGoes look;
+    bool answer;
+    RunEnd end;
+    std::vector<PassKind> passes;
+    bool asked;
+    bool cleaned;
+};
+
+const RunCase kRunCases[] = {
+    {"AYesCleansAfterTheLook",
+     true,
+     false,
+     LookGoes::Whole,
+     true,
+     RunEnd::Passed,
+     {PassKind::Look, PassKind::Clean},
+     true,
+     true},
+    {"ANoChangesNothing",
+     true,
+     false,
+     LookGoes::Whole,
+     false,
+     RunEnd::Declined,
+     {PassKind::Look},
+     true,
+     false},
+    {"AFailedLookAsksNothing",
+     true,
+     false,
+     LookGoes::Failed,
+     true,
+     RunEnd::LookFailed,
+     {PassKind::Look},
+     false,
+     false},
+    {"AStoppedLookAsksNothing",
+     true,
+     false,
+     LookGoes::Stopped,
+     true,
+     RunEnd::LookStopped,
+     {PassKind::Look},
+     false,
+     false},
+    {"AFrontEndGoneInTheLookEndsTheRun",
+     true,
+     false,
+     LookGoes::Gone,
+     true,
+     RunEnd::Gone,
+     {PassKind::Look},
+     false,
+     false},
+    {"WithoutADecisionThePagesAreCleanedAtOnce",
+     false,
+     false,
+     LookGoes::Whole,
+     false,
+     RunEnd::Passed,
+     {PassKind::Clean},
+     false,
+     true},
+    {"ADryRunOnlyLooks",
+     false,
+     true,
+     LookGoes::Whole,
+     false,
+     RunEnd::Passed,
+     {PassKind::Look},
+     false,
+     false},
+    {"ADryRunAfterADecisionStillOnlyLooks",
+     true,
+     true,
+     LookGoes::Whole,
+     true,
+     RunEnd::Passed,
+     {PassKind::Look, PassKind::Look},
+     true,
+     false},
+};
+
+class BatchRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(BatchRunTest, AsksAndPassesAsTheFrontEndDecides) {
+    const RunCase& c = GetParam();
+    TempFolder folder;
+    // The same picture's name from two folders: one clash.
+    for (const char* name : {"one/a.htm", "two/b.htm"}) {
+        std::filesystem::create_directories((folder.Path() / name).parent_path());
+        WriteBytes(folder.File(name), kPicture);
+    }
+    const SiteWalk walk = WalkPaths(SystemFileSystem(), {folder.Path().string()}, true, {});
+    ASSERT_EQ(walk.files.size(), 2u);
+    RunSettings settings;
+    settings.decideFirst = c.decideFirst;
+    settings.dryRun = c.dryRun;
+    ScriptedFrontEnd frontEnd(c.look, c.answer);
+
+    const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
+
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(frontEnd.passes, c.passes);
+    EXPECT_EQ(frontEnd.asked, c.asked);
+    if (c.asked) {
+        EXPECT_EQ(frontEnd.pagesLookedAt, 2u);
+        EXPECT_EQ(frontEnd.clashesAsked, 1u);
+    }
+    if (c.end == RunEnd::Passed) {
+        EXPECT_EQ(run.pass.pagesEnded, 2u);
+        EXPECT_EQ(run.clashes.size(), 1u);
+    }
+    EXPECT_EQ(frontEnd.workers, DefaultWorkers());
+    for (const WalkedFile& page : walk.files) {
+        EXPECT_EQ(ReadBytes(page.path), c.cleaned ? kCleanedPicture : kPicture) << page.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, BatchRunTest, ::testing::ValuesIn(kRunCases),
+                         testing::CaseName());
+
+TEST(BatchRunWorkers, TheFrontEndsNumberIsKeptAndTheUnlistedFoldersAreTold) {
+    SiteWalk walk;
+    walk.unreadable.push_back({"/site/locked", {}});
+    RunSettings settings;
+    settings.workers = 3;
+    ScriptedFrontEnd frontEnd(LookGoes::Whole, true);
+
+    const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
+
+    EXPECT_EQ(frontEnd.workers, 3u);
+    ASSERT_EQ(run.unlisted.size(), 1u);
+    EXPECT_EQ(run.unlisted[0].path, "/site/locked");
+}
+
+}  // namespace
+}  // namespace tagclean
