@@ -180,8 +180,8 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
     if (plan.groups.empty()) return;
     std::unique_ptr<PassGroup> staged;  // its pages all run, its commit to come
     std::unique_ptr<PassGroup> next;    // its pages given to the workers
-    // Made after the groups, so that it has finished with them before they go.
     const auto largest = std::ranges::max(plan.groups, {}, &BatchGroup::count);
+    // Made after the groups, so that it has finished with them before they go.
     WorkerPool pool(ThreadsFor(largest.count, workers_));
     try {
         for (const BatchGroup& range : plan.groups) {
