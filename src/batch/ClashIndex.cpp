@@ -12,7 +12,6 @@
 #include "batch/ClashFinder.h"
 #include "batch/FolderTable.h"
 #include "batch/HashSlots.h"
-#include "batch/LexicalPath.h"
 #include "batch/ValueHash.h"
 #include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
