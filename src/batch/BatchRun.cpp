@@ -1,16 +1,29 @@
 #include "batch/BatchRun.h"
 
 #include "batch/BatchRunner.h"
-#include "batch/IdentityLookup.h"
 
 namespace tagclean {
 namespace {
+
+DiskLookups OnDisk(FileSystem& files) {
+    return {[&files](const std::string& folder) { return files.FolderExists(folder); },
+            [&files](const std::string& path) -> std::optional<FileIdentity> {
+                FileIdentity identity;
+                SystemError ignored;  // A picture that is not there is no file to share.
+                if (!files.Identity(path, identity, ignored)) return std::nullopt;
+                return identity;
+            }};
+}
+
+unsigned WorkersOf(const RunSettings& run) {
+    return run.workers != 0 ? run.workers : DefaultWorkers();
+}
 
 PassSettings PassOf(PassKind kind, const RunSettings& run) {
     PassSettings settings;
     settings.kind = kind;
     settings.tags = run.tags;
-    settings.workers = run.workers != 0 ? run.workers : DefaultWorkers();
+    settings.workers = WorkersOf(run);
     return settings;
 }
 
@@ -32,7 +45,8 @@ RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontE
         if (!look) return Ended(RunEnd::Gone, walk);
         if (look->failure) return Ended(RunEnd::LookFailed, walk, std::move(*look));
         if (look->stopped) return Ended(RunEnd::LookStopped, walk, std::move(*look));
-        const NameClashes clashes = std::move(look->clashes).FindClashes(IdentityLookup(files));
+        const NameClashes clashes =
+            std::move(look->clashes).FindClashes(OnDisk(files), WorkersOf(settings));
         if (!frontEnd.GoOn(*look, clashes)) return Ended(RunEnd::Declined, walk);
     }
     std::optional<PassOutcome> pass =
@@ -40,7 +54,8 @@ RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontE
                      PassOf(settings.dryRun ? PassKind::Look : PassKind::Clean, settings));
     if (!pass) return Ended(RunEnd::Gone, walk);
     RunOutcome outcome = Ended(RunEnd::Passed, walk, std::move(*pass));
-    outcome.clashes = std::move(outcome.pass.clashes).FindClashes(IdentityLookup(files));
+    outcome.clashes =
+        std::move(outcome.pass.clashes).FindClashes(OnDisk(files), WorkersOf(settings));
     return outcome;
 }
 

@@ -81,4 +81,19 @@ void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWo
     pool.Wait();
 }
 
+void RunSideBySideOrThrow(const BatchGroup& group, unsigned workers,
+                          const std::function<void(unsigned worker, std::size_t index)>& run) {
+    std::vector<std::exception_ptr> failures(group.count);
+    RunSideBySide(group, workers, [&](unsigned worker, std::size_t index) noexcept {
+        try {
+            run(worker, index);
+        } catch (...) {
+            failures[index - group.first] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
 }  // namespace tagclean

@@ -72,4 +72,10 @@ unsigned ThreadsFor(std::size_t largestGroup, unsigned workers);
 // threads (WorkerPool, ThreadsFor) and returns when all are done.
 void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run);
 
+// RunSideBySide for work that may throw (want memory, say): every file runs,
+// and then the first failure of any, in the order of the files, is thrown
+// again on the calling thread.
+void RunSideBySideOrThrow(const BatchGroup& group, unsigned workers,
+                          const std::function<void(unsigned worker, std::size_t index)>& run);
+
 }  // namespace tagclean

@@ -4,10 +4,15 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
+#include "batch/BatchRunner.h"
+#include "batch/HashKey.h"
 #include "batch/LexicalPath.h"
+#include "batch/ValueHash.h"
 #include "platform/AsciiCase.h"
 #include "platform/LetterCase.h"
+#include "platform/PathNames.h"
 
 namespace tagclean {
 namespace {
@@ -46,44 +51,81 @@ bool SameText(std::string_view left, std::string_view right) {
 
 }  // namespace
 
-void ResolvedFolders::AppendPathOf(std::uint32_t part, std::uint32_t folder,
-                                   std::string_view bareName, std::string& out) {
-    const FolderTable& folders = *parts_[part].folders;
-    // A name that is a step of its own ("." or "..") or none moves the
-    // path; any other is the last step, after its folder's.
-    if (bareName.empty() || bareName == "." || bareName == "..") {
-        out += ResolveFromPage(folders.PageFolderOf(folder),
-                               std::string(folders.WrittenOf(folder)).append(bareName));
-        return;
-    }
-    out.append(PrefixOf(parts_[part], folder)).append(bareName);
+void ResolvedFolders::AddPart(const FolderTable& folders) {
+    Part& part = parts_.emplace_back();
+    part.folders = &folders;
+    part.wanted = std::make_unique<std::atomic<std::uint8_t>[]>(folders.Folders());
 }
 
-const std::string& ResolvedFolders::PrefixOf(Part& part, std::uint32_t folder) {
-    if (folder >= part.prefixOf.size()) part.prefixOf.resize(folder + std::size_t{1}, 0);
-    std::uint32_t& known = part.prefixOf[folder];
-    if (known == 0) {
-        const std::string_view pageFolder = part.folders->PageFolderOf(folder);
-        const std::string_view written = part.folders->WrittenOf(folder);
-        // No folder's path holds a NUL: it parts the two unmistakably.
-        std::string pair = std::string(pageFolder).append(1, '\0').append(written);
-        auto [same, added] = prefixOfPair_.try_emplace(
-            std::move(pair), static_cast<std::uint32_t>(prefixes_.size()));
-        if (added) {
-            // Any ordinary name stands for the last step; it is taken off again.
-            std::string prefix = ResolveFromPage(pageFolder, std::string(written).append("x"));
-            prefix.pop_back();
-            prefixes_.push_back(std::move(prefix));
+void ResolvedFolders::Resolve(const std::function<bool(const std::string&)>& folderExists,
+                              unsigned workers) {
+    // Each distinct pair's first folder, to be resolved for all that share it.
+    std::vector<std::pair<const Part*, std::uint32_t>> firstOfPair;
+    {
+        // Keyed: page folders and written folders come from the pages.
+        std::unordered_map<std::string, std::uint32_t, KeyedTextHash, std::equal_to<>> pairs{
+            0, KeyedTextHash{ProcessHashKey()}};
+        for (Part& part : parts_) {
+            part.resolvedOf.assign(part.folders->Folders(), 0);
+            for (std::uint32_t folder = 0; folder < part.resolvedOf.size(); ++folder) {
+                if (part.wanted[folder].load(std::memory_order_relaxed) == 0) continue;
+                // No folder's path holds a NUL: it parts the two unmistakably.
+                std::string pair = std::string(part.folders->PageFolderOf(folder))
+                                       .append(1, '\0')
+                                       .append(part.folders->WrittenOf(folder));
+                const auto [same, added] = pairs.try_emplace(
+                    std::move(pair), static_cast<std::uint32_t>(firstOfPair.size()));
+                if (added) firstOfPair.emplace_back(&part, folder);
+                part.resolvedOf[folder] = same->second;
+            }
+            part.wanted.reset();
         }
-        known = same->second + 1;
     }
-    return prefixes_[known - 1];
+    prefixes_.resize(firstOfPair.size());
+    RunSideBySideOrThrow({0, prefixes_.size()}, workers, [&](unsigned, std::size_t pair) {
+        const auto [part, folder] = firstOfPair[pair];
+        // Any ordinary name stands for the last step; it is taken off again.
+        std::string prefix = ResolveFromPage(part->folders->PageFolderOf(folder),
+                                             std::string(part->folders->WrittenOf(folder)) + "x");
+        prefix.pop_back();
+        prefixes_[pair] = std::move(prefix);
+    });
+
+    // Pairs from pages in different folders may lead to one folder.
+    std::vector<std::string> folders;
+    {
+        std::unordered_map<std::string, std::uint32_t, KeyedTextHash, std::equal_to<>> numbers{
+            0, KeyedTextHash{ProcessHashKey()}};
+        whereOf_.resize(prefixes_.size());
+        for (std::size_t pair = 0; pair < prefixes_.size(); ++pair) {
+            std::string folder(FolderOf(prefixes_[pair] + "x"));
+            const auto [same, added] =
+                numbers.try_emplace(folder, static_cast<std::uint32_t>(folders.size()));
+            if (added) folders.push_back(std::move(folder));
+            whereOf_[pair] = same->second;
+        }
+    }
+    there_.resize(folders.size());
+    RunSideBySideOrThrow({0, folders.size()}, workers, [&](unsigned, std::size_t folder) {
+        there_[folder] = folderExists(folders[folder]) ? 1 : 0;
+    });
+}
+
+void ResolvedFolders::AppendPathOf(std::uint32_t part, std::uint32_t folder,
+                                   std::string_view bareName, std::string& out) const {
+    const Part& own = parts_[part];
+    if (IsStepOfItsOwn(bareName)) {
+        out += ResolveFromPage(own.folders->PageFolderOf(folder),
+                               std::string(own.folders->WrittenOf(folder)).append(bareName));
+        return;
+    }
+    out.append(prefixes_[own.resolvedOf[folder]]).append(bareName);
 }
 
 void ClashFinder::Add(std::uint32_t part, EntryRef ref, std::string_view bareName,
                       std::uint32_t folder, ClashPlace first, std::uint64_t places) {
     Candidate& candidate =
-        candidates_.emplace_back(Candidate{part, ref, first, places, 0, 0, 0, 0});
+        candidates_.emplace_back(Candidate{part, ref, folder, first, places, 0, 0, 0, 0});
     candidate.lowerAt = text_.size();
     if (AsciiPrefixLength(bareName) == bareName.size()) {
         AppendAsciiLower(bareName, text_);
@@ -142,8 +184,14 @@ void ClashFinder::TellFiles(std::string_view lowerName) {
     identities_.clear();
     for (std::uint32_t i = 0; i < merged_.size(); ++i) {
         leaderOf_[i] = i;
+        const Candidate& candidate = candidates_[merged_[i].candidate];
         pathText_.assign(Path(merged_[i].candidate));
-        if (const std::optional<FileIdentity> identity = identityOf_(pathText_)) {
+        // A picture in a folder that is not there is no file to share.
+        const bool folderThere = IsStepOfItsOwn(lowerName)
+                                     ? disk_.folderExists(std::string(FolderOf(pathText_)))
+                                     : resolved_.FolderThere(candidate.part, candidate.folder);
+        if (!folderThere) continue;
+        if (const std::optional<FileIdentity> identity = disk_.identityOf(pathText_)) {
             identities_.emplace_back(*identity, i);
         }
     }

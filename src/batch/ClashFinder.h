@@ -1,51 +1,76 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "batch/ClashIndex.h"
 #include "batch/FolderTable.h"
-#include "batch/HashKey.h"
-#include "batch/ValueHash.h"
 
 namespace tagclean {
 
 // Where a clash index's entry lies in its storage (ClashIndex.cpp says how).
 using EntryRef = std::uint32_t;
 
-// Where the values of a folder lead, for the folders of every part of an
-// index, each folder resolved once: a site names thousands of pictures in a
-// few folders, a name that clashes is written in most of them, and each
-// worker's part numbers the same folders its own way.
+// Where the values of each folder of every part of an index lead, and
+// whether that folder is there: a site names thousands of pictures in a few
+// folders, a name that clashes is written in most of them, and each worker's
+// part numbers the same folders its own way. The folders wanted are marked
+// first, from any thread, and then resolved all at once; from then on the
+// table is only read, from any thread.
 class ResolvedFolders {
   public:
-    void AddPart(const FolderTable& folders) { parts_.push_back({&folders, {}}); }
+    void AddPart(const FolderTable& folders);
+
+    // Marks the folder numbered `folder` of part `part` as one whose paths
+    // are wanted. From any thread, before Resolve.
+    void Want(std::uint32_t part, std::uint32_t folder) {
+        parts_[part].wanted[folder].store(1, std::memory_order_relaxed);
+    }
+
+    // Resolves every folder wanted, each pair of a page folder and a written
+    // folder once, and asks `folderExists` about each folder they lead to
+    // once, on up to `workers` threads.
+    void Resolve(const std::function<bool(const std::string&)>& folderExists, unsigned workers);
 
     // Appends to `out` what ResolveFromPage makes of the page folder of the
     // folder numbered `folder` in part `part`, and the value written as
-    // that folder and `bareName`.
+    // that folder and `bareName`. Only for a folder wanted.
     void AppendPathOf(std::uint32_t part, std::uint32_t folder, std::string_view bareName,
-                      std::string& out);
+                      std::string& out) const;
+
+    // Whether the folder that the values of a folder wanted lead to is there,
+    // for every bare name but a step of its own (IsStepOfItsOwn).
+    bool FolderThere(std::uint32_t part, std::uint32_t folder) const {
+        return there_[whereOf_[parts_[part].resolvedOf[folder]]] != 0;
+    }
 
   private:
     struct Part {
         const FolderTable* folders;
-        std::vector<std::uint32_t> prefixOf;  // by folder: its place in prefixes_ plus one, or 0
+        std::unique_ptr<std::atomic<std::uint8_t>[]> wanted;  // by folder, until Resolve
+        std::vector<std::uint32_t> resolvedOf;                // by folder: its place in prefixes_
     };
-    const std::string& PrefixOf(Part& part, std::uint32_t folder);
 
     std::vector<Part> parts_;
-    // A folder's path, each for the name that ends it.
+    // The path of each distinct pair's folder, for the name that ends it.
     std::vector<std::string> prefixes_;
-    // Keyed: page folders and written folders come from the pages.
-    std::unordered_map<std::string, std::uint32_t, KeyedTextHash, std::equal_to<>> prefixOfPair_{
-        0, KeyedTextHash{ProcessHashKey()}};
+    // By prefix: the folder it is, of the distinct folders below.
+    std::vector<std::uint32_t> whereOf_;
+    std::vector<char> there_;
 };
+
+// A bare name that moves its value's path ("." or "..") or is none: its path
+// is resolved whole, not as its folder's and a last step.
+inline bool IsStepOfItsOwn(std::string_view bareName) {
+    return bareName.empty() || bareName == "." || bareName == "..";
+}
 
 // A path of a clash as it was found: the entry that shows its bare name and
 // folder (of the values written that lead to it, the one named first), and
@@ -80,9 +105,9 @@ struct ClashTable {
 // in strings of its own.
 class ClashFinder {
   public:
-    // `resolved` holds the folders of each part of the index.
-    ClashFinder(ResolvedFolders& resolved, const IdentityOf& identityOf, ClashTable& table)
-        : resolved_(resolved), identityOf_(identityOf), table_(table) {}
+    // `resolved` holds the folders of each part of the index, resolved.
+    ClashFinder(const ResolvedFolders& resolved, const DiskLookups& disk, ClashTable& table)
+        : resolved_(resolved), disk_(disk), table_(table) {}
 
     // One more entry of the group, from the index's part numbered `part`.
     void Add(std::uint32_t part, EntryRef ref, std::string_view bareName, std::uint32_t folder,
@@ -95,6 +120,7 @@ class ClashFinder {
     struct Candidate {
         std::uint32_t part;
         EntryRef ref;
+        std::uint32_t folder;
         ClashPlace first;
         std::uint64_t places;
         std::size_t lowerAt, lowerSize, pathAt, pathSize;  // in text_
@@ -123,8 +149,8 @@ class ClashFinder {
     // its first path; tells the name when there are two files or more.
     void TellFiles(std::string_view lowerName);
 
-    ResolvedFolders& resolved_;
-    const IdentityOf& identityOf_;
+    const ResolvedFolders& resolved_;
+    const DiskLookups& disk_;
     ClashTable& table_;
     std::vector<Candidate> candidates_;
     std::string text_;                     // the candidates' names in lower case and their paths
@@ -134,7 +160,7 @@ class ClashFinder {
     std::vector<std::uint32_t> leaderOf_;  // the first path of each merged path's file
     std::vector<std::pair<FileIdentity, std::uint32_t>> identities_;
     std::vector<std::uint32_t> byFile_;
-    std::string pathText_;  // the path asked about, as identityOf takes it
+    std::string pathText_;  // the path asked about, as the look-ups take it
 };
 
 }  // namespace tagclean

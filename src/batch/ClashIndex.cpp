@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "batch/BatchRunner.h"
 #include "batch/ClashFinder.h"
 #include "batch/FolderTable.h"
 #include "batch/HashSlots.h"
@@ -219,13 +220,47 @@ struct NameClashes::Found {
         for (const auto& part : parts) resolved.AddPart(part->folders);
     }
 
+    // Where a clash lies: its table, and its place there.
+    struct Where {
+        std::uint32_t table;
+        std::uint32_t clash;
+    };
+
     std::vector<std::unique_ptr<ClashIndex::Storage>> parts;
-    // Filled as the clashes are found; their paths are told from it again.
-    mutable ResolvedFolders resolved;
-    ClashTable table;
+    // The folders of every group found; the clashes' paths are put together from it.
+    ResolvedFolders resolved;
+    // One for each range of name hashes, found side by side.
+    std::vector<ClashTable> tables;
+    std::vector<Where> byName;
 };
 
-NameClashes ClashIndex::FindClashes(const IdentityOf& identityOf) && {
+namespace {
+
+// Below this many entries a range of names, and the threads to share them,
+// cost more than they save: the clashes are found on the calling thread.
+constexpr std::size_t kEntriesPerRange = 16 * 1024;
+// Ranges for each worker, so that one whose names are many is helped.
+constexpr std::size_t kRangesPerWorker = 4;
+// Each worker resolves the folders it meets on its own: past this many,
+// more memory buys no more speed (measured on a site whose every name clashes).
+constexpr unsigned kMostFindWorkers = 8;
+
+std::size_t RangesFor(std::size_t entries, unsigned workers) {
+    if (workers < 2) return 1;
+    return std::clamp<std::size_t>(entries / kEntriesPerRange, 1, workers * kRangesPerWorker);
+}
+
+// The first slot of `slots` (sorted) whose hash is `hash` or above; past
+// the last for a hash beyond every 32-bit one.
+std::size_t FirstFrom(std::span<const std::uint64_t> slots, std::uint64_t hash) {
+    if (hash > std::numeric_limits<std::uint32_t>::max()) return slots.size();
+    return static_cast<std::size_t>(std::lower_bound(slots.begin(), slots.end(), hash << 32) -
+                                    slots.begin());
+}
+
+}  // namespace
+
+NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) && {
     // How many entries ahead of the one read the next is fetched from memory.
     constexpr std::ptrdiff_t kReadAhead = 8;
     // The entries go to the clashes, which show their names and paths; the
@@ -237,21 +272,16 @@ NameClashes ClashIndex::FindClashes(const IdentityOf& identityOf) && {
     for (std::unique_ptr<Storage>& part : merged_) parts.push_back(std::move(part));
     merged_.clear();
     auto found = std::make_unique<NameClashes::Found>(std::move(parts));
+    workers = std::min(workers, kMostFindWorkers);
 
     // Entries whose bare names may be one, found by the hash of the name in
     // lower case, in every part alike: only they are resolved and compared,
     // one such group at a time. The look-ups are over, so each part's slots
     // make room for its sort.
-    struct Sorted {
-        const Storage& storage;
-        std::span<const std::uint64_t> slots;
-        std::size_t at = 0;
-        std::size_t end = 0;  // of the group at `at`
-    };
-    std::vector<Sorted> sorted;
-    std::string folded;
-    for (const std::unique_ptr<Storage>& part : found->parts) {
-        Storage& storage = *part;
+    std::vector<std::span<const std::uint64_t>> sorted(found->parts.size());
+    RunSideBySideOrThrow({0, sorted.size()}, workers, [&](unsigned, std::size_t number) {
+        Storage& storage = *found->parts[number];
+        std::string folded;
         const auto nameHash = [&](EntryRef ref) {
             // A name of plain ASCII, nearly every one, is not copied.
             const std::string_view name = storage.At(ref).Name();
@@ -262,53 +292,104 @@ NameClashes ClashIndex::FindClashes(const IdentityOf& identityOf) && {
             return static_cast<std::uint32_t>(ValueHash(folded, 0, key));
         };
         const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
-        sorted.push_back({storage, std::move(storage.slots).SortedBy(eachEntry, nameHash)});
-    }
-    ClashFinder finder(found->resolved, identityOf, found->table);
-    for (;;) {
-        std::optional<std::uint32_t> hash;
-        for (const Sorted& part : sorted) {
-            if (part.at == part.slots.size()) continue;
-            const std::uint32_t next = HashSlots::HashOf(part.slots[part.at]);
-            hash = hash ? std::min(*hash, next) : next;
+        sorted[number] = std::move(storage.slots).SortedBy(eachEntry, nameHash);
+    });
+
+    // A name's group lies in one range of hashes, so the ranges are gone
+    // through side by side: each group of two entries or more is told entry
+    // by entry to `visit(part, ref, entry)`, and then ended with `endGroup()`.
+    std::size_t entries = 0;
+    for (const std::span<const std::uint64_t> slots : sorted) entries += slots.size();
+    const std::size_t ranges = RangesFor(entries, workers);
+    const auto eachGroupIn = [&](std::size_t range, const auto& visit, const auto& endGroup) {
+        constexpr std::uint64_t kHashes = std::uint64_t{1} << 32;
+        struct Cursor {
+            std::size_t at, end, stop;  // the group at `at` ends at `end`; the range at `stop`
+        };
+        std::vector<Cursor> cursors;
+        for (const std::span<const std::uint64_t> slots : sorted) {
+            cursors.push_back({FirstFrom(slots, kHashes * range / ranges), 0,
+                               FirstFrom(slots, kHashes * (range + 1) / ranges)});
         }
-        if (!hash) break;
-        std::size_t entries = 0;
-        for (Sorted& part : sorted) {
-            part.end = part.at;
-            while (part.end < part.slots.size() &&
-                   HashSlots::HashOf(part.slots[part.end]) == *hash) {
-                ++part.end;
+        for (;;) {
+            std::optional<std::uint32_t> hash;
+            for (std::size_t number = 0; number < sorted.size(); ++number) {
+                const Cursor& part = cursors[number];
+                if (part.at == part.stop) continue;
+                const std::uint32_t next = HashSlots::HashOf(sorted[number][part.at]);
+                hash = hash ? std::min(*hash, next) : next;
             }
-            entries += part.end - part.at;
-        }
-        // A name whose hash no other has, nearly every one, is no clash.
-        if (entries >= 2) {
-            for (std::uint32_t number = 0; number < sorted.size(); ++number) {
-                const Sorted& part = sorted[number];
-                for (std::size_t at = part.at; at < part.end; ++at) {
-                    // The entries lie in the order they were added, not by
-                    // name: each is asked for well before it is read.
-                    if (at + kReadAhead < part.end) {
-                        __builtin_prefetch(
-                            part.storage.BytesAt(HashSlots::RefOf(part.slots[at + kReadAhead])));
-                    }
-                    const EntryRef ref = HashSlots::RefOf(part.slots[at]);
-                    const Entry& entry = part.storage.At(ref);
-                    finder.Add(number, ref, entry.Name(), entry.folder,
-                               part.storage.First(ref, entry), part.storage.Places(ref, entry));
+            if (!hash) return;
+            std::size_t candidates = 0;
+            for (std::size_t number = 0; number < sorted.size(); ++number) {
+                Cursor& part = cursors[number];
+                part.end = part.at;
+                while (part.end < part.stop &&
+                       HashSlots::HashOf(sorted[number][part.end]) == *hash) {
+                    ++part.end;
                 }
+                candidates += part.end - part.at;
             }
-            finder.EndGroup();
+            // A name whose hash no other has, nearly every one, is no clash.
+            if (candidates >= 2) {
+                for (std::uint32_t number = 0; number < sorted.size(); ++number) {
+                    const Storage& storage = *found->parts[number];
+                    const std::span<const std::uint64_t> slots = sorted[number];
+                    for (std::size_t at = cursors[number].at; at < cursors[number].end; ++at) {
+                        // The entries lie in the order they were added, not by
+                        // name: each is asked for well before it is read.
+                        if (at + kReadAhead < cursors[number].end) {
+                            __builtin_prefetch(
+                                storage.BytesAt(HashSlots::RefOf(slots[at + kReadAhead])));
+                        }
+                        const EntryRef ref = HashSlots::RefOf(slots[at]);
+                        visit(number, ref, storage.At(ref));
+                    }
+                }
+                endGroup();
+            }
+            for (Cursor& part : cursors) part.at = part.end;
         }
-        for (Sorted& part : sorted) part.at = part.end;
-    }
-    for (const std::unique_ptr<Storage>& part : found->parts) part->slots = HashSlots();
-    ClashTable& table = found->table;
-    table.fileStarts.push_back(table.paths.size());
+    };
+
+    // The folders of the groups, resolved and asked about once for them all.
+    RunSideBySideOrThrow({0, ranges}, workers, [&](unsigned, std::size_t range) {
+        eachGroupIn(
+            range,
+            [&](std::uint32_t part, EntryRef, const Entry& entry) {
+                found->resolved.Want(part, entry.folder);
+            },
+            [] {});
+    });
+    found->resolved.Resolve(disk.folderExists, workers);
+
+    found->tables.resize(ranges);
+    RunSideBySideOrThrow({0, ranges}, workers, [&](unsigned, std::size_t range) {
+        ClashFinder finder(found->resolved, disk, found->tables[range]);
+        eachGroupIn(
+            range,
+            [&](std::uint32_t part, EntryRef ref, const Entry& entry) {
+                const Storage& storage = *found->parts[part];
+                finder.Add(part, ref, entry.Name(), entry.folder, storage.First(ref, entry),
+                           storage.Places(ref, entry));
+            },
+            [&] { finder.EndGroup(); });
+        ClashTable& table = found->tables[range];
+        table.fileStarts.push_back(table.paths.size());
+    });
+    for (const auto& part : found->parts) part->slots = HashSlots();
+
     // By name, as the reports tell them.
-    std::sort(table.clashes.begin(), table.clashes.end(),
-              [](const FoundClash& a, const FoundClash& b) { return a.lowerName < b.lowerName; });
+    for (std::uint32_t table = 0; table < found->tables.size(); ++table) {
+        for (std::uint32_t clash = 0; clash < found->tables[table].clashes.size(); ++clash) {
+            found->byName.push_back({table, clash});
+        }
+    }
+    const auto nameOf = [&](NameClashes::Found::Where where) -> const std::string& {
+        return found->tables[where.table].clashes[where.clash].lowerName;
+    };
+    std::sort(found->byName.begin(), found->byName.end(),
+              [&](auto a, auto b) { return nameOf(a) < nameOf(b); });
     return NameClashes(std::move(found));
 }
 
@@ -318,11 +399,12 @@ NameClashes::~NameClashes() = default;
 NameClashes::NameClashes(NameClashes&&) noexcept = default;
 NameClashes& NameClashes::operator=(NameClashes&&) noexcept = default;
 
-std::size_t NameClashes::size() const { return found_ ? found_->table.clashes.size() : 0; }
+std::size_t NameClashes::size() const { return found_ ? found_->byName.size() : 0; }
 
 NameClash NameClashes::operator[](std::size_t index) const {
-    const ClashTable& table = found_->table;
-    const FoundClash& found = table.clashes[index];
+    const Found::Where where = found_->byName[index];
+    const ClashTable& table = found_->tables[where.table];
+    const FoundClash& found = table.clashes[where.clash];
     NameClash clash;
     clash.files.reserve(found.filesEnd - found.filesBegin);
     for (std::size_t file = found.filesBegin; file < found.filesEnd; ++file) {

@@ -44,6 +44,16 @@ struct NameClash {
 // folder); none for a path that leads to no file.
 using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)>;
 
+// What finding the clashes asks of the disk, from several threads at once. A
+// site names thousands of pictures in a few folders, and a path whose folder
+// is not there leads to no file: each folder is asked about once, and only
+// the paths in folders that are there are asked for their identity.
+struct DiskLookups {
+    // Whether the folder (a path through its last separator) is there.
+    std::function<bool(const std::string&)> folderExists;
+    IdentityOf identityOf;
+};
+
 // The name clashes that an index found, sorted by name. A clash is put
 // together as text when it is asked for, from what the index kept: a site
 // whose every name clashes is not held as hundreds of thousands of paths at
@@ -131,12 +141,14 @@ class ClashIndex {
     // The bare names (compared without regard to letter case) that come from
     // two or more different files, sorted by name. Values are resolved from
     // their pages' folders only where their name is written more than one
-    // way; two paths are one file when `identityOf` gives both one identity,
-    // asked once per path and only for names that come from more than one.
+    // way; two paths are one file when `disk` gives both one identity, asked
+    // once per path and only for names that come from more than one.
     // The index is used up, and left empty: its table is sorted in place, so
     // that finding the clashes takes no memory the size of the index, and its
-    // entries go to the clashes, which tell their paths from them.
-    NameClashes FindClashes(const IdentityOf& identityOf) &&;
+    // entries go to the clashes, which tell their paths from them. Names are
+    // compared on up to `workers` threads: a large index's names are shared
+    // among them by hash.
+    NameClashes FindClashes(const DiskLookups& disk, unsigned workers = 1) &&;
 
   private:
     friend class NameClashes;

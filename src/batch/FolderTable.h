@@ -43,6 +43,9 @@ class FolderTable {
     std::string_view PageFolderOf(std::uint32_t folder) const;
     std::string_view WrittenOf(std::uint32_t folder) const;
 
+    // How many folders have numbers: each is below it.
+    std::size_t Folders() const { return folders_.size(); }
+
     // Whether no number has been given out yet.
     bool Empty() const { return pageFolders_.Count() == 0; }
 

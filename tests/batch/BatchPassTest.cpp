@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "batch/BatchPass.h"
-#include "batch/IdentityLookup.h"
 #include "support/CaseName.h"
+#include "support/EveryFolderThere.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -254,7 +254,9 @@ TEST(BatchPass, GathersTheClashesOfEveryWorker) {
     settings.workers = 3;
     PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
     const NameClashes clashes =
-        std::move(outcome.clashes).FindClashes([](const std::string&) { return std::nullopt; });
+        std::move(outcome.clashes).FindClashes(testing::EveryFolderThere([](const std::string&) {
+            return std::nullopt;
+        }));
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "logo.gif");
     EXPECT_EQ(clashes[0].files.size(), 4u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/ClashIndex.h"
+#include "support/EveryFolderThere.h"
 
 namespace tagclean {
 namespace {
@@ -45,7 +46,7 @@ TEST(ClashIndex, LeavesOutANameTooLongForAnyFileUnread) {
     index.Add(folder, "x/a.gif", "a.gif", {0, 1});
     index.Add(folder, huge.View(), huge.View().substr(2), {0, 2});
     index.Add(folder, "y/a.gif", "a.gif", {0, 3});
-    const NameClashes clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "a.gif");
     EXPECT_EQ(clashes[0].files.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "batch/SiteWalk.h"
 #include "engine/TagRewriter.h"
 #include "support/CaseName.h"
+#include "support/EveryFolderThere.h"
 
 namespace tagclean {
 namespace {
@@ -76,7 +78,7 @@ TEST_P(ClashIndexTable, FindsTheClashesUnderEveryKey) {
     for (const HashKey& key : KeysToTry()) {
         ClashIndex index(key);
         Record(index, c.stripped);
-        EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)), c.table);
+        EXPECT_EQ(Table(std::move(index).FindClashes(testing::EveryFolderThere(NoFile))), c.table);
     }
 }
 
@@ -93,7 +95,7 @@ TEST_P(ClashIndexTable, WorkersMergedInAnyOrderGiveTheSameClashes) {
         ClashIndex merged(keys[(first + 2) % keys.size()]);
         merged.Merge(std::move(odd));
         merged.Merge(std::move(even));
-        EXPECT_EQ(Table(std::move(merged).FindClashes(NoFile)), c.table);
+        EXPECT_EQ(Table(std::move(merged).FindClashes(testing::EveryFolderThere(NoFile))), c.table);
     }
 }
 
@@ -190,7 +192,8 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
         const bool images = path == "site/Images/x.png" || path == "site/images/x.png";
         return FileIdentity{1, images ? 7u : 9u};
     };
-    const auto clashes = std::move(index).FindClashes(identityIgnoringCase);
+    const auto clashes =
+        std::move(index).FindClashes(testing::EveryFolderThere(identityIgnoringCase));
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].size(), 2u);
@@ -199,6 +202,28 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
     EXPECT_EQ(asked,
               (std::map<std::string, int>{
                   {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
+}
+
+// A path in a folder that is not there leads to no file, whatever else
+// the disk would say of it; its identity is never asked.
+TEST(ClashIndex, PathsInAFolderThatIsNotThereAreNoFileToShare) {
+    ClashIndex index;
+    Record(index, {{2, "Images/x.png", "x.png", 1}, {3, "images/x.png", "x.png", 2}});
+    std::map<std::string, int> askedFolders;
+    std::map<std::string, int> askedPaths;
+    const DiskLookups disk{[&](const std::string& folder) {
+                               ++askedFolders[folder];
+                               return false;
+                           },
+                           [&](const std::string& path) {
+                               ++askedPaths[path];
+                               return FileIdentity{1, 7};
+                           }};
+    const NameClashes clashes = std::move(index).FindClashes(disk);
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0].files.size(), 2u);
+    EXPECT_EQ(askedFolders, (std::map<std::string, int>{{"site/Images/", 1}, {"site/images/", 1}}));
+    EXPECT_TRUE(askedPaths.empty());
 }
 
 // A file's paths need not follow one another: each file is told at its
@@ -217,7 +242,7 @@ TEST(ClashIndex, AFileGathersItsPathsWhereverTheyFallInOrder) {
             path == "site/a/x.png" || path == "site/c/x.png" || path == "site/e/x.png";
         return FileIdentity{1, first ? 1u : 2u};
     };
-    const NameClashes clashes = std::move(index).FindClashes(fileOf);
+    const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(fileOf));
     ASSERT_EQ(clashes.size(), 1u);
     std::vector<std::vector<std::string>> files;
     for (const auto& file : clashes[0].files) {
@@ -257,7 +282,8 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
     record(odd, 1, 2);
     merged.Merge(std::move(odd));
     for (ClashIndex* index : {&whole, &merged}) {
-        const NameClashes clashes = std::move(*index).FindClashes(NoFile);
+        const NameClashes clashes =
+            std::move(*index).FindClashes(testing::EveryFolderThere(NoFile));
         ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
         for (const NameClash& clash : clashes) {
             ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
@@ -302,7 +328,7 @@ TEST(ClashIndex, FindsEveryClashAmongValuesCraftedForOneSlot) {
         index.Add(sub, "../b/" + lower, lower, {4, n + 1000});
         names.push_back(name);
     }
-    const NameClashes clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     ASSERT_EQ(clashes.size(), names.size());
     std::sort(names.begin(), names.end());
     for (std::size_t n = 0; n < clashes.size(); ++n) {
@@ -324,7 +350,7 @@ TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
                    {3, (folders + "/y.gif").c_str(), "y.gif", 2},
                    {3, (folders + "/y.gif").c_str(), "y.gif", 5},
                    {2, "x/z.gif", "z.gif", 3}});
-    const NameClashes clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     ASSERT_EQ(clashes.size(), 1u);
     ASSERT_EQ(clashes[0].files.size(), 2u);
     EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");
@@ -353,7 +379,8 @@ TEST(ClashIndex, KeepsNamesLongerThanItsBlocks) {
     for (const Stripped& s : stripped) Record(s.page % 2 ? odd : merged, {s});
     merged.Merge(std::move(odd));
     for (ClashIndex* index : {&whole, &merged}) {
-        const NameClashes clashes = std::move(*index).FindClashes(NoFile);
+        const NameClashes clashes =
+            std::move(*index).FindClashes(testing::EveryFolderThere(NoFile));
         ASSERT_EQ(clashes.size(), 2u);
         EXPECT_EQ(clashes[0].BareName(), "a.gif");
         EXPECT_EQ(clashes[0].files.size(), 3u);
@@ -383,8 +410,8 @@ TEST(ClashIndex, MergesIndexesThatNumberTheirFoldersDifferently) {
     Record(ours, {stripped[0], stripped[1]});
     Record(theirs, {stripped[4], stripped[3], stripped[2]});
     ours.Merge(std::move(theirs));
-    EXPECT_EQ(Table(std::move(ours).FindClashes(NoFile)),
-              Table(std::move(whole).FindClashes(NoFile)));
+    EXPECT_EQ(Table(std::move(ours).FindClashes(testing::EveryFolderThere(NoFile))),
+              Table(std::move(whole).FindClashes(testing::EveryFolderThere(NoFile))));
 }
 
 // An index that has given out a page folder's number keeps its meaning when
@@ -396,9 +423,83 @@ TEST(ClashIndex, KeepsTheFolderNumbersItGaveOutThroughAMerge) {
     other.Add(other.FolderOfPage("s/a.htm"), "1/z.gif", "z.gif", {6, 1});
     index.Merge(std::move(other));
     index.Add(site, "2/z.gif", "z.gif", {2, 2});
-    EXPECT_EQ(Table(std::move(index).FindClashes(NoFile)),
+    EXPECT_EQ(Table(std::move(index).FindClashes(testing::EveryFolderThere(NoFile))),
               "z.gif\ts/1/z.gif\ts/a.htm\t1\t1\n"
               "z.gif\tsite/2/z.gif\tsite/a.htm\t2\t1\n");
+}
+
+// The disk of the test below, asked from several threads at once: every
+// tenth folder is not there, and in every third the pictures are those of
+// the folder before it.
+class SharedFolders {
+  public:
+    DiskLookups Lookups() {
+        return {[this](const std::string& folder) {
+                    const std::lock_guard lock(mutex_);
+                    ++asked_[folder];
+                    return Number(folder) % 10 != 9;
+                },
+                [](const std::string& path) -> std::optional<FileIdentity> {
+                    const std::uint64_t folder = Number(path);
+                    return FileIdentity{1, folder - (folder % 3 == 2 ? 1 : 0)};
+                }};
+    }
+    // Each folder asked about, and how often.
+    std::map<std::string, int> Asked() {
+        const std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
+  private:
+    // The number of the folder "…/fN/" that `path` lies in.
+    static std::uint64_t Number(const std::string& path) {
+        const std::size_t at = path.rfind("/f");
+        return at == std::string::npos ? 0 : std::stoull(path.substr(at + 2));
+    }
+    std::mutex mutex_;
+    std::map<std::string, int> asked_;
+};
+
+// A large index's names are shared among workers by their hash: the clashes
+// found, their order, paths, places and files, are those one worker finds,
+// and each folder is asked about once however many workers meet it.
+TEST(ClashIndex, FindsOnManyWorkersWhatOneFinds) {
+    const auto record = [](ClashIndex& index, unsigned firstPage, unsigned endPage) {
+        for (unsigned page = firstPage; page < endPage; ++page) {
+            const std::uint32_t folder = index.FolderOfPage(kBatch[page].path);
+            for (unsigned name = 0; name < 12000; ++name) {
+                const std::string bareName = "Pic" + std::to_string(name).append(".gif");
+                // Some names come from one folder alone, most from several.
+                const unsigned folders = name % 5;
+                for (unsigned f = 0; f < folders; ++f) {
+                    const std::string value =
+                        "f" + std::to_string((name + f * 7 + page) % 40).append("/") + bareName;
+                    index.Add(folder, value, bareName, {page, name + 1});
+                }
+            }
+        }
+    };
+    ClashIndex one;
+    record(one, 0, 3);
+    ClashIndex many;
+    record(many, 0, 2);
+    ClashIndex third;
+    record(third, 2, 3);
+    many.Merge(std::move(third));
+    SharedFolders alonesDisk;
+    const std::string alone = Table(std::move(one).FindClashes(alonesDisk.Lookups(), 1));
+    SharedFolders sharedDisk;
+    const std::string shared = Table(std::move(many).FindClashes(sharedDisk.Lookups(), 8));
+    ASSERT_FALSE(alone.empty());
+    // Megabytes each: where they part is shown, not the whole of both.
+    const std::size_t parted = static_cast<std::size_t>(
+        std::mismatch(alone.begin(), alone.end(), shared.begin(), shared.end()).first -
+        alone.begin());
+    EXPECT_EQ(shared.substr(parted, 200), alone.substr(parted, 200)) << "at byte " << parted;
+    const std::map<std::string, int> asked = sharedDisk.Asked();
+    EXPECT_EQ(asked, alonesDisk.Asked());
+    EXPECT_EQ(asked.size(), 80u);  // f0 to f39 beside each of the two page folders
+    for (const auto& [folder, times] : asked) EXPECT_EQ(times, 1) << folder;
 }
 
 }  // namespace
@@ -422,7 +523,7 @@ TEST_P(ClashPathOfValue, IsWhereTheValueLeadsFromItsPage) {
     // The same name from a folder of its own, so that the two clash.
     const std::string other = "elsewhere/deeper/" + std::string(bareName);
     index.Add(folder, other, bareName, {0, 2});
-    const NameClashes clashes = std::move(index).FindClashes(NoFile);
+    const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     std::vector<std::string> paths;
     for (const NameClash& clash : clashes) {
         for (const auto& file : clash.files) paths.push_back(file.front().path);

@@ -8,6 +8,7 @@
 
 #include "cli/ClashReport.h"
 #include "support/CaseName.h"
+#include "support/EveryFolderThere.h"
 #include "support/FaultyFileSystem.h"
 #include "support/PowerLossFileSystem.h"
 #include "support/TempFolder.h"
@@ -32,7 +33,8 @@ NameClashes FindClashesOf(std::size_t names, ClashIndex& index) {
         }
         index.Add(index.FolderOfPage(kBatch[1].path), "two/" + name, name, {1, 2});
     }
-    return std::move(index).FindClashes([](const std::string&) { return std::nullopt; });
+    return std::move(index).FindClashes(
+        testing::EveryFolderThere([](const std::string&) { return std::nullopt; }));
 }
 
 std::string Sep(const char* path) {
