@@ -57,24 +57,44 @@ class Walker {
     SiteWalk& walk_;
 };
 
+// The pages of `pages` in runs of one folder each: a walk lists a folder's
+// pages one after another.
+std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages) {
+    std::vector<BatchGroup> runs;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page == 0 || FolderOf(pages[page].path) != FolderOf(pages[page - 1].path)) {
+            runs.push_back({page, 0});
+        }
+        ++runs.back().count;
+    }
+    return runs;
+}
+
 // Leaves out the listed pages that are links all the same. Only a name the
 // walk would take is asked, as telling costs opening it where the listing
 // cannot tell; the names are asked side by side, since each waits on the
-// system far longer than it works. Their folders, each resolved once, are
-// found on this thread first.
+// system far longer than it works. Their folders are resolved first, side by
+// side too: each run of a folder's pages by one worker, which resolves the
+// folder once and finds the rest of the run's places from what it keeps.
 void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
     if (!files.LinksMayPassForFiles() ||
         std::ranges::none_of(pages, [](const WalkedFile& page) { return page.listed; })) {
         return;
     }
-    PageFinder finder(files);
     std::vector<std::string> places(pages.size());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
-        if (pages[page].listed && !finder.FindInFolder(pages[page].path, places[page], ignored)) {
-            places[page].clear();
+    const std::vector<BatchGroup> runs = FolderRuns(pages);
+    std::vector<PageFinder> finders;
+    finders.reserve(kLinkLookers);
+    for (unsigned worker = 0; worker < kLinkLookers; ++worker) finders.emplace_back(files);
+    RunSideBySideOrThrow({0, runs.size()}, kLinkLookers, [&](unsigned worker, std::size_t run) {
+        for (std::size_t page = runs[run].first; page < runs[run].first + runs[run].count; ++page) {
+            SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
+            if (pages[page].listed &&
+                !finders[worker].FindInFolder(pages[page].path, places[page], ignored)) {
+                places[page].clear();
+            }
         }
-    }
+    });
     std::vector<char> links(pages.size(), 0);
     RunSideBySide({0, pages.size()}, kLinkLookers, [&](unsigned, std::size_t page) noexcept {
         try {
