@@ -101,12 +101,11 @@ PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
     return outcome;
 }
 
-std::vector<PagePath> PathsOf(const std::vector<WalkedFile>& pages, const BatchPlan& plan,
-                              const BatchGroup& group) {
+std::vector<PagePath> PathsOf(const BatchPlan& plan, const BatchGroup& group) {
     std::vector<PagePath> paths;
     paths.reserve(group.count);
     for (std::size_t page = group.first; page < group.first + group.count; ++page) {
-        paths.push_back({pages[page].path, plan.onDisk[page]});
+        paths.push_back({plan.onDisk[page]});
     }
     return paths;
 }
@@ -209,7 +208,7 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
 std::unique_ptr<PassGroup> PassRunner::MakeGroup(const BatchPlan& plan, const BatchGroup& range) {
     auto group = std::make_unique<PassGroup>(range);
     if (settings_.kind == PassKind::Clean) {
-        group->durable.emplace(files_, PathsOf(pages_, plan, range));
+        group->durable.emplace(files_, PathsOf(plan, range));
     }
     DurableGroup* const durable = group->durable ? &*group->durable : nullptr;
     group->work.emplace(GroupWork{pages_, plan, settings_, files_, host_, durable, range.first});

@@ -39,7 +39,7 @@ std::optional<PagePath> LocatePage(const std::string& source, FileSystem& files,
         whyNot = Refused{LeadsNowhere(files, source) ? Refusal::LinkToNothing : Refusal::NotFound};
         return std::nullopt;
     }
-    PagePath page{source, ""};
+    PagePath page;
     SystemError error;
     if (files.ResolveLinks(source, page.onDisk, error)) return page;
     whyNot = error;
@@ -83,7 +83,7 @@ PageOutcome PreviewFile(const std::string& source, const CleaningContext& contex
     context.state.Scan = {};
     PageOutcome outcome = Cleaned{};
     // Only read: through a link is as good as where it leads.
-    const auto input = OpenCleanable({source, source}, context.files, outcome);
+    const auto input = OpenCleanable({source}, context.files, outcome);
     if (!input) return outcome;
     SystemError error;
     if (WithinMemory(error, [&] { return ReadRewritten(*input, context, lines, error); })) {

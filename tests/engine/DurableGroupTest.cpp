@@ -156,7 +156,7 @@ std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& p
         std::string onDisk;
         SystemError error;
         EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.description;
-        found.push_back({page, onDisk});
+        found.push_back({onDisk});
     }
     return found;
 }
