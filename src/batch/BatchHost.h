@@ -5,20 +5,22 @@
 #include <memory>
 
 #include "engine/CleaningRun.h"
-#include "platform/Messages.h"
+#include "engine/PageOutcome.h"
 
 namespace tagclean {
 
 // What a front end keeps of one page of a batch until the page's fate is
-// known: the messages its run shows and, in a look pass, its lines.
-class PageRecord : public Messages {
+// known: in a look pass, its lines.
+class PageRecord {
   public:
+    virtual ~PageRecord() = default;
     // Where a look pass tells the page's lines; null when nobody reads them.
     virtual PreviewLines* Lines() { return nullptr; }
-    // The page's fate: whether it was cleaned (or looked at) whole. Told in
-    // the batch's order, once the page's group is committed, on the pass's
-    // own thread, while the workers may begin and run the next group's pages.
-    virtual void End(bool ok) = 0;
+    // The page's fate: cleaned (in a look, read whole), refused or failed.
+    // Told in the batch's order, once the page's group is committed, on the
+    // pass's own thread, while the workers may begin and run the next
+    // group's pages.
+    virtual void End(const PageOutcome& outcome) = 0;
 };
 
 // What a front end gives a batch: the batch reaches its user only through

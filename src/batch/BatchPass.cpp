@@ -54,7 +54,7 @@ class UnreadLines final : public PreviewLines {
 // What a pass keeps of one page of a group until the group is committed.
 struct BegunPage {
     std::unique_ptr<PageRecord> record;  // null for a page not begun
-    bool ok = false;
+    PageOutcome outcome;                 // once begun: as its run answered, then its commit
 };
 
 // Everything a pass shares among the pages of a group.
@@ -68,45 +68,44 @@ struct GroupWork {
     std::size_t firstPage;
 };
 
-bool CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes,
-                 PageProgress& progress) {
+PageOutcome CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record,
+                        ClashIndex& clashes, PageProgress& progress) {
     const WalkedFile& file = work.pages[page];
-    if (const auto refused = work.plan.refusals.find(page); refused != work.plan.refusals.end()) {
-        ShowRefusal(record, refused->second);
-        return false;
+    if (const auto left = work.plan.leftAlone.find(page); left != work.plan.leftAlone.end()) {
+        return left->second;
     }
     ClashRecorder recorder(clashes, file.path, page);
     EngineState state = work.settings.tags;
     state.Scan = {};
-    const CleaningContext context{state, progress, work.files, record, &recorder};
+    const CleaningContext context{state, progress, work.files, &recorder};
     if (work.group != nullptr) return work.group->Stage(page - work.firstPage, context);
     UnreadLines unread;
     PreviewLines* lines = record.Lines();
     return PreviewFile(file.path, context, lines != nullptr ? *lines : unread);
 }
 
-bool RunPage(const GroupWork& work, std::size_t page, PageRecord& record, ClashIndex& clashes) {
+PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
+                    ClashIndex& clashes) {
     PageProgress progress(work.host, work.pages[page].size);
-    bool ok = false;
+    PageOutcome outcome = Cleaned{};
     try {
-        ok = CleanOrLook(work, page, record, clashes, progress);
+        outcome = CleanOrLook(work, page, record, clashes, progress);
     } catch (const std::exception&) {
         // What the pass keeps of a page beside its run (its tags, its folder
-        // in the clash index), or a message of the run, had no room: the
-        // page fails as a run that wants memory does. The run has cleared
-        // up what it made, or made nothing yet.
-        ShowFailure(record, OutOfMemoryError());
+        // in the clash index, its outcome) had no room: the page fails as a
+        // run that wants memory does. The run has cleared up what it made,
+        // or made nothing yet.
+        outcome = OutOfMemoryError();
     }
     progress.Finish();
-    return ok;
+    return outcome;
 }
 
-std::vector<PagePath> PathsOf(const std::vector<WalkedFile>& pages, const BatchPlan& plan,
-                              const BatchGroup& group) {
+std::vector<PagePath> PathsOf(const BatchPlan& plan, const BatchGroup& group) {
     std::vector<PagePath> paths;
     paths.reserve(group.count);
     for (std::size_t page = group.first; page < group.first + group.count; ++page) {
-        paths.push_back({pages[page].path, plan.onDisk[page]});
+        paths.push_back({plan.onDisk[page]});
     }
     return paths;
 }
@@ -209,7 +208,7 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
 std::unique_ptr<PassGroup> PassRunner::MakeGroup(const BatchPlan& plan, const BatchGroup& range) {
     auto group = std::make_unique<PassGroup>(range);
     if (settings_.kind == PassKind::Clean) {
-        group->durable.emplace(files_, PathsOf(pages_, plan, range));
+        group->durable.emplace(files_, PathsOf(plan, range));
     }
     DurableGroup* const durable = group->durable ? &*group->durable : nullptr;
     group->work.emplace(GroupWork{pages_, plan, settings_, files_, host_, durable, range.first});
@@ -224,20 +223,21 @@ void PassRunner::RunPageOf(PassGroup& group, unsigned worker, std::size_t page) 
             return;
         }
         slot.record = host_.BeginPage(page);
-        slot.ok = RunPage(*group.work, page, *slot.record, clashesOfWorker_[worker]);
+        slot.outcome = RunPage(*group.work, page, *slot.record, clashesOfWorker_[worker]);
     } catch (...) {
-        // The page could not even be told its failure; a record without
-        // its reason still ends as failed.
-        slot.ok = false;
+        // Its record, or its outcome, had no room: a record begun still ends
+        // as failed, and the pass says so.
+        slot.outcome = OutOfMemoryError();
         Lose();
     }
 }
 
 void PassRunner::CommitAndEnd(PassGroup& group) {
     if (group.durable) {
-        const std::vector<bool> swapped = group.durable->Commit(
-            [&](std::size_t page) -> Messages& { return *group.begun[page].record; });
-        for (std::size_t i = 0; i < group.begun.size(); ++i) group.begun[i].ok = swapped[i];
+        std::vector<std::optional<SystemError>> failures = group.durable->Commit();
+        for (std::size_t i = 0; i < group.begun.size(); ++i) {
+            if (failures[i]) group.begun[i].outcome = std::move(*failures[i]);
+        }
     }
     EndPages(group.begun);
 }
@@ -246,13 +246,13 @@ void PassRunner::EndPages(std::vector<BegunPage>& begun) {
     for (BegunPage& page : begun) {
         if (!page.record) continue;
         try {
-            page.record->End(page.ok);
+            page.record->End(page.outcome);
         } catch (...) {
             Lose();  // its end is not told, and the pass says so
             continue;
         }
         ++outcome_.pagesEnded;
-        if (!page.ok) ++outcome_.pagesFailed;
+        if (!IsCleaned(page.outcome)) ++outcome_.pagesFailed;
     }
 }
 

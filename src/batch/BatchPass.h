@@ -45,8 +45,8 @@ struct PassOutcome {
 // calling thread, which also ends the records. Each page's record is begun
 // on the worker that runs it and ended in the pages' order after its group;
 // a page that the plan leaves alone (PlanGroups: not there, a link that
-// leads nowhere, a file that an earlier page names) fails with the plan's
-// reason. A page named through a symbolic link is cleaned where the link
+// leads nowhere, a file that an earlier page names) ends with the plan's
+// outcome. A page named through a symbolic link is cleaned where the link
 // leads, found once before the pass begins. A stop leaves every
 // page either untouched or whole: the pages begun are finished and their
 // group committed, and no other is begun.

@@ -5,7 +5,6 @@
 
 #include "engine/FileSwap.h"
 #include "engine/PagePath.h"
-#include "engine/RunTexts.h"
 
 namespace tagclean {
 
@@ -34,7 +33,7 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
 namespace {
 
 // Finds where page `page` of the batch lies, into `plan.onDisk`, or why it is
-// left alone, into `plan.refusals`. `firstNaming` holds each file found so
+// left alone, into `plan.leftAlone`. `firstNaming` holds each file found so
 // far, with the page that named it first.
 void PlacePage(FileSystem& files, PageFinder& finder, const std::vector<WalkedFile>& batch,
                std::size_t page, std::unordered_map<std::string_view, std::size_t>& firstNaming,
@@ -43,13 +42,13 @@ void PlacePage(FileSystem& files, PageFinder& finder, const std::vector<WalkedFi
     std::string& onDisk = plan.onDisk[page];
     SystemError error;
     if (!file.found) {
-        plan.refusals.emplace(
-            page, LeadsNowhere(files, file.path) ? LinkToNothingRefusal(file.path) : kFileNotFound);
+        plan.leftAlone.emplace(page, Refused{LeadsNowhere(files, file.path) ? Refusal::LinkToNothing
+                                                                            : Refusal::NotFound});
     } else if (!(file.listed ? finder.FindInFolder(file.path, onDisk, error)
                              : finder.Find(file.path, onDisk, error))) {
-        plan.refusals.emplace(page, FailureMessage(error));
+        plan.leftAlone.emplace(page, error);
     } else if (const auto [first, added] = firstNaming.emplace(onDisk, page); !added) {
-        plan.refusals.emplace(page, NamedTwiceRefusal(file.path, batch[first->second].path));
+        plan.leftAlone.emplace(page, Refused{Refusal::NamedTwice, batch[first->second].path});
         onDisk.clear();
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/SiteWalk.h"
+#include "engine/PageOutcome.h"
 #include "platform/FileSystem.h"
 
 namespace tagclean {
@@ -36,8 +37,8 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
                                         GroupLimits limits);
 
 // How a batch is cleaned: where each page lies, its groups, in order, each
-// page's TemporaryFileKey (in a plan for cleaning), and the pages left alone with the reason their
-// record is told. All by a page's place in the batch.
+// page's TemporaryFileKey (in a plan for cleaning), and the pages left alone
+// with the outcome their record is told. All by a page's place in the batch.
 struct BatchPlan {
     // The file each page's name leads to (PagePath::onDisk), found once for
     // the whole batch; empty for a page that is left alone.
@@ -47,7 +48,7 @@ struct BatchPlan {
     // A page that is not there, whose links lead nowhere or could not be
     // resolved, or that names the file of an earlier page: a file is cleaned
     // once, however many names of it a batch holds.
-    std::unordered_map<std::size_t, std::string> refusals;
+    std::unordered_map<std::size_t, PageOutcome> leftAlone;
 };
 
 // What a plan is for: a look writes nothing, so its pages need no temporary

@@ -3,7 +3,6 @@
 #include "batch/LexicalPath.h"
 #include "cli/CliName.h"
 #include "engine/BufferedWriter.h"
-#include "engine/RunTexts.h"
 #include "engine/StagedFile.h"
 #include "platform/CountedWords.h"
 
@@ -75,7 +74,7 @@ std::unique_ptr<ClashReportFile> ClashReportFile::Create(FileSystem& files, cons
     auto staged = std::make_unique<StagedFile>(files, path, FirstBackup::None, WhenDurable::Now);
     SystemError error;
     if (!staged->Create(path + ".tmp", "", error)) {
-        reason = "--clash-report " + path + ": " + FailureMessage(error);
+        reason = "--clash-report " + path + ": " + FailureText(error);
         return nullptr;
     }
     return std::unique_ptr<ClashReportFile>(new ClashReportFile(std::move(staged)));

@@ -8,7 +8,6 @@
 #include "cli/ConsoleBatchHost.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReportPlace.h"
-#include "engine/RunTexts.h"
 #include "platform/Terminal.h"
 
 namespace tagclean {
@@ -45,7 +44,7 @@ class ConsoleRun final : public RunFrontEnd {
         console.Finish();
         if (outcome.failure) {
             std::fprintf(streams_.err, "%s%s\n", kCliPrefix.data(),
-                         FailureMessage(*outcome.failure).c_str());
+                         FailureText(*outcome.failure).c_str());
         }
         allTold_ = host.AllTold();
         return outcome;
@@ -67,7 +66,7 @@ class ConsoleRun final : public RunFrontEnd {
             reportWritten_ = reportFile_->Commit(clashes, pages_, error);
             if (!reportWritten_) {
                 std::fprintf(streams_.err, "%s%s: %s\n", kCliPrefix.data(),
-                             options_.clashReport.c_str(), FailureMessage(error).c_str());
+                             options_.clashReport.c_str(), FailureText(error).c_str());
             }
         }
         return !clashes.empty();
@@ -103,7 +102,7 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
     }
     for (const UnreadableFolder& folder : walk.unreadable) {
         std::fprintf(streams.err, "%.*s%s: %s\n", static_cast<int>(kCliPrefix.size()),
-                     kCliPrefix.data(), folder.path.c_str(), FailureMessage(folder.error).c_str());
+                     kCliPrefix.data(), folder.path.c_str(), FailureText(folder.error).c_str());
     }
     // A diff's lines end as the run would end them, which patch must get unchanged.
     if (options.diff) WriteBytesAsGiven(streams.out);

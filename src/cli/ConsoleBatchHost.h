@@ -20,10 +20,8 @@ enum class ConsoleTells {
     Nothing,    // a look that only gathers the name clashes
 };
 
-// The console as the host of a batch: each page's reasons, and then its
-// result, gather in its report, told in the batch's order; the bar counts
-// the bytes. A reason names its page, "tagclean-cli: PATH: REASON", so that
-// it can be told apart from another page's, whatever stream it is read from.
+// The console as the host of a batch: each page's reason (OutcomeLines.h)
+// and then its result, told in the batch's order; the bar counts the bytes.
 class ConsoleBatchHost final : public BatchHost {
   public:
     // A diff too long for memory waits at `spill`, in a file like its page;

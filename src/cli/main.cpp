@@ -7,7 +7,6 @@
 #include "cli/CliName.h"
 #include "cli/CliOptions.h"
 #include "cli/ExitStatus.h"
-#include "engine/RunTexts.h"
 #include "platform/OutOfMemory.h"
 #include "platform/Terminal.h"
 
@@ -38,8 +37,7 @@ int Run(const std::vector<std::string>& arguments) {
 // its line said, and the run failed.
 int TellOutOfMemory() noexcept {
     try {
-        std::fprintf(stderr, "%s%s\n", kCliPrefix.data(),
-                     FailureMessage(OutOfMemoryError()).c_str());
+        std::fprintf(stderr, "%s%s\n", kCliPrefix.data(), FailureText(OutOfMemoryError()).c_str());
     } catch (...) {  // Not even the words had room: the status says it alone.
     }
     return kExitFailed;

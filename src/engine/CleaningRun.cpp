@@ -4,12 +4,10 @@
 #include <exception>
 #include <optional>
 
-#include "Product.h"
 #include "engine/DurableGroup.h"
 #include "engine/FileSwap.h"
 #include "engine/LineReader.h"
 #include "engine/OnePass.h"
-#include "engine/RunTexts.h"
 #include "engine/SourceCheck.h"
 #include "engine/TagRewriter.h"
 #include "platform/GivenName.h"
@@ -17,14 +15,6 @@
 
 namespace tagclean {
 namespace {
-
-void ShowError(Messages& messages, const std::string& text) {
-    messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
-}
-
-void ShowError(const CleaningContext& context, const std::string& text) {
-    ShowError(context.messages, text);
-}
 
 // Runs a step of a run that may want more memory than there is (a page on
 // one line of many megabytes), or more room than a table of the batch has:
@@ -41,33 +31,18 @@ bool WithinMemory(SystemError& error, Step step) {
     }
 }
 
-// Opens the source to be cleaned. Null when it may not be: the reason was
-// shown, except for a source that is no file.
-std::unique_ptr<InputFile> OpenOrTellWhyNot(const PagePath& source,
-                                            const CleaningContext& context) {
-    FileSystem& files = context.files;
-    if (!GivenFileExists(files, source.onDisk)) return nullptr;
-    SystemError error;
-    std::string refusal;
-    auto input = OpenCleanable(source, files, refusal, error);
-    if (!input) ShowError(context, refusal.empty() ? FailureMessage(error) : refusal);
-    return input;
-}
-
-// Where the page named `source` lies: none when its name leads to no file
-// (the reason shown, but for a name with nothing there at all, of which
-// nothing is said, as ever) or its links could not be resolved (the failure
-// shown).
-std::optional<PagePath> LocatePage(const std::string& source, const CleaningContext& context) {
-    FileSystem& files = context.files;
+// Where the page named `source` lies: none, with `whyNot` set, when its name
+// leads to no file or its links could not be resolved.
+std::optional<PagePath> LocatePage(const std::string& source, FileSystem& files,
+                                   PageOutcome& whyNot) {
     if (!GivenFileExists(files, source)) {
-        if (LeadsNowhere(files, source)) ShowError(context, LinkToNothingRefusal(source));
+        whyNot = Refused{LeadsNowhere(files, source) ? Refusal::LinkToNothing : Refusal::NotFound};
         return std::nullopt;
     }
-    PagePath page{source, ""};
+    PagePath page;
     SystemError error;
     if (files.ResolveLinks(source, page.onDisk, error)) return page;
-    ShowError(context, FailureMessage(error));
+    whyNot = error;
     return std::nullopt;
 }
 
@@ -103,26 +78,27 @@ bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLine
 
 }  // namespace
 
-bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines) {
+PageOutcome PreviewFile(const std::string& source, const CleaningContext& context,
+                        PreviewLines& lines) {
     context.state.Scan = {};
+    PageOutcome outcome = Cleaned{};
     // Only read: through a link is as good as where it leads.
-    const auto input = OpenOrTellWhyNot({source, source}, context);
-    if (!input) return false;
+    const auto input = OpenCleanable({source}, context.files, outcome);
+    if (!input) return outcome;
     SystemError error;
     if (WithinMemory(error, [&] { return ReadRewritten(*input, context, lines, error); })) {
-        return true;
+        return outcome;
     }
-    ShowError(context, FailureMessage(error));
-    return false;
+    return error;
 }
 
 std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
-                                          WhenDurable durable) {
+                                          WhenDurable durable, PageOutcome& whyNot) {
     FileSystem& files = context.files;
     const std::string temporary = TemporaryPathBeside(files, source.onDisk);
     // One file's unfinished tag must never change the next file.
     context.state.Scan = {};
-    const auto input = OpenOrTellWhyNot(source, context);
+    const auto input = OpenCleanable(source, files, whyNot);
     if (!input) return nullptr;
     // A backup already there is kept, and then how it would be made never counts.
     const bool mayLink = !files.FileExists(BackupPathFor(source.onDisk)) &&
@@ -136,24 +112,19 @@ std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const Cleaning
     });
     context.progress.LinesDone();
     if (written) return page;
-    page.reset();  // its temporary file goes before the failure is told
-    ShowFailure(context.messages, error);
-    return nullptr;
+    whyNot = error;
+    return nullptr;  // and its temporary file goes
 }
 
-void ShowFailure(Messages& messages, const SystemError& error) {
-    ShowError(messages, FailureMessage(error));
-}
-
-void ShowRefusal(Messages& messages, const std::string& text) { ShowError(messages, text); }
-
-bool CleanFile(const std::string& source, const CleaningContext& context) {
-    const std::optional<PagePath> located = LocatePage(source, context);
-    if (!located) return false;
+PageOutcome CleanFile(const std::string& source, const CleaningContext& context) {
+    PageOutcome outcome = Cleaned{};
+    const std::optional<PagePath> located = LocatePage(source, context.files, outcome);
+    if (!located) return outcome;
     // A page alone is a group of one: made durable on its own, at once.
     DurableGroup page(context.files, *located);
-    return page.Stage(0, context) &&
-           page.Commit([&](std::size_t) -> Messages& { return context.messages; })[0];
+    outcome = page.Stage(0, context);
+    if (std::optional<SystemError> failed = page.Commit()[0]) return std::move(*failed);
+    return outcome;
 }
 
 }  // namespace tagclean

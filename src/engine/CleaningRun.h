@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "engine/EngineState.h"
+#include "engine/PageOutcome.h"
 #include "engine/PagePath.h"
 #include "engine/ProgressObserver.h"
 #include "engine/StagedFile.h"
 #include "engine/StrippedValueSink.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 
 namespace tagclean {
 
@@ -20,7 +20,6 @@ struct CleaningContext {
     EngineState& state;
     ProgressObserver& progress;
     FileSystem& files;
-    Messages& messages;
     // Told of every value whose folder path goes, when given.
     StrippedValueSink* strippedValues = nullptr;
 };
@@ -41,31 +40,26 @@ struct CleaningContext {
 // A source named through a symbolic link is cleaned where the link leads
 // (PagePath); a link that leads to no file is refused, untouched.
 //
-// Returns true when the cleaned file is in place and on the disk. On false
+// Answers Cleaned when the cleaned file is in place and on the disk. Else
 // the source path holds its old content, and a backup the run made is gone
 // again; or, when only the flush of the finished swap failed, the cleaned
 // one with the backup holding the original bytes. The run's temporary file
-// is gone; whatever else lies beside the source is as it was. The failure was
-// reported with a message, except for a source that does not exist. A want
-// of memory while the page is read, rewritten or backed up is such a
-// failure, told as the system's out-of-memory error.
-bool CleanFile(const std::string& source, const CleaningContext& context);
+// is gone; whatever else lies beside the source is as it was. The outcome
+// then says why: refused (not found, read-only, UTF-16, a link to nothing)
+// or the system's error. A want of memory while the page is read, rewritten
+// or backed up is such a failure, the system's out-of-memory error.
+PageOutcome CleanFile(const std::string& source, const CleaningContext& context);
 
 // The first half of CleanFile, for runs over many pages that make them
 // durable together: the checks and the cleaned content in the page's staged
 // file, whose first backup is to be a link of the page where `source` lies at
 // its own name; no backup yet, nothing swapped. With WhenDurable::Deferred
 // the cleaned bytes are not waited for. Null when the page failed or was
-// refused, reported as CleanFile reports it, with nothing left beside the
-// page. `source` is where the page was found to lie: nothing here passes
-// through a link again.
+// refused, with `whyNot` set as CleanFile would answer it and nothing left
+// beside the page. `source` is where the page was found to lie: nothing here
+// passes through a link again.
 std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
-                                          WhenDurable durable);
-
-// Shows the message of a run that failed for `error`.
-void ShowFailure(Messages& messages, const SystemError& error);
-// Shows why a run left its source alone.
-void ShowRefusal(Messages& messages, const std::string& text);
+                                          WhenDurable durable, PageOutcome& whyNot);
 
 // Told each line of a page that a preview reads: its text and line end as
 // the page has them, and the text a cleaning run would give it.
@@ -78,8 +72,9 @@ class PreviewLines {
 
 // Reads and rewrites the file at `source` as CleanFile would, line by line
 // into `lines`, and changes nothing: no temporary file, no backup, no swap.
-// The refusals and failures are those of CleanFile, reported the same way.
-// Returns true when the whole file was read.
-bool PreviewFile(const std::string& source, const CleaningContext& context, PreviewLines& lines);
+// Answers Cleaned when the whole file was read; the refusals and failures
+// are those of CleanFile.
+PageOutcome PreviewFile(const std::string& source, const CleaningContext& context,
+                        PreviewLines& lines);
 
 }  // namespace tagclean

@@ -6,16 +6,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/RunTexts.h"
 #include "platform/PathNames.h"
 
 namespace tagclean {
 
 DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages)
-    : files_(files),
-      pages_(std::move(pages)),
-      staged_(pages_.size()),
-      swappedAtStage_(pages_.size(), 0) {
+    : files_(files), pages_(std::move(pages)), staged_(pages_.size()) {
     // A flush of a whole volume pays off only over more than one page.
     if (pages_.size() < 2 || !OpenVolumes()) {
         durable_ = WhenDurable::Now;
@@ -24,7 +20,7 @@ DurableGroup::DurableGroup(FileSystem& files, std::vector<PagePath> pages)
 }
 
 DurableGroup::DurableGroup(FileSystem& files, PagePath page)
-    : files_(files), durable_(WhenDurable::Now), staged_(1), swappedAtStage_(1, 0) {
+    : files_(files), durable_(WhenDurable::Now), staged_(1) {
     pages_.push_back(std::move(page));
 }
 
@@ -47,14 +43,15 @@ bool DurableGroup::OpenVolumes() {
     return true;
 }
 
-bool DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
-    staged_[page] = StageCleaning(pages_[page], context, durable_);
-    if (!staged_[page]) return false;
-    if (durable_ == WhenDurable::Deferred) return true;
+PageOutcome DurableGroup::Stage(std::size_t page, const CleaningContext& context) {
+    PageOutcome outcome = Cleaned{};
+    staged_[page] = StageCleaning(pages_[page], context, durable_, outcome);
+    if (!staged_[page] || durable_ == WhenDurable::Deferred) return outcome;
     SystemError error;
-    swappedAtStage_[page] = staged_[page]->Commit(error);
-    Settle(page, swappedAtStage_[page] != 0, error, context.messages);
-    return swappedAtStage_[page] != 0;
+    const bool swapped = staged_[page]->Commit(error);
+    staged_[page].reset();
+    if (!swapped) return error;
+    return outcome;
 }
 
 bool DurableGroup::FlushVolumes(SystemError& error) {
@@ -64,45 +61,36 @@ bool DurableGroup::FlushVolumes(SystemError& error) {
     return true;
 }
 
-void DurableGroup::Settle(std::size_t page, bool done, const SystemError& error,
-                          Messages& messages) {
-    staged_[page].reset();
-    if (!done) ShowFailure(messages, error);
-}
-
-std::vector<bool> DurableGroup::Commit(
-    const std::function<Messages&(std::size_t page)>& messagesOf) {
-    std::vector<bool> swapped(pages_.size(), false);
-    if (durable_ == WhenDurable::Now) {
-        // Each page was backed up and swapped as soon as it was staged.
-        for (std::size_t page = 0; page < pages_.size(); ++page) {
-            swapped[page] = swappedAtStage_[page] != 0;
-        }
-        return swapped;
-    }
+std::vector<std::optional<SystemError>> DurableGroup::Commit() {
+    std::vector<std::optional<SystemError>> failures(pages_.size());
+    // Each page was backed up and swapped as soon as it was staged.
+    if (durable_ == WhenDurable::Now) return failures;
     // The backups are named only now, just before the swaps: a linked backup
     // is its page until the swap. The one flush of each volume puts them on
     // the disk with the cleaned bytes, before any swap can be.
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         SystemError error;
         if (staged_[page] && !staged_[page]->BackUp(error)) {
-            Settle(page, false, error, messagesOf(page));
+            staged_[page].reset();
+            failures[page] = error;
         }
     }
     SystemError flushError;
     const bool flushed = FlushVolumes(flushError);
+    std::vector<bool> swapped(pages_.size(), false);
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!staged_[page]) continue;
         SystemError error = flushError;
         swapped[page] = flushed && staged_[page]->Swap(error);
-        Settle(page, swapped[page], error, messagesOf(page));
+        staged_[page].reset();
+        if (!swapped[page]) failures[page] = error;
     }
-    FlushFolders(swapped, messagesOf);
-    return swapped;
+    FlushFolders(swapped, failures);
+    return failures;
 }
 
-void DurableGroup::FlushFolders(std::vector<bool>& swapped,
-                                const std::function<Messages&(std::size_t)>& messagesOf) {
+void DurableGroup::FlushFolders(const std::vector<bool>& swapped,
+                                std::vector<std::optional<SystemError>>& failures) {
     std::map<std::string_view, std::optional<SystemError>> failureOfFolder;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!swapped[page]) continue;
@@ -113,9 +101,7 @@ void DurableGroup::FlushFolders(std::vector<bool>& swapped,
             const bool ok = files_.FlushFolder(std::string(folder), error);
             known = failureOfFolder.emplace(folder, ok ? std::nullopt : std::optional(error)).first;
         }
-        if (!known->second) continue;
-        swapped[page] = false;
-        ShowFailure(messagesOf(page), *known->second);
+        if (known->second) failures[page] = *known->second;
     }
 }
 

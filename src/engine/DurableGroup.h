@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,10 +8,10 @@
 #include <vector>
 
 #include "engine/CleaningRun.h"
+#include "engine/PageOutcome.h"
 #include "engine/PagePath.h"
 #include "engine/StagedFile.h"
 #include "platform/FileSystem.h"
-#include "platform/Messages.h"
 
 namespace tagclean {
 
@@ -40,43 +39,38 @@ class DurableGroup {
     // A group of the one page `page`, made durable on its own.
     DurableGroup(FileSystem& files, PagePath page);
 
-    // Stages page `page` of the group as a cleaning run would, its failures
-    // told through `context.messages`; false when it failed or was refused.
-    // Different pages may be staged from different threads at once. Where
-    // each page is made durable on its own, the page is backed up and
-    // swapped too, and false also when that failed.
-    bool Stage(std::size_t page, const CleaningContext& context);
+    // Stages page `page` of the group as a cleaning run would. Answers why
+    // not when it failed or was refused, and Cleaned when it is staged: the
+    // commit has the last word. Different pages may be staged from different
+    // threads at once. Where each page is made durable on its own, the page
+    // is backed up and swapped too, and the answer is its last word.
+    PageOutcome Stage(std::size_t page, const CleaningContext& context);
 
     // Makes the first backup of every staged page and puts each page in its
     // source's place once the group's volumes are flushed, then flushes each
-    // folder once, and answers for each page
-    // whether its cleaned content is in place and on the disk. Each page's
-    // failures are told through `messagesOf(page)`. When the volumes cannot
-    // be flushed, every page is abandoned and keeps its old content; when a
-    // folder cannot be, the pages swapped there fail too: their content is
-    // cleaned but not known to be on the disk.
-    std::vector<bool> Commit(const std::function<Messages&(std::size_t page)>& messagesOf);
+    // folder once. Answers, by page, the failure that kept a staged page
+    // from being in place and on the disk; none for a page that is, and for
+    // one that was not staged here (its Stage said why). When the volumes
+    // cannot be flushed, every page is abandoned and keeps its old content;
+    // when a folder cannot be, the pages swapped there fail too: their
+    // content is cleaned but not known to be on the disk.
+    std::vector<std::optional<SystemError>> Commit();
 
   private:
     // Opens one volume per volume that the pages are on; false when one fails.
     bool OpenVolumes();
     bool FlushVolumes(SystemError& error);
-    // Lets go of page `page`'s staged file, which takes back what was not
-    // swapped into place, and tells the page's failure when it is not `done`.
-    void Settle(std::size_t page, bool done, const SystemError& error, Messages& messages);
     // Flushes the folder of each swapped page once; a page whose folder
-    // fails is told so and counts as not swapped.
-    void FlushFolders(std::vector<bool>& swapped,
-                      const std::function<Messages&(std::size_t)>& messagesOf);
+    // fails is not in place on the disk, and gets the folder's failure.
+    void FlushFolders(const std::vector<bool>& swapped,
+                      std::vector<std::optional<SystemError>>& failures);
 
     FileSystem& files_;
     std::vector<PagePath> pages_;
     WhenDurable durable_ = WhenDurable::Deferred;
     std::vector<std::unique_ptr<Volume>> volumes_;
-    std::vector<std::unique_ptr<StagedFile>> staged_;  // by page
-    // By page, where each is made durable on its own: swapped when staged.
-    // Not a vector<bool>: pages staged side by side set their own.
-    std::vector<char> swappedAtStage_;
+    // By page; a staged file let go takes back what was not swapped into place.
+    std::vector<std::unique_ptr<StagedFile>> staged_;
 };
 
 }  // namespace tagclean

@@ -7,13 +7,12 @@
 
 namespace tagclean {
 
-// A page as its user named it, and where it lies. A page named through a
-// symbolic link is cleaned where the link leads: the link stays a link, and
-// the backup and temporary file lie beside the file itself, made there
-// without passing through the link again.
+// Where a page lies. A page named through a symbolic link is cleaned where
+// the link leads: the link stays a link, and the backup and temporary file
+// lie beside the file itself, made there without passing through the link
+// again.
 struct PagePath {
-    std::string named;   // as the user gave it: what the run's texts name
-    std::string onDisk;  // the file it leads to, by FileSystem::ResolveLinks
+    std::string onDisk;  // the file its name leads to, by FileSystem::ResolveLinks
 };
 
 // Finds where the pages of a batch lie, as FileSystem::ResolveLinks would,

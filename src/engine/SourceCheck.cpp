@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/RunTexts.h"
+#include "platform/GivenName.h"
 
 namespace tagclean {
 namespace {
@@ -50,18 +50,25 @@ class FromItsStart final : public InputFile {
 }  // namespace
 
 std::unique_ptr<InputFile> OpenCleanable(const PagePath& source, FileSystem& files,
-                                         std::string& refusal, SystemError& error) {
-    if (files.IsReadOnly(source.onDisk)) {
-        refusal = ReadOnlyRefusal(source.named);
+                                         PageOutcome& whyNot) {
+    if (!GivenFileExists(files, source.onDisk)) {
+        whyNot = Refused{Refusal::NotFound};
         return nullptr;
     }
+    if (files.IsReadOnly(source.onDisk)) {
+        whyNot = Refused{Refusal::ReadOnly};
+        return nullptr;
+    }
+    SystemError error;
     auto input = files.OpenForReading(source.onDisk, error);
-    if (!input) return nullptr;
     char start[kMarkSize] = {};
     std::size_t count = 0;
-    if (!input->Read(start, sizeof start, count, error)) return nullptr;
+    if (!input || !input->Read(start, sizeof start, count, error)) {
+        whyNot = error;
+        return nullptr;
+    }
     if (StartsWithUtf16Mark(std::string_view(start, count))) {
-        refusal = Utf16Refusal(source.named);
+        whyNot = Refused{Refusal::Utf16};
         return nullptr;
     }
     return std::make_unique<FromItsStart>(std::move(input), start, count);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/PageOutcome.h"
 #include "engine/PagePath.h"
 #include "platform/FileSystem.h"
 
@@ -11,10 +12,10 @@ namespace tagclean {
 // Opens the source of a run, where it lies, and looks at it before anything
 // is written. Returns it open for reading from its start, its first bytes
 // read once for the look and the run alike, when it may be cleaned. Returns
-// null with `refusal` set to the message that says why the file is left
-// alone (read-only, UTF-16 text), naming it as its user did; or null with
-// `error` when the file could not be examined.
+// null with `whyNot` set to why the file is left alone (not there,
+// read-only, UTF-16 text) or to the system's error when it could not be
+// examined.
 std::unique_ptr<InputFile> OpenCleanable(const PagePath& source, FileSystem& files,
-                                         std::string& refusal, SystemError& error);
+                                         PageOutcome& whyNot);
 
 }  // namespace tagclean

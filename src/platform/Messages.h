@@ -8,8 +8,8 @@ enum class MessageIcon { Error, Information, Question };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-// The modal message box of the program: a window on Windows, a terminal on
-// the command line, a recorder in tests. A line break in `text` is a single
+// The modal message box of the program: a window on Windows, a recorder in
+// tests. A line break in `text` is a single
 // CR, a blank line two CRs.
 class Messages {
   public:

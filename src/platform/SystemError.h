@@ -10,6 +10,11 @@ namespace tagclean {
 struct SystemError {
     long code = 0;
     std::string description;
+    bool operator==(const SystemError&) const = default;
 };
+
+// What both front ends say of a failure: "Error " + its number + ": " + its
+// description.
+std::string FailureText(const SystemError& error);
 
 }  // namespace tagclean

@@ -10,6 +10,10 @@ constexpr std::uint32_t kTextBuffer = 1024;
 
 }  // namespace
 
+std::string FailureText(const SystemError& error) {
+    return "Error " + std::to_string(error.code) + ": " + error.description;
+}
+
 std::string SystemErrorText(SystemErrors& errors, std::uint32_t code) {
     if (code == 0) return {};
     std::vector<char> buffer(kTextBuffer, ' ');

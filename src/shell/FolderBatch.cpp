@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "batch/BatchRun.h"
-#include "batch/PageReason.h"
-#include "engine/RunTexts.h"
 #include "platform/PathNames.h"
 #include "shell/BoxPaths.h"
+#include "words/OutcomeWords.h"
 
 namespace tagclean {
 
@@ -14,22 +13,14 @@ class FolderBatchHost::Record final : public PageRecord {
   public:
     Record(FolderBatchHost& host, const std::string& path) : host_(host), path_(path) {}
 
-    MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,
-                              const std::string&) override {
-        // The first message is the reason; a run shows no other.
-        if (reason_.empty()) reason_ = OneLineReason(path_, text);
-        return MessageAnswer::No;
-    }
-
-    void End(bool ok) override {
-        if (ok || host_.failures_.size() >= kFailuresShown) return;
-        host_.failures_.push_back({path_, reason_});
+    void End(const PageOutcome& outcome) override {
+        if (IsCleaned(outcome) || host_.failures_.size() >= kFailuresShown) return;
+        host_.failures_.push_back({path_, ReasonOf(outcome)});
     }
 
   private:
     FolderBatchHost& host_;
     const std::string& path_;
-    std::string reason_;
 };
 
 FolderBatchHost::FolderBatchHost(const std::vector<WalkedFile>& pages)
@@ -134,7 +125,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
             return std::nullopt;
         // The look could not keep what it found: nothing is asked, nothing changed.
         case RunEnd::LookFailed:
-            return FailureMessage(*run.pass.failure);
+            return FailureText(*run.pass.failure);
         // Stopped before the question, or No: the user wants nothing done.
         case RunEnd::LookStopped:
         case RunEnd::Declined:
@@ -153,7 +144,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     summary.failed = clean.pagesFailed + run.unlisted.size();
     for (const UnreadableFolder& folder : run.unlisted) {
         if (summary.failures.size() < kFailuresShown) {
-            summary.failures.push_back({folder.path, FailureMessage(folder.error)});
+            summary.failures.push_back({folder.path, FailureText(folder.error)});
         }
     }
     for (const FailedPath& page : window.Failures()) {
@@ -164,7 +155,7 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     if (clean.failure) {
         ++summary.failed;
         if (summary.failures.size() == kFailuresShown) summary.failures.pop_back();
-        summary.failures.push_back({name, FailureMessage(*clean.failure)});
+        summary.failures.push_back({name, FailureText(*clean.failure)});
     }
     summary.stopped = clean.stopped;
     summary.clashes = run.clashes.size();

@@ -1,7 +1,7 @@
 #include "shell/ResultTexts.h"
 
-#include "engine/RunTexts.h"
 #include "platform/LetterCase.h"
+#include "words/OutcomeWords.h"
 
 namespace tagclean {
 

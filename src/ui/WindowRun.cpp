@@ -1,9 +1,12 @@
 #include "ui/WindowRun.h"
 
+#include "Product.h"
+#include "ui/RunOutcomeText.h"
+
 namespace tagclean {
 
 WindowRun::WindowRun(IconView& view, WindowBand& band, Messages& messages)
-    : view_(view), band_(band), commands_(view), held_(messages) {
+    : view_(view), band_(band), messages_(messages), commands_(view) {
     view_.SetBusyPointer(true);
 }
 
@@ -25,11 +28,13 @@ void WindowRun::LinesDone() {
     bandEnded_ = true;
 }
 
-void WindowRun::Finish() {
+void WindowRun::Finish(const std::string& source, const PageOutcome& outcome) {
     EndBusy();
     if (reading_ && !bandEnded_) band_.End();
     commands_.GiveBack();
-    held_.ShowHeld();
+    if (const std::optional<std::string> text = RunOutcomeText(source, outcome)) {
+        messages_.ShowMessage(*text, MessageIcon::Error, MessageButtons::Ok, kAppTitle);
+    }
 }
 
 void WindowRun::EndBusy() {

@@ -121,11 +121,9 @@ class EndLoggingHost final : public BatchHost {
     class Record final : public PageRecord {
       public:
         Record(std::string path, StepLog& log) : path_(std::move(path)), log_(log) {}
-        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
-                                  const std::string&) override {
-            return MessageAnswer::Ok;
+        void End(const PageOutcome& outcome) override {
+            log_.Add(Step::Ended, IsCleaned(outcome) ? path_ : "failed " + path_);
         }
-        void End(bool ok) override { log_.Add(Step::Ended, ok ? path_ : "failed " + path_); }
 
       private:
         std::string path_;

@@ -1,17 +1,19 @@
 // One pass over a batch as a front end drives it: each page begun on a
-// worker, ended in the batch's order with its reasons, its bytes counted, a
+// worker, ended in the batch's order with its outcome, its bytes counted, a
 // stop that leaves every page untouched or whole, and a look that changes
 // nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/BatchPass.h"
 #include "support/CaseName.h"
 #include "support/EveryFolderThere.h"
+#include "support/OutcomePrint.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -25,8 +27,7 @@ using testing::WriteBytes;
 // What a host saw of one page.
 struct PageSeen {
     std::size_t page = 0;
-    bool ok = false;
-    std::string reasons;  // every message, one per line
+    PageOutcome outcome;
     std::size_t linesTold = 0;
 };
 
@@ -55,17 +56,12 @@ class RecordingBatchHost final : public BatchHost {
     class Record final : public PageRecord, public PreviewLines {
       public:
         Record(RecordingBatchHost& host, std::size_t page) : host_(host) { seen_.page = page; }
-        MessageAnswer ShowMessage(const std::string& text, MessageIcon, MessageButtons,
-                                  const std::string&) override {
-            seen_.reasons += text + "\n";
-            return MessageAnswer::Ok;
-        }
         PreviewLines* Lines() override { return this; }
         void OnLine(std::string_view, std::string_view, std::string_view) override {
             ++seen_.linesTold;
         }
-        void End(bool ok) override {
-            seen_.ok = ok;
+        void End(const PageOutcome& outcome) override {
+            seen_.outcome = outcome;
             host_.ended.push_back(seen_);  // on the pass's own thread, in order
         }
 
@@ -81,12 +77,13 @@ class RecordingBatchHost final : public BatchHost {
 const std::string kPicture = "<IMG SRC=\"pics/a.gif\">\n";
 const std::string kCleanedPicture = "<IMG SRC=\"a.gif\">\r\n";
 const std::string kUtf16 = std::string("\xff\xfe<\0I\0", 6);
+const PageOutcome kRefusedUtf16 = Refused(Refusal::Utf16);
 
 struct Page {
     const char* name;
     std::string before;
-    std::string after;   // its content once the pass is over
-    const char* reason;  // what its messages hold; "" for none, null when not begun
+    std::string after;                   // its content once the pass is over
+    std::optional<PageOutcome> outcome;  // none when not begun
 };
 
 struct PassCase {
@@ -103,47 +100,47 @@ const PassCase kPassCases[] = {
      PassKind::Clean,
      4,
      -1,
-     {{"a.htm", kPicture, kCleanedPicture, ""},
-      {"sub/b.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, ""},
-      {"sub/deep/c.html", "no pictures\n", "no pictures\r\n", ""}}},
+     {{"a.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"sub/b.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, Cleaned{}},
+      {"sub/deep/c.html", "no pictures\n", "no pictures\r\n", Cleaned{}}}},
     {"AFailedPageKeepsItsContentAndTellsWhy",
      PassKind::Clean,
      2,
      -1,
-     {{"a.htm", kPicture, kCleanedPicture, ""},
-      {"b.htm", kUtf16, kUtf16, "UTF-16"},
-      {"c.htm", kPicture, kCleanedPicture, ""}}},
+     {{"a.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"b.htm", kUtf16, kUtf16, kRefusedUtf16},
+      {"c.htm", kPicture, kCleanedPicture, Cleaned{}}}},
     {"EachPageStartsWithAFreshScanState",
      PassKind::Clean,
      1,
      -1,
-     {{"a.htm", "<IMG\n", "<IMG\r\n", ""},
-      {"b.htm", "SRC=\"pics/b.gif\">\n", "SRC=\"pics/b.gif\">\r\n", ""}}},
+     {{"a.htm", "<IMG\n", "<IMG\r\n", Cleaned{}},
+      {"b.htm", "SRC=\"pics/b.gif\">\n", "SRC=\"pics/b.gif\">\r\n", Cleaned{}}}},
     {"AStopLeavesThePagesNotBegunUntouched",
      PassKind::Clean,
      1,
      2,
-     {{"a.htm", kPicture, kCleanedPicture, ""},
-      {"b.htm", kPicture, kCleanedPicture, ""},
-      {"c.htm", kPicture, kPicture, nullptr},
-      {"d.htm", kPicture, kPicture, nullptr}}},
+     {{"a.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"b.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"c.htm", kPicture, kPicture, std::nullopt},
+      {"d.htm", kPicture, kPicture, std::nullopt}}},
     {"ALookChangesNothing",
      PassKind::Look,
      2,
      -1,
-     {{"a.htm", kPicture, kPicture, ""}, {"b.htm", kUtf16, kUtf16, "UTF-16"}}},
+     {{"a.htm", kPicture, kPicture, Cleaned{}}, {"b.htm", kUtf16, kUtf16, kRefusedUtf16}}},
     // One pool runs every group, the next group's pages while a group commits.
     {"ManyGroupsEndInOrderAndFailAlone",
      PassKind::Clean,
      3,
      -1,
-     {{"a.htm", kPicture, kCleanedPicture, ""},
-      {"b.htm", kPicture, kCleanedPicture, ""},
-      {"sub/c.htm", kPicture, kCleanedPicture, ""},
-      {"sub/d.htm", kUtf16, kUtf16, "UTF-16"},
-      {"e.htm", kPicture, kCleanedPicture, ""},
-      {"sub/f.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, ""},
-      {"g.htm", "no pictures\n", "no pictures\r\n", ""}},
+     {{"a.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"b.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"sub/c.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"sub/d.htm", kUtf16, kUtf16, kRefusedUtf16},
+      {"e.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"sub/f.htm", kPicture + kPicture, kCleanedPicture + kCleanedPicture, Cleaned{}},
+      {"g.htm", "no pictures\n", "no pictures\r\n", Cleaned{}}},
      2},
     // The stop comes while the second group is run: its page begun is
     // committed, and no page of the third group is begun.
@@ -151,22 +148,22 @@ const PassCase kPassCases[] = {
      PassKind::Clean,
      1,
      3,
-     {{"a.htm", kPicture, kCleanedPicture, ""},
-      {"b.htm", kPicture, kCleanedPicture, ""},
-      {"c.htm", kPicture, kCleanedPicture, ""},
-      {"d.htm", kPicture, kPicture, nullptr},
-      {"e.htm", kPicture, kPicture, nullptr},
-      {"f.htm", kPicture, kPicture, nullptr}},
+     {{"a.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"b.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"c.htm", kPicture, kCleanedPicture, Cleaned{}},
+      {"d.htm", kPicture, kPicture, std::nullopt},
+      {"e.htm", kPicture, kPicture, std::nullopt},
+      {"f.htm", kPicture, kPicture, std::nullopt}},
      2},
     {"ALookOverManyGroupsChangesNothing",
      PassKind::Look,
      2,
      -1,
-     {{"a.htm", kPicture, kPicture, ""},
-      {"b.htm", kUtf16, kUtf16, "UTF-16"},
-      {"c.htm", kPicture, kPicture, ""},
-      {"d.htm", kPicture, kPicture, ""},
-      {"e.htm", kPicture, kPicture, ""}},
+     {{"a.htm", kPicture, kPicture, Cleaned{}},
+      {"b.htm", kUtf16, kUtf16, kRefusedUtf16},
+      {"c.htm", kPicture, kPicture, Cleaned{}},
+      {"d.htm", kPicture, kPicture, Cleaned{}},
+      {"e.htm", kPicture, kPicture, Cleaned{}}},
      2},
 };
 
@@ -198,19 +195,18 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
         const Page& expected = c.pages[page];
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(ReadBytes(batch[page].path), expected.after);
-        if (expected.reason == nullptr) {
+        if (!expected.outcome) {
             EXPECT_FALSE(Exists(batch[page].path + ".bak"));
             continue;
         }
         ASSERT_LT(told, host.ended.size());
         const PageSeen& seen = host.ended[told++];
         EXPECT_EQ(seen.page, page);
-        EXPECT_EQ(seen.ok, *expected.reason == '\0') << seen.reasons;
-        EXPECT_NE(seen.reasons.find(expected.reason), std::string::npos) << seen.reasons;
-        if (c.kind == PassKind::Look && seen.ok) {
+        EXPECT_EQ(seen.outcome, *expected.outcome);
+        if (c.kind == PassKind::Look && IsCleaned(seen.outcome)) {
             EXPECT_GT(seen.linesTold, 0u);
         }
-        failed += seen.ok ? 0 : 1;
+        failed += IsCleaned(seen.outcome) ? 0u : 1u;
         bytesBegun += expected.before.size();
     }
     EXPECT_EQ(host.ended.size(), told);
@@ -233,8 +229,7 @@ TEST(BatchPass, APageThatIsNotThereFailsAsNotFound) {
     const std::vector<WalkedFile> batch = {{folder.File("gone.htm"), 0, false}};
     const PassOutcome outcome = RunPass(batch, {}, SystemFileSystem(), host);
     ASSERT_EQ(host.ended.size(), 1u);
-    EXPECT_FALSE(host.ended[0].ok);
-    EXPECT_EQ(host.ended[0].reasons, "File not found.\n");
+    EXPECT_EQ(host.ended[0].outcome, PageOutcome(Refused(Refusal::NotFound)));
     EXPECT_EQ(outcome.pagesFailed, 1u);
     EXPECT_FALSE(Exists(batch[0].path));
 }

@@ -4,6 +4,7 @@
 
 #include "batch/BatchPlan.h"
 #include "support/CaseName.h"
+#include "support/OutcomePrint.h"
 #include "support/TempFolder.h"
 
 namespace tagclean {
@@ -76,12 +77,12 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     const BatchPlan look = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Looking);
     EXPECT_EQ(look.groups, (std::vector<BatchGroup>{{0, batch.size()}}));
     EXPECT_EQ(look.onDisk, plan.onDisk);
-    EXPECT_EQ(look.refusals, plan.refusals);
+    EXPECT_EQ(look.leftAlone, plan.leftAlone);
 }
 
 // Each page is found where it lies, once, before the batch; a page that is
 // not there, a link that leads nowhere and a second name of a file already
-// in the batch are left alone with their reasons, and take no place of a
+// in the batch are left alone with their outcomes, and take no place of a
 // temporary file from another page.
 TEST(BatchPlan, FindsWhereEachPageLiesAndWhichAreLeftAlone) {
     testing::TempFolder folder;
@@ -102,13 +103,11 @@ TEST(BatchPlan, FindsWhereEachPageLiesAndWhichAreLeftAlone) {
     EXPECT_EQ(plan.onDisk[0], fs::canonical(folder.File("real/t.htm")).string());
     EXPECT_EQ(plan.onDisk[4], fs::canonical(folder.File("other.htm")).string());
     for (const std::size_t page : {1u, 2u, 3u}) EXPECT_EQ(plan.onDisk[page], "") << page;
-    ASSERT_EQ(plan.refusals.size(), 3u);
-    EXPECT_NE(plan.refusals.at(1).find("It is the file that " + folder.File("l.htm") + " names"),
-              std::string::npos)
-        << plan.refusals.at(1);
-    EXPECT_EQ(plan.refusals.at(2), "File not found.");
-    EXPECT_NE(plan.refusals.at(3).find("a symbolic link that leads to no file"), std::string::npos)
-        << plan.refusals.at(3);
+    ASSERT_EQ(plan.leftAlone.size(), 3u);
+    EXPECT_EQ(plan.leftAlone.at(1),
+              PageOutcome(Refused(Refusal::NamedTwice, folder.File("l.htm"))));
+    EXPECT_EQ(plan.leftAlone.at(2), PageOutcome(Refused(Refusal::NotFound)));
+    EXPECT_EQ(plan.leftAlone.at(3), PageOutcome(Refused(Refusal::LinkToNothing)));
     EXPECT_EQ(plan.groups, (std::vector<BatchGroup>{{0, 5}}));
 }
 

@@ -30,11 +30,7 @@ class QuietHost final : public BatchHost {
 
   private:
     struct Record final : PageRecord {
-        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
-                                  const std::string&) override {
-            return MessageAnswer::Ok;
-        }
-        void End(bool) override {}
+        void End(const PageOutcome&) override {}
     };
     bool stop_;
 };

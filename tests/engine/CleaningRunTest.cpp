@@ -9,6 +9,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/LinksAsFiles.h"
 #include "support/NoHardLinks.h"
+#include "support/OutcomePrint.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -18,7 +19,6 @@ namespace {
 using testing::Exists;
 using testing::FaultyFileSystem;
 using testing::ReadBytes;
-using testing::RecordingMessages;
 using testing::RecordingProgress;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -43,15 +43,17 @@ class CleanFileTest : public ::testing::Test {
   protected:
     TempFolder folder;
     RecordingProgress progress;
-    RecordingMessages messages;
     EngineState state;
+    PageOutcome outcome = Cleaned{};
     std::string source = folder.File("page.htm");
     std::string backup = folder.File("page.htm.bak");
     std::string temporary = folder.File("page.tmp");
 
     bool Clean(FileSystem& files = SystemFileSystem()) {
-        return CleanFile(source, CleaningContext{state, progress, files, messages});
+        outcome = CleanFile(source, CleaningContext{state, progress, files});
+        return IsCleaned(outcome);
     }
+    const SystemError* Failure() const { return std::get_if<SystemError>(&outcome); }
 };
 
 const std::string kPage =
@@ -67,7 +69,6 @@ TEST_F(CleanFileTest, CleansInPlaceAndKeepsTheFirstBackup) {
     EXPECT_EQ(ReadBytes(source), kCleaned);
     EXPECT_EQ(ReadBytes(backup), kPage);
     EXPECT_FALSE(Exists(temporary));
-    EXPECT_TRUE(messages.texts.empty());
 
     ASSERT_TRUE(Clean());
     EXPECT_EQ(ReadBytes(source), kCleaned);
@@ -134,8 +135,8 @@ struct RefusalCase {
     const char* name;
     std::optional<std::string> bytes;  // none: there is no source
     bool readOnly;
-    int failAt;           // the file call that fails, 0 for none
-    const char* message;  // a part of the one message shown, "" for none
+    int failAt;  // the file call that fails, 0 for none
+    PageOutcome outcome;
 };
 
 const std::string kUtf16LittleEndian("\xFF\xFE<\0I\0\n\0", 8);
@@ -156,25 +157,20 @@ TEST_P(RefusedRun, TouchesNothing) {
     EXPECT_EQ(Exists(source) ? std::optional(ReadBytes(source)) : std::nullopt, c.bytes);
     EXPECT_FALSE(Exists(backup));
     EXPECT_EQ(ReadBytes(temporary), "a stale file of the user's");
-    if (*c.message == '\0') {
-        EXPECT_TRUE(messages.texts.empty());
-    } else {
-        ASSERT_EQ(messages.texts.size(), 1u);
-        EXPECT_NE(messages.texts[0].find(c.message), std::string::npos) << messages.texts[0];
-    }
+    EXPECT_EQ(outcome, c.outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, RefusedRun,
     ::testing::Values(
-        RefusalCase{"Missing", std::nullopt, false, 0, ""},
+        RefusalCase{"Missing", std::nullopt, false, 0, Refused(Refusal::NotFound)},
         RefusalCase{"Unresolvable", kPage, false, 1,
-                    "Error 9999: Injected failure of ResolveLinks"},
-        RefusalCase{"ReadOnly", kPage, true, 0, "The file is read-only."},
-        RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, "The file is UTF-16 text."},
-        RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, "The file is UTF-16 text."},
+                    SystemError{9999, "Injected failure of ResolveLinks"}},
+        RefusalCase{"ReadOnly", kPage, true, 0, Refused(Refusal::ReadOnly)},
+        RefusalCase{"Utf16LittleEndian", kUtf16LittleEndian, false, 0, Refused(Refusal::Utf16)},
+        RefusalCase{"Utf16BigEndian", kUtf16BigEndian, false, 0, Refused(Refusal::Utf16)},
         RefusalCase{"Unreadable", kPage, false, 2,
-                    "Error 9999: Injected failure of OpenForReading"}),
+                    SystemError{9999, "Injected failure of OpenForReading"}}),
     testing::CaseName());
 
 // A file at the temporary name that the run did not make (a user's own
@@ -216,8 +212,7 @@ TEST_F(CleanFileTest, BackupNameTakenByAFolderFailsWithSourceWhole) {
     EXPECT_FALSE(Clean());
     EXPECT_EQ(ReadBytes(source), kPage);
     EXPECT_FALSE(Exists(temporary));
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0].rfind("Error ", 0), 0u);
+    EXPECT_NE(Failure(), nullptr);
 }
 
 TEST_F(CleanFileTest, CleanedFileKeepsTheSourcesAccessRights) {
@@ -251,7 +246,6 @@ TEST_F(CleanFileTest, SourceThatIsALinkIsCleanedWhereItLeads) {
     EXPECT_EQ(ReadBytes(target + ".bak"), kPage);
     EXPECT_FALSE(Exists(backup));
     EXPECT_FALSE(Exists(folder.File("real/target.tmp")));
-    EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(CleanFileTest, SourceThatIsALinkToNothingIsRefused) {
@@ -262,10 +256,7 @@ TEST_F(CleanFileTest, SourceThatIsALinkToNothingIsRefused) {
     EXPECT_FALSE(Clean());
     EXPECT_EQ(std::filesystem::read_symlink(source), "gone.htm");
     EXPECT_FALSE(Exists(folder.File("gone.htm")));
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("It is a symbolic link that leads to no file."),
-              std::string::npos)
-        << messages.texts[0];
+    EXPECT_EQ(outcome, PageOutcome(Refused(Refusal::LinkToNothing)));
 }
 
 // A page whose own name is the temporary name of its folder must not be
@@ -285,9 +276,9 @@ TEST_F(CleanFileTest, PageNamedLikeTheTemporaryFileIsCleaned) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST_F(CleanFileTest, MissingSourceFailsSilently) {
+TEST_F(CleanFileTest, MissingSourceIsRefusedAsNotFound) {
     EXPECT_FALSE(Clean());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(outcome, PageOutcome(Refused(Refusal::NotFound)));
     EXPECT_FALSE(Exists(backup));
 }
 
@@ -323,8 +314,7 @@ TEST_F(CleanFileTest, ASwapMadeButNotFlushedKeepsItsBackup) {
     EXPECT_EQ(ReadBytes(source), kCleaned);
     EXPECT_EQ(ReadBytes(backup), kPage);
     EXPECT_FALSE(Exists(temporary));
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("Input/output error"), std::string::npos) << messages.texts[0];
+    EXPECT_EQ(outcome, PageOutcome(SystemError{5, "Input/output error"}));
 }
 
 TEST_F(CleanFileTest, VolumeWithoutHardLinksGetsACopiedBackup) {
@@ -387,16 +377,16 @@ TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
             WriteBytes(source, kPage);
             std::filesystem::remove(backup);
             if (backupPresent) WriteBytes(backup, "original");
-            messages.texts.clear();
             FaultyFileSystem faults(failAt);
             const bool ok = Clean(faults);
             const std::string now = ReadBytes(source);
             EXPECT_TRUE(now == kPage || now == kCleaned);
             EXPECT_EQ(ok, now == kCleaned);
             if (!ok) {
-                ASSERT_EQ(messages.texts.size(), 1u);
-                EXPECT_EQ(messages.texts[0].rfind("Error 9999: Injected failure of ", 0), 0u)
-                    << messages.texts[0];
+                ASSERT_NE(Failure(), nullptr);
+                EXPECT_EQ(Failure()->code, 9999);
+                EXPECT_TRUE(Failure()->description.starts_with("Injected failure of "))
+                    << Failure()->description;
             }
             if (Exists(backup)) {
                 EXPECT_EQ(ReadBytes(backup), backupPresent ? "original" : kPage);

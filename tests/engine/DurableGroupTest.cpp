@@ -12,6 +12,7 @@
 #include "engine/DurableGroup.h"
 #include "support/CaseName.h"
 #include "support/FaultyFileSystem.h"
+#include "support/OutcomePrint.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
-using testing::RecordingMessages;
 using testing::RecordingProgress;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -76,17 +76,19 @@ const std::string kCleaned = "<IMG SRC=\"a.gif\">\r\n";
 
 enum class After { Cleaned, Old };
 
-struct PageOutcome {
-    bool swapped;
+struct PageEnd {
+    PageOutcome outcome;
     After content;
-    const char* message;  // what its messages hold; "" for none
 };
+
+const PageOutcome kVolumeFlushFailed = SystemError{kFlushFailure, "volume flush failed"};
+const PageOutcome kFolderFlushFailed = SystemError{kFlushFailure, "folder flush failed"};
 
 struct GroupCase {
     const char* name;
     std::vector<const char*> pages;
     void (*arrange)(GroupFiles&);
-    std::vector<PageOutcome> outcomes;
+    std::vector<PageEnd> ends;
     int volumeFlushes;
     std::size_t folderFlushes;
 };
@@ -95,53 +97,57 @@ const GroupCase kGroupCases[] = {
     {"EveryPageSwapsAfterOneVolumeFlush",
      {"a.htm", "b.htm", "c.htm"},
      [](GroupFiles&) {},
-     {{true, After::Cleaned, ""}, {true, After::Cleaned, ""}, {true, After::Cleaned, ""}},
+     {{Cleaned{}, After::Cleaned}, {Cleaned{}, After::Cleaned}, {Cleaned{}, After::Cleaned}},
      1,
      1},
     {"VolumeFlushFailsAndNoPageChanges",
      {"a.htm", "b.htm"},
      [](GroupFiles& files) { files.volumeFlushFails = true; },
-     {{false, After::Old, "Error 5: volume flush failed"},
-      {false, After::Old, "Error 5: volume flush failed"}},
+     {{kVolumeFlushFailed, After::Old}, {kVolumeFlushFailed, After::Old}},
      1,
      0},
     {"FolderFlushFailsAndEveryPageThereFails",
      {"a.htm", "b.htm"},
      [](GroupFiles& files) { files.folderFlushFails = true; },
-     {{false, After::Cleaned, "Error 5: folder flush failed"},
-      {false, After::Cleaned, "Error 5: folder flush failed"}},
+     {{kFolderFlushFailed, After::Cleaned}, {kFolderFlushFailed, After::Cleaned}},
      1,
      1},
     {"OnePageIsMadeDurableOnItsOwn",
      {"a.htm"},
      [](GroupFiles&) {},
-     {{true, After::Cleaned, ""}},
+     {{Cleaned{}, After::Cleaned}},
      0,
      0},
     {"WithoutAVolumeFlushEachPageIsMadeDurableOnItsOwn",
      {"a.htm", "b.htm"},
      [](GroupFiles& files) { files.volumeFlushAvailable = false; },
-     {{true, After::Cleaned, ""}, {true, After::Cleaned, ""}},
+     {{Cleaned{}, After::Cleaned}, {Cleaned{}, After::Cleaned}},
      0,
      0},
 };
 
 // Makes `pages` one group, found where they lie as a batch finds them
-// before the group, stages each and commits them; each page's failures are
-// told in its `messages`.
-std::vector<bool> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages,
-                                  std::vector<RecordingMessages>& messages) {
+// before the group, stages each and commits them; answers each page's last
+// word, its stage's unless its commit failed.
+std::vector<PageOutcome> CleanAsOneGroup(GroupFiles& files, const std::vector<PagePath>& pages) {
     DurableGroup group(files, pages);
-    messages.resize(pages.size());
+    std::vector<PageOutcome> outcomes;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         EngineState state;
         state.ActiveTag1 = "<IMG";
         state.ActiveTag2 = "SRC=";
         RecordingProgress progress;
-        group.Stage(page, {state, progress, files, messages[page]});
+        outcomes.push_back(group.Stage(page, {state, progress, files}));
     }
-    return group.Commit([&](std::size_t page) -> Messages& { return messages[page]; });
+    std::vector<std::optional<SystemError>> failures = group.Commit();
+    EXPECT_EQ(failures.size(), pages.size());
+    for (std::size_t page = 0; page < failures.size(); ++page) {
+        if (failures[page]) outcomes[page] = *failures[page];
+    }
+    return outcomes;
 }
+
+const std::vector<PageOutcome> kBothCleaned = {Cleaned{}, Cleaned{}};
 
 // Each page where its name leads now, as the batch's plan finds it.
 std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& pages) {
@@ -150,14 +156,14 @@ std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& p
         std::string onDisk;
         SystemError error;
         EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.description;
-        found.push_back({page, onDisk});
+        found.push_back({onDisk});
     }
     return found;
 }
 
 class DurableGroupTable : public ::testing::TestWithParam<GroupCase> {};
 
-TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
+TEST_P(DurableGroupTable, KeepsEveryPageWholeAndAnswersEachFailure) {
     const GroupCase& c = GetParam();
     TempFolder folder;
     GroupFiles files;
@@ -167,20 +173,14 @@ TEST_P(DurableGroupTable, KeepsEveryPageWholeAndTellsEachFailure) {
         WriteBytes(pages.back(), kPage);
     }
     c.arrange(files);
-    std::vector<RecordingMessages> messages;
-    const std::vector<bool> swapped = CleanAsOneGroup(files, Found(files, pages), messages);
+    const std::vector<PageOutcome> outcomes = CleanAsOneGroup(files, Found(files, pages));
 
-    ASSERT_EQ(swapped.size(), pages.size());
+    ASSERT_EQ(outcomes.size(), pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        const PageOutcome& expected = c.outcomes[page];
+        const PageEnd& expected = c.ends[page];
         SCOPED_TRACE(c.pages[page]);
-        EXPECT_EQ(swapped[page], expected.swapped);
+        EXPECT_EQ(outcomes[page], expected.outcome);
         EXPECT_EQ(ReadBytes(pages[page]), expected.content == After::Cleaned ? kCleaned : kPage);
-        const std::string told = messages[page].texts.empty() ? "" : messages[page].texts.front();
-        EXPECT_NE(told.find(expected.message), std::string::npos) << told;
-        if (*expected.message == '\0') {
-            EXPECT_EQ(told, "");
-        }
         // A cleaned page has its first backup, whatever came after; a page
         // left old keeps no backup that the group made, least of all a second
         // name of itself.
@@ -214,10 +214,8 @@ TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
     GroupFiles files;
     const std::vector<std::string> pages = {folder.File("x\\y.htm"), folder.File("x\\z.htm")};
     for (const std::string& page : pages) WriteBytes(page, kPage);
-    std::vector<RecordingMessages> messages;
 
-    EXPECT_EQ(CleanAsOneGroup(files, Found(files, pages), messages),
-              std::vector<bool>({true, true}));
+    EXPECT_EQ(CleanAsOneGroup(files, Found(files, pages)), kBothCleaned);
 
     ASSERT_EQ(files.foldersFlushed.size(), 1u);
     FileIdentity flushed;
@@ -270,9 +268,8 @@ TEST_P(RetargetedLink, LeavesWhereItNowLeadsAlone) {
     const std::vector<PagePath> pages =
         Found(files, {folder.File(c.named), folder.File("second.htm")});
     linkTo("other");
-    std::vector<RecordingMessages> messages;
 
-    EXPECT_EQ(CleanAsOneGroup(files, pages, messages), std::vector<bool>({true, true}));
+    EXPECT_EQ(CleanAsOneGroup(files, pages), kBothCleaned);
 
     EXPECT_EQ(ReadBytes(folder.File("real/t.htm")), kCleaned);
     EXPECT_EQ(ReadBytes(folder.File("real/t.htm.bak")), kPage);

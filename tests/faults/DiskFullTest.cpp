@@ -29,7 +29,6 @@ namespace {
 
 using testing::Exists;
 using testing::ReadBytes;
-using testing::RecordingMessages;
 using testing::TempFolder;
 
 const std::string kNoSpace = "Error 28: No space left on device";
@@ -146,7 +145,6 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
     testing::WriteNewFile(source, old);
     if (c.backupPresent) testing::WriteNewFile(backup, earlierBackup);
 
-    RecordingMessages messages;
     EngineState state;
     std::unique_ptr<FileSystem> files;
     if (c.when == FillAt::AfterTheLines) {
@@ -157,9 +155,11 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
         files = std::make_unique<testing::NoHardLinks>();
     }
     DiskFillingProgress progress(disk, c.when);
-    EXPECT_FALSE(CleanFile(source, CleaningContext{state, progress, *files, messages}));
+    const PageOutcome outcome = CleanFile(source, CleaningContext{state, progress, *files});
 
-    EXPECT_EQ(messages.texts, std::vector<std::string>{kNoSpace});
+    const auto* failure = std::get_if<SystemError>(&outcome);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(FailureText(*failure), kNoSpace);
     EXPECT_TRUE(ReadBytes(source) == old) << "the page changed";
     if (c.backupPresent) {
         EXPECT_EQ(ReadBytes(backup), earlierBackup);
@@ -170,7 +170,7 @@ TEST_P(DiskFull, FailsWithTheSystemsMessageAndLeavesWholeFiles) {
 
     disk.Unfill();
     testing::RecordingProgress rerun;
-    ASSERT_TRUE(CleanFile(source, CleaningContext{state, rerun, *files, messages}));
+    ASSERT_TRUE(IsCleaned(CleanFile(source, CleaningContext{state, rerun, *files})));
     EXPECT_TRUE(ReadBytes(backup) == (c.backupPresent ? earlierBackup : old));
 }
 

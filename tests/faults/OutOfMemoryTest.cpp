@@ -25,7 +25,6 @@
 #include "batch/SiteWalk.h"
 #include "cli/CleanBatch.h"
 #include "cli/TempStream.h"
-#include "engine/RunTexts.h"
 #include "faults/PageTree.h"
 #include "platform/OutOfMemory.h"
 #include "support/CaseName.h"
@@ -125,7 +124,7 @@ std::vector<std::string> PageReasons(const Batch& batch, const std::string& root
 
 // The line that tells a page's want of memory, in the system's words.
 std::string OutOfMemoryLine(const std::string& page) {
-    return "tagclean-cli: " + page + ": " + FailureMessage(OutOfMemoryError());
+    return "tagclean-cli: " + page + ": " + FailureText(OutOfMemoryError());
 }
 
 struct Thrown {
@@ -230,16 +229,12 @@ class ThrowingHost final : public BatchHost {
     class Record final : public PageRecord {
       public:
         Record(ThrowingHost& host, std::size_t page) : host_(host), page_(page) {}
-        MessageAnswer ShowMessage(const std::string&, MessageIcon, MessageButtons,
-                                  const std::string&) override {
-            return MessageAnswer::Ok;
-        }
-        void End(bool ok) override {
+        void End(const PageOutcome& outcome) override {
             if (host_.case_.where == HostFails::AtEnd && page_ == host_.case_.page) {
                 throw std::bad_alloc();
             }
             host_.ended.push_back(page_);
-            host_.endedOk.push_back(ok);
+            host_.endedOk.push_back(IsCleaned(outcome));
         }
 
       private:
@@ -356,7 +351,7 @@ TEST(PassOutOfMemoryInTheConsole, IsToldAndFailsTheBatchAndWritesNoReport) {
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.out, std::vector<std::string>{}) << "no page was begun";
     EXPECT_EQ(batch.err,
-              std::vector<std::string>{"tagclean-cli: " + FailureMessage(OutOfMemoryError())});
+              std::vector<std::string>{"tagclean-cli: " + FailureText(OutOfMemoryError())});
     EXPECT_EQ(testing::ReadBytes(report), "an earlier report\n")
         << "a report of the clashes of no page would pass for all of them";
     EXPECT_EQ(tree.ExpectWhole(), 0u);

@@ -26,7 +26,6 @@ namespace {
 using testing::Exists;
 using testing::FaultyFileSystem;
 using testing::ReadBytes;
-using testing::RecordingMessages;
 using testing::RecordingProgress;
 using testing::TempFolder;
 
@@ -53,11 +52,11 @@ class PerCallFaults : public ::testing::TestWithParam<Scenario> {
     }
 
     struct Outcome {
-        bool ok;
+        PageOutcome page;
         std::vector<std::string> calls;  // the file calls made, in order
     };
 
-    Outcome Clean(int failAt, RecordingMessages& messages) {
+    Outcome Clean(int failAt) {
         RecordingProgress progress;
         EngineState state;
         std::unique_ptr<FaultyFileSystem> files;
@@ -66,8 +65,8 @@ class PerCallFaults : public ::testing::TestWithParam<Scenario> {
         } else {
             files = std::make_unique<testing::NoHardLinks>(failAt);
         }
-        const bool ok = CleanFile(source, CleaningContext{state, progress, *files, messages});
-        return {ok, files->Log()};
+        PageOutcome page = CleanFile(source, CleaningContext{state, progress, *files});
+        return {std::move(page), files->Log()};
     }
 
     std::set<std::string> FolderEntries() const {
@@ -81,9 +80,8 @@ class PerCallFaults : public ::testing::TestWithParam<Scenario> {
 
 TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
     Prepare();
-    RecordingMessages none;
-    const Outcome reference = Clean(0, none);
-    ASSERT_TRUE(reference.ok);
+    const Outcome reference = Clean(0);
+    ASSERT_TRUE(IsCleaned(reference.page));
     const std::string cleaned = ReadBytes(source);
     const std::string expectedBackup = GetParam().backupPresent ? earlierBackup : old;
     ASSERT_NE(cleaned, old);
@@ -94,14 +92,16 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
         SCOPED_TRACE("call " + std::to_string(failAt) + " of " + std::to_string(calls) + ": " +
                      reference.calls[static_cast<std::size_t>(failAt - 1)]);
         Prepare();
-        RecordingMessages messages;
-        const bool ok = Clean(failAt, messages).ok;
+        const PageOutcome outcome = Clean(failAt).page;
+        const bool ok = IsCleaned(outcome);
         const std::string now = ReadBytes(source);
         EXPECT_EQ(testing::WhichState(now, old, cleaned), ok ? "cleaned" : "old");
         if (!ok) {
-            ASSERT_EQ(messages.texts.size(), 1u);
-            EXPECT_EQ(messages.texts[0].rfind("Error 9999: Injected failure of ", 0), 0u)
-                << messages.texts[0];
+            const auto* failure = std::get_if<SystemError>(&outcome);
+            ASSERT_NE(failure, nullptr);
+            EXPECT_EQ(failure->code, 9999);
+            EXPECT_TRUE(failure->description.starts_with("Injected failure of "))
+                << failure->description;
         }
         if (Exists(backup) || now != old) {
             EXPECT_EQ(ReadBytes(backup), expectedBackup);
@@ -113,8 +113,7 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
             EXPECT_TRUE(allowed.contains(name)) << "left behind: " << name;
         }
 
-        RecordingMessages rerunMessages;
-        ASSERT_TRUE(Clean(0, rerunMessages).ok) << "rerun after the failure";
+        ASSERT_TRUE(IsCleaned(Clean(0).page)) << "rerun after the failure";
         EXPECT_EQ(ReadBytes(source), cleaned);
         EXPECT_EQ(ReadBytes(backup), expectedBackup);
     }

@@ -107,8 +107,7 @@ void RunUnderTest(const PowerCase& c, const std::vector<Page>& pages, FileSystem
     if (!c.batch) {
         EngineState state;
         testing::RecordingProgress progress;
-        testing::RecordingMessages messages;
-        CleanFile(pages.front().path, {state, progress, files, messages});
+        CleanFile(pages.front().path, {state, progress, files});
         return;
     }
     std::vector<std::string> arguments{"-j", "1"};

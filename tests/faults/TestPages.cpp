@@ -27,9 +27,8 @@ std::string CleanedByEngine(const std::string& bytes) {
     const std::string path = scratch.File("page.htm");
     WriteNewFile(path, bytes);
     RecordingProgress progress;
-    RecordingMessages messages;
     EngineState state;
-    EXPECT_TRUE(CleanFile(path, CleaningContext{state, progress, SystemFileSystem(), messages}));
+    EXPECT_TRUE(IsCleaned(CleanFile(path, CleaningContext{state, progress, SystemFileSystem()})));
     return ReadBytes(path);
 }
 

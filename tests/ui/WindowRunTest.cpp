@@ -64,9 +64,9 @@ class WindowRunTest : public ::testing::Test {
     bool Clean(FileSystem& files = SystemFileSystem()) {
         presenter.LoadChangedTags();
         WindowRun run(view, band, told);
-        const bool cleaned = CleanFile(source, {state, run, files, run.RunMessages()});
-        run.Finish();
-        return cleaned;
+        const PageOutcome outcome = CleanFile(source, {state, run, files});
+        run.Finish(source, outcome);
+        return IsCleaned(outcome);
     }
 
     testing::TempFolder folder;

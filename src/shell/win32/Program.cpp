@@ -60,10 +60,9 @@ bool Program::CheckLongFileName(std::string& name) {
 bool Program::CleanFile(const std::string& name) {
     window_->Presenter().LoadChangedTags();
     WindowRun run(*window_, window_->Band(), messages_);
-    const bool cleaned =
-        tagclean::CleanFile(name, {state_, run, SystemFileSystem(), run.RunMessages()});
-    run.Finish();
-    return cleaned;
+    const PageOutcome outcome = tagclean::CleanFile(name, {state_, run, SystemFileSystem()});
+    run.Finish(name, outcome);
+    return IsCleaned(outcome);
 }
 
 std::string Program::AskForHtmlFile(const std::string& seed) {

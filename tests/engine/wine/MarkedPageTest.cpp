@@ -9,6 +9,7 @@
 #include "engine/CleaningRun.h"
 #include "support/CaseName.h"
 #include "support/NoHardLinks.h"
+#include "support/OutcomePrint.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
@@ -50,9 +51,7 @@ TEST_P(MarkedPage, IsCleanedAgainAndAgainWithTheFirstBackupKept) {
         SCOPED_TRACE("run " + std::to_string(run));
         EngineState state;
         testing::RecordingProgress progress;
-        testing::RecordingMessages messages;
-        EXPECT_TRUE(CleanFile(source, {state, progress, files, messages}));
-        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        EXPECT_EQ(CleanFile(source, {state, progress, files}), PageOutcome(Cleaned{}));
         EXPECT_EQ(ReadBytes(source), kCleaned);
         EXPECT_EQ(ReadBytes(backup), kPage);
         EXPECT_FALSE(SystemFileSystem().SameFile(source, backup));
