@@ -52,11 +52,11 @@ void CleanCopy(const std::string& page, const std::string& copy, std::FILE* prog
     BatchConsole console(quiet, stderr, progress, 1, size);
     ConsoleBatchHost host(console, pages, ConsoleTells::Results);
     PassSettings settings;
-    settings.tags.ActiveTag1 = "<IMG";
-    settings.tags.ActiveTag2 = "SRC=";
+    settings.Tags.ActiveTag1 = "<IMG";
+    settings.Tags.ActiveTag2 = "SRC=";
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall = Seconds(CLOCK_MONOTONIC);
-    if (RunPass(pages, settings, SystemFileSystem(), host).pagesFailed != 0) {
+    if (RunPass(pages, settings, SystemFileSystem(), host).PagesFailed != 0) {
         std::fprintf(stderr, "cleaning %s failed\n", copy.c_str());
         std::exit(1);
     }

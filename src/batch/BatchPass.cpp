@@ -53,40 +53,40 @@ class UnreadLines final : public PreviewLines {
 
 // What a pass keeps of one page of a group until the group is committed.
 struct BegunPage {
-    std::unique_ptr<PageRecord> record;  // null for a page not begun
-    PageOutcome outcome;                 // once begun: as its run answered, then its commit
+    std::unique_ptr<PageRecord> Record;  // null for a page not begun
+    PageOutcome Outcome;                 // once begun: as its run answered, then its commit
 };
 
 // Everything a pass shares among the pages of a group.
 struct GroupWork {
-    const std::vector<WalkedFile>& pages;
-    const BatchPlan& plan;
-    const PassSettings& settings;
-    FileSystem& files;
-    BatchHost& host;
-    DurableGroup* group;  // null in a look pass
-    std::size_t firstPage;
+    const std::vector<WalkedFile>& Pages;
+    const BatchPlan& Plan;
+    const PassSettings& Settings;
+    FileSystem& Files;
+    BatchHost& Host;
+    DurableGroup* Group;  // null in a look pass
+    std::size_t FirstPage;
 };
 
 PageOutcome CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record,
                         ClashIndex& clashes, PageProgress& progress) {
-    const WalkedFile& file = work.pages[page];
-    if (const auto left = work.plan.leftAlone.find(page); left != work.plan.leftAlone.end()) {
+    const WalkedFile& file = work.Pages[page];
+    if (const auto left = work.Plan.LeftAlone.find(page); left != work.Plan.LeftAlone.end()) {
         return left->second;
     }
-    ClashRecorder recorder(clashes, file.path, page);
-    EngineState state = work.settings.tags;
+    ClashRecorder recorder(clashes, file.Path, page);
+    EngineState state = work.Settings.Tags;
     state.Scan = {};
-    const CleaningContext context{state, progress, work.files, &recorder};
-    if (work.group != nullptr) return work.group->Stage(page - work.firstPage, context);
+    const CleaningContext context{state, progress, work.Files, &recorder};
+    if (work.Group != nullptr) return work.Group->Stage(page - work.FirstPage, context);
     UnreadLines unread;
     PreviewLines* lines = record.Lines();
-    return PreviewFile(file.path, context, lines != nullptr ? *lines : unread);
+    return PreviewFile(file.Path, context, lines != nullptr ? *lines : unread);
 }
 
 PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
                     ClashIndex& clashes) {
-    PageProgress progress(work.host, work.pages[page].size);
+    PageProgress progress(work.Host, work.Pages[page].Size);
     PageOutcome outcome = Cleaned{};
     try {
         outcome = CleanOrLook(work, page, record, clashes, progress);
@@ -103,9 +103,9 @@ PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
 
 std::vector<PagePath> PathsOf(const BatchPlan& plan, const BatchGroup& group) {
     std::vector<PagePath> paths;
-    paths.reserve(group.count);
-    for (std::size_t page = group.first; page < group.first + group.count; ++page) {
-        paths.push_back({plan.onDisk[page]});
+    paths.reserve(group.Count);
+    for (std::size_t page = group.First; page < group.First + group.Count; ++page) {
+        paths.push_back({plan.OnDisk[page]});
     }
     return paths;
 }
@@ -113,12 +113,12 @@ std::vector<PagePath> PathsOf(const BatchPlan& plan, const BatchGroup& group) {
 // One group of a pass, from its first page begun to its last page ended. It
 // stays where it is made: its work points at its durable group.
 struct PassGroup {
-    explicit PassGroup(const BatchGroup& range) : pages(range), begun(range.count) {}
+    explicit PassGroup(const BatchGroup& range) : Pages(range), Begun(range.Count) {}
 
-    BatchGroup pages;
-    std::optional<DurableGroup> durable;  // none in a look pass
-    std::optional<GroupWork> work;
-    std::vector<BegunPage> begun;  // by page of the group
+    BatchGroup Pages;
+    std::optional<DurableGroup> Durable;  // none in a look pass
+    std::optional<GroupWork> Work;
+    std::vector<BegunPage> Begun;  // by page of the group
 };
 
 // One pass over the pages, on one pool of workers: while a group commits
@@ -134,21 +134,21 @@ class PassRunner {
           settings_(settings),
           files_(files),
           host_(host),
-          workers_(std::clamp(settings.workers, 1u, kMostWorkers)) {}
+          workers_(std::clamp(settings.Workers, 1u, kMostWorkers)) {}
 
     PassOutcome Run() noexcept {
         try {
             clashesOfWorker_.resize(workers_);
             const BatchPlan plan = PlanGroups(
-                files_, pages_, settings_.groupLimits,
-                settings_.kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::Looking);
+                files_, pages_, settings_.GroupLimits,
+                settings_.Kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::Looking);
             RunGroups(plan);
-            for (ClashIndex& clashes : clashesOfWorker_) outcome_.clashes.Merge(std::move(clashes));
+            for (ClashIndex& clashes : clashesOfWorker_) outcome_.Clashes.Merge(std::move(clashes));
         } catch (...) {
             Lose();
         }
-        outcome_.stopped = outcome_.pagesEnded < pages_.size();
-        if (lost_) outcome_.failure = OutOfMemoryError();
+        outcome_.Stopped = outcome_.PagesEnded < pages_.size();
+        if (lost_) outcome_.Failure = OutOfMemoryError();
         return std::move(outcome_);
     }
 
@@ -176,14 +176,14 @@ class PassRunner {
 };
 
 void PassRunner::RunGroups(const BatchPlan& plan) {
-    if (plan.groups.empty()) return;
+    if (plan.Groups.empty()) return;
     std::unique_ptr<PassGroup> staged;  // its pages all run, its commit to come
     std::unique_ptr<PassGroup> next;    // its pages given to the workers
-    const auto largest = std::ranges::max(plan.groups, {}, &BatchGroup::count);
+    const auto largest = std::ranges::max(plan.Groups, {}, &BatchGroup::Count);
     // Made after the groups, so that it has finished with them before they go.
-    WorkerPool pool(ThreadsFor(largest.count, workers_));
+    WorkerPool pool(ThreadsFor(largest.Count, workers_));
     try {
-        for (const BatchGroup& range : plan.groups) {
+        for (const BatchGroup& range : plan.Groups) {
             pool.Wait();
             if (stop_) break;
             next = MakeGroup(plan, range);
@@ -207,52 +207,52 @@ void PassRunner::RunGroups(const BatchPlan& plan) {
 
 std::unique_ptr<PassGroup> PassRunner::MakeGroup(const BatchPlan& plan, const BatchGroup& range) {
     auto group = std::make_unique<PassGroup>(range);
-    if (settings_.kind == PassKind::Clean) {
-        group->durable.emplace(files_, PathsOf(plan, range));
+    if (settings_.Kind == PassKind::Clean) {
+        group->Durable.emplace(files_, PathsOf(plan, range));
     }
-    DurableGroup* const durable = group->durable ? &*group->durable : nullptr;
-    group->work.emplace(GroupWork{pages_, plan, settings_, files_, host_, durable, range.first});
+    DurableGroup* const durable = group->Durable ? &*group->Durable : nullptr;
+    group->Work.emplace(GroupWork{pages_, plan, settings_, files_, host_, durable, range.First});
     return group;
 }
 
 void PassRunner::RunPageOf(PassGroup& group, unsigned worker, std::size_t page) noexcept {
-    BegunPage& slot = group.begun[page - group.pages.first];
+    BegunPage& slot = group.Begun[page - group.Pages.First];
     try {
         if (stop_ || host_.StopRequested()) {
             stop_ = true;
             return;
         }
-        slot.record = host_.BeginPage(page);
-        slot.outcome = RunPage(*group.work, page, *slot.record, clashesOfWorker_[worker]);
+        slot.Record = host_.BeginPage(page);
+        slot.Outcome = RunPage(*group.Work, page, *slot.Record, clashesOfWorker_[worker]);
     } catch (...) {
         // Its record, or its outcome, had no room: a record begun still ends
         // as failed, and the pass says so.
-        slot.outcome = OutOfMemoryError();
+        slot.Outcome = OutOfMemoryError();
         Lose();
     }
 }
 
 void PassRunner::CommitAndEnd(PassGroup& group) {
-    if (group.durable) {
-        std::vector<std::optional<SystemError>> failures = group.durable->Commit();
-        for (std::size_t i = 0; i < group.begun.size(); ++i) {
-            if (failures[i]) group.begun[i].outcome = std::move(*failures[i]);
+    if (group.Durable) {
+        std::vector<std::optional<SystemError>> failures = group.Durable->Commit();
+        for (std::size_t i = 0; i < group.Begun.size(); ++i) {
+            if (failures[i]) group.Begun[i].Outcome = std::move(*failures[i]);
         }
     }
-    EndPages(group.begun);
+    EndPages(group.Begun);
 }
 
 void PassRunner::EndPages(std::vector<BegunPage>& begun) {
     for (BegunPage& page : begun) {
-        if (!page.record) continue;
+        if (!page.Record) continue;
         try {
-            page.record->End(page.outcome);
+            page.Record->End(page.Outcome);
         } catch (...) {
             Lose();  // its end is not told, and the pass says so
             continue;
         }
-        ++outcome_.pagesEnded;
-        if (!IsCleaned(page.outcome)) ++outcome_.pagesFailed;
+        ++outcome_.PagesEnded;
+        if (!IsCleaned(page.Outcome)) ++outcome_.PagesFailed;
     }
 }
 

@@ -19,27 +19,27 @@ namespace tagclean {
 enum class PassKind { Clean, Look };
 
 struct PassSettings {
-    PassKind kind = PassKind::Clean;
+    PassKind Kind = PassKind::Clean;
     // The tags and mode of every page. Each page starts from it with a fresh
     // scan state, so one page's unfinished tag never reaches another.
-    EngineState tags;
-    unsigned workers = 1;
+    EngineState Tags;
+    unsigned Workers = 1;
     // How much one group holds; a pass holds at most two at once.
-    GroupLimits groupLimits = kGroupLimits;
+    tagclean::GroupLimits GroupLimits = kGroupLimits;  // qualified: the member takes its name
 };
 
 struct PassOutcome {
-    std::size_t pagesEnded = 0;  // pages begun, whose end was told
-    std::size_t pagesFailed = 0;
-    bool stopped = false;  // a stop came before every page was begun
-    ClashIndex clashes;    // the values that the pages begun strip
+    std::size_t PagesEnded = 0;  // pages begun, whose end was told
+    std::size_t PagesFailed = 0;
+    bool Stopped = false;  // a stop came before every page was begun
+    ClashIndex Clashes;    // the values that the pages begun strip
     // Set when the pass itself could not go on for want of memory (for a
     // page's record, say, or to merge what its workers found): it stopped
     // then, and its clashes are not all known.
-    std::optional<SystemError> failure;
+    std::optional<SystemError> Failure;
 };
 
-// Runs one pass over `pages`, side by side by `settings.workers`, in groups
+// Runs one pass over `pages`, side by side by `settings.Workers`, in groups
 // that are made durable together (DurableGroup), one pool of workers for the
 // whole pass: they run the next group's pages while a group commits on the
 // calling thread, which also ends the records. Each page's record is begun
@@ -53,7 +53,7 @@ struct PassOutcome {
 //
 // A page that wants more memory than there is fails on its own, for the
 // system's out-of-memory error; the other pages go on. Nothing is thrown:
-// what the pass cannot hold for itself is its `failure`.
+// what the pass cannot hold for itself is its `Failure`.
 PassOutcome RunPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
                     FileSystem& files, BatchHost& host);
 

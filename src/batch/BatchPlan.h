@@ -15,16 +15,16 @@ namespace tagclean {
 // Consecutive files of a batch, by index, that are cleaned side by side and
 // made durable together.
 struct BatchGroup {
-    std::size_t first = 0;
-    std::size_t count = 0;
+    std::size_t First = 0;
+    std::size_t Count = 0;
     bool operator==(const BatchGroup&) const = default;
 };
 
 // How much one group may hold, so that open files, memory and the work a
 // crash can undo stay bounded however large the batch.
 struct GroupLimits {
-    std::size_t files = 0;
-    std::uint64_t bytes = 0;
+    std::size_t Files = 0;
+    std::uint64_t Bytes = 0;
 };
 
 inline constexpr GroupLimits kGroupLimits{512, 128u << 20};
@@ -42,13 +42,13 @@ std::vector<BatchGroup> SplitIntoGroups(const std::vector<std::string>& keys,
 struct BatchPlan {
     // The file each page's name leads to (PagePath::onDisk), found once for
     // the whole batch; empty for a page that is left alone.
-    std::vector<std::string> onDisk;
-    std::vector<BatchGroup> groups;
-    std::vector<std::string> temporaryKeys;
+    std::vector<std::string> OnDisk;
+    std::vector<BatchGroup> Groups;
+    std::vector<std::string> TemporaryKeys;
     // A page that is not there, whose links lead nowhere or could not be
     // resolved, or that names the file of an earlier page: a file is cleaned
     // once, however many names of it a batch holds.
-    std::unordered_map<std::size_t, PageOutcome> leftAlone;
+    std::unordered_map<std::size_t, PageOutcome> LeftAlone;
 };
 
 // What a plan is for: a look writes nothing, so its pages need no temporary

@@ -16,22 +16,22 @@ DiskLookups OnDisk(FileSystem& files) {
 }
 
 unsigned WorkersOf(const RunSettings& run) {
-    return run.workers != 0 ? run.workers : DefaultWorkers();
+    return run.Workers != 0 ? run.Workers : DefaultWorkers();
 }
 
 PassSettings PassOf(PassKind kind, const RunSettings& run) {
     PassSettings settings;
-    settings.kind = kind;
-    settings.tags = run.tags;
-    settings.workers = WorkersOf(run);
+    settings.Kind = kind;
+    settings.Tags = run.Tags;
+    settings.Workers = WorkersOf(run);
     return settings;
 }
 
 RunOutcome Ended(RunEnd end, const SiteWalk& walk, PassOutcome pass = {}) {
     RunOutcome outcome;
-    outcome.end = end;
-    outcome.pass = std::move(pass);
-    outcome.unlisted = walk.unreadable;
+    outcome.End = end;
+    outcome.Pass = std::move(pass);
+    outcome.Unlisted = walk.Unreadable;
     return outcome;
 }
 
@@ -39,23 +39,23 @@ RunOutcome Ended(RunEnd end, const SiteWalk& walk, PassOutcome pass = {}) {
 
 RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontEnd& frontEnd,
                     FileSystem& files) {
-    if (settings.decideFirst) {
+    if (settings.DecideFirst) {
         std::optional<PassOutcome> look =
-            frontEnd.Run(RunStep::Look, walk.files, PassOf(PassKind::Look, settings));
+            frontEnd.Run(RunStep::Look, walk.Files, PassOf(PassKind::Look, settings));
         if (!look) return Ended(RunEnd::Gone, walk);
-        if (look->failure) return Ended(RunEnd::LookFailed, walk, std::move(*look));
-        if (look->stopped) return Ended(RunEnd::LookStopped, walk, std::move(*look));
+        if (look->Failure) return Ended(RunEnd::LookFailed, walk, std::move(*look));
+        if (look->Stopped) return Ended(RunEnd::LookStopped, walk, std::move(*look));
         const NameClashes clashes =
-            std::move(look->clashes).FindClashes(OnDisk(files), WorkersOf(settings));
+            std::move(look->Clashes).FindClashes(OnDisk(files), WorkersOf(settings));
         if (!frontEnd.GoOn(*look, clashes)) return Ended(RunEnd::Declined, walk);
     }
     std::optional<PassOutcome> pass =
-        frontEnd.Run(RunStep::Pass, walk.files,
-                     PassOf(settings.dryRun ? PassKind::Look : PassKind::Clean, settings));
+        frontEnd.Run(RunStep::Pass, walk.Files,
+                     PassOf(settings.DryRun ? PassKind::Look : PassKind::Clean, settings));
     if (!pass) return Ended(RunEnd::Gone, walk);
     RunOutcome outcome = Ended(RunEnd::Passed, walk, std::move(*pass));
-    outcome.clashes =
-        std::move(outcome.pass.clashes).FindClashes(OnDisk(files), WorkersOf(settings));
+    outcome.Clashes =
+        std::move(outcome.Pass.Clashes).FindClashes(OnDisk(files), WorkersOf(settings));
     return outcome;
 }
 

@@ -19,10 +19,10 @@ enum class RunStep {
 
 // What a run cleans with, and in which order, chosen alike for every front end.
 struct RunSettings {
-    EngineState tags;
-    unsigned workers = 0;      // 0: DefaultWorkers()
-    bool decideFirst = false;  // a look, and the front end's decision, come before the pass
-    bool dryRun = false;       // the pass only looks, and changes nothing
+    EngineState Tags;
+    unsigned Workers = 0;      // 0: DefaultWorkers()
+    bool DecideFirst = false;  // a look, and the front end's decision, come before the pass
+    bool DryRun = false;       // the pass only looks, and changes nothing
 };
 
 // What a front end gives a run: how each pass reaches its user, and the
@@ -50,11 +50,11 @@ enum class RunEnd {
 };
 
 struct RunOutcome {
-    RunEnd end = RunEnd::Passed;
+    RunEnd End = RunEnd::Passed;
     // The look's, when it ended the run; the pass's, once the pass ran.
-    PassOutcome pass;
-    NameClashes clashes;                     // of the pass, once it ran, even a pass that failed
-    std::vector<UnreadableFolder> unlisted;  // the walk's folders that could not be listed
+    PassOutcome Pass;
+    NameClashes Clashes;                     // of the pass, once it ran, even a pass that failed
+    std::vector<UnreadableFolder> Unlisted;  // the walk's folders that could not be listed
 };
 
 // The run over the walked pages that both front ends drive: the look and

@@ -37,7 +37,7 @@ unsigned WorkerPool::Workers() const {
 
 void WorkerPool::Start(const BatchGroup& group, SideBySideWork run) {
     if (threads_.empty()) {
-        for (std::size_t index = group.first; index < group.first + group.count; ++index) {
+        for (std::size_t index = group.First; index < group.First + group.Count; ++index) {
             run(0, index);
         }
         return;
@@ -45,9 +45,9 @@ void WorkerPool::Start(const BatchGroup& group, SideBySideWork run) {
     {
         const std::lock_guard lock(mutex_);
         run_ = std::move(run);
-        next_ = group.first;
-        end_ = group.first + group.count;
-        running_ = group.count;
+        next_ = group.First;
+        end_ = group.First + group.Count;
+        running_ = group.Count;
     }
     given_.notify_all();
 }
@@ -76,19 +76,19 @@ unsigned ThreadsFor(std::size_t largestGroup, unsigned workers) {
 }
 
 void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run) {
-    WorkerPool pool(ThreadsFor(group.count, workers));
+    WorkerPool pool(ThreadsFor(group.Count, workers));
     pool.Start(group, run);
     pool.Wait();
 }
 
 void RunSideBySideOrThrow(const BatchGroup& group, unsigned workers,
                           const std::function<void(unsigned worker, std::size_t index)>& run) {
-    std::vector<std::exception_ptr> failures(group.count);
+    std::vector<std::exception_ptr> failures(group.Count);
     RunSideBySide(group, workers, [&](unsigned worker, std::size_t index) noexcept {
         try {
             run(worker, index);
         } catch (...) {
-            failures[index - group.first] = std::current_exception();
+            failures[index - group.First] = std::current_exception();
         }
     });
     for (const std::exception_ptr& failure : failures) {

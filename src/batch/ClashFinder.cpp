@@ -53,8 +53,8 @@ bool SameText(std::string_view left, std::string_view right) {
 
 void ResolvedFolders::AddPart(const FolderTable& folders) {
     Part& part = parts_.emplace_back();
-    part.folders = &folders;
-    part.wanted = std::make_unique<std::atomic<std::uint8_t>[]>(folders.Folders());
+    part.Folders = &folders;
+    part.Wanted = std::make_unique<std::atomic<std::uint8_t>[]>(folders.Folders());
 }
 
 void ResolvedFolders::Resolve(const std::function<bool(const std::string&)>& folderExists,
@@ -66,27 +66,27 @@ void ResolvedFolders::Resolve(const std::function<bool(const std::string&)>& fol
         std::unordered_map<std::string, std::uint32_t, KeyedTextHash, std::equal_to<>> pairs{
             0, KeyedTextHash{ProcessHashKey()}};
         for (Part& part : parts_) {
-            part.resolvedOf.assign(part.folders->Folders(), 0);
-            for (std::uint32_t folder = 0; folder < part.resolvedOf.size(); ++folder) {
-                if (part.wanted[folder].load(std::memory_order_relaxed) == 0) continue;
+            part.ResolvedOf.assign(part.Folders->Folders(), 0);
+            for (std::uint32_t folder = 0; folder < part.ResolvedOf.size(); ++folder) {
+                if (part.Wanted[folder].load(std::memory_order_relaxed) == 0) continue;
                 // No folder's path holds a NUL: it parts the two unmistakably.
-                std::string pair = std::string(part.folders->PageFolderOf(folder))
+                std::string pair = std::string(part.Folders->PageFolderOf(folder))
                                        .append(1, '\0')
-                                       .append(part.folders->WrittenOf(folder));
+                                       .append(part.Folders->WrittenOf(folder));
                 const auto [same, added] = pairs.try_emplace(
                     std::move(pair), static_cast<std::uint32_t>(firstOfPair.size()));
                 if (added) firstOfPair.emplace_back(&part, folder);
-                part.resolvedOf[folder] = same->second;
+                part.ResolvedOf[folder] = same->second;
             }
-            part.wanted.reset();
+            part.Wanted.reset();
         }
     }
     prefixes_.resize(firstOfPair.size());
     RunSideBySideOrThrow({0, prefixes_.size()}, workers, [&](unsigned, std::size_t pair) {
         const auto [part, folder] = firstOfPair[pair];
         // Any ordinary name stands for the last step; it is taken off again.
-        std::string prefix = ResolveFromPage(part->folders->PageFolderOf(folder),
-                                             std::string(part->folders->WrittenOf(folder)) + "x");
+        std::string prefix = ResolveFromPage(part->Folders->PageFolderOf(folder),
+                                             std::string(part->Folders->WrittenOf(folder)) + "x");
         prefix.pop_back();
         prefixes_[pair] = std::move(prefix);
     });
@@ -115,28 +115,28 @@ void ResolvedFolders::AppendPathOf(std::uint32_t part, std::uint32_t folder,
                                    std::string_view bareName, std::string& out) const {
     const Part& own = parts_[part];
     if (IsStepOfItsOwn(bareName)) {
-        out += ResolveFromPage(own.folders->PageFolderOf(folder),
-                               std::string(own.folders->WrittenOf(folder)).append(bareName));
+        out += ResolveFromPage(own.Folders->PageFolderOf(folder),
+                               std::string(own.Folders->WrittenOf(folder)).append(bareName));
         return;
     }
-    out.append(prefixes_[own.resolvedOf[folder]]).append(bareName);
+    out.append(prefixes_[own.ResolvedOf[folder]]).append(bareName);
 }
 
 void ClashFinder::Add(std::uint32_t part, EntryRef ref, std::string_view bareName,
                       std::uint32_t folder, ClashPlace first, std::uint64_t places) {
     Candidate& candidate =
         candidates_.emplace_back(Candidate{part, ref, folder, first, places, 0, 0, 0, 0});
-    candidate.lowerAt = text_.size();
+    candidate.LowerAt = text_.size();
     if (AsciiPrefixLength(bareName) == bareName.size()) {
         AppendAsciiLower(bareName, text_);
     } else {
         LowerCaseInto(bareName, folded_);
         text_ += folded_;
     }
-    candidate.pathAt = text_.size();
-    candidate.lowerSize = candidate.pathAt - candidate.lowerAt;
+    candidate.PathAt = text_.size();
+    candidate.LowerSize = candidate.PathAt - candidate.LowerAt;
     resolved_.AppendPathOf(part, folder, bareName, text_);
-    candidate.pathSize = text_.size() - candidate.pathAt;
+    candidate.PathSize = text_.size() - candidate.PathAt;
 }
 
 void ClashFinder::EndGroup() {
@@ -166,16 +166,16 @@ void ClashFinder::MergeSamePaths(std::vector<std::uint32_t>::const_iterator from
     merged_.clear();
     for (auto it = from; it != to; ++it) {
         const Candidate& candidate = candidates_[*it];
-        if (merged_.empty() || !SameText(Path(merged_.back().candidate), Path(*it))) {
-            merged_.push_back({*it, candidate.first, candidate.places});
+        if (merged_.empty() || !SameText(Path(merged_.back().Candidate), Path(*it))) {
+            merged_.push_back({*it, candidate.First, candidate.Places});
             continue;
         }
         MergedPath& same = merged_.back();
-        if (candidate.first < same.first) {
-            same.candidate = *it;
-            same.first = candidate.first;
+        if (candidate.First < same.First) {
+            same.Candidate = *it;
+            same.First = candidate.First;
         }
-        same.places += candidate.places;
+        same.Places += candidate.Places;
     }
 }
 
@@ -184,14 +184,14 @@ void ClashFinder::TellFiles(std::string_view lowerName) {
     identities_.clear();
     for (std::uint32_t i = 0; i < merged_.size(); ++i) {
         leaderOf_[i] = i;
-        const Candidate& candidate = candidates_[merged_[i].candidate];
-        pathText_.assign(Path(merged_[i].candidate));
+        const Candidate& candidate = candidates_[merged_[i].Candidate];
+        pathText_.assign(Path(merged_[i].Candidate));
         // A picture in a folder that is not there is no file to share.
         const bool folderThere = IsStepOfItsOwn(lowerName)
-                                     ? disk_.folderExists(std::string(FolderOf(pathText_)))
-                                     : resolved_.FolderThere(candidate.part, candidate.folder);
+                                     ? disk_.FolderExists(std::string(FolderOf(pathText_)))
+                                     : resolved_.FolderThere(candidate.Part, candidate.Folder);
         if (!folderThere) continue;
-        if (const std::optional<FileIdentity> identity = disk_.identityOf(pathText_)) {
+        if (const std::optional<FileIdentity> identity = disk_.IdentityOf(pathText_)) {
             identities_.emplace_back(*identity, i);
         }
     }
@@ -211,18 +211,18 @@ void ClashFinder::TellFiles(std::string_view lowerName) {
     std::sort(byFile_.begin(), byFile_.end(), [&](std::uint32_t a, std::uint32_t b) {
         return leaderOf_[a] != leaderOf_[b] ? leaderOf_[a] < leaderOf_[b] : a < b;
     });
-    FoundClash clash{std::string(lowerName), table_.fileStarts.size(), 0};
+    FoundClash clash{std::string(lowerName), table_.FileStarts.size(), 0};
     for (std::size_t k = 0; k < byFile_.size(); ++k) {
         const MergedPath& path = merged_[byFile_[k]];
         if (k == 0 || leaderOf_[byFile_[k]] != leaderOf_[byFile_[k - 1]]) {
-            table_.fileStarts.push_back(table_.paths.size());
+            table_.FileStarts.push_back(table_.Paths.size());
         }
-        const Candidate& shown = candidates_[path.candidate];
-        table_.paths.push_back({shown.part, shown.ref, static_cast<std::uint32_t>(path.first.page),
-                                path.first.line, path.places});
+        const Candidate& shown = candidates_[path.Candidate];
+        table_.Paths.push_back({shown.Part, shown.Ref, static_cast<std::uint32_t>(path.First.Page),
+                                path.First.Line, path.Places});
     }
-    clash.filesEnd = table_.fileStarts.size();
-    table_.clashes.push_back(std::move(clash));
+    clash.FilesEnd = table_.FileStarts.size();
+    table_.Clashes.push_back(std::move(clash));
 }
 
 }  // namespace tagclean

@@ -31,7 +31,7 @@ class ResolvedFolders {
     // Marks the folder numbered `folder` of part `part` as one whose paths
     // are wanted. From any thread, before Resolve.
     void Want(std::uint32_t part, std::uint32_t folder) {
-        parts_[part].wanted[folder].store(1, std::memory_order_relaxed);
+        parts_[part].Wanted[folder].store(1, std::memory_order_relaxed);
     }
 
     // Resolves every folder wanted, each pair of a page folder and a written
@@ -48,14 +48,14 @@ class ResolvedFolders {
     // Whether the folder that the values of a folder wanted lead to is there,
     // for every bare name but a step of its own (IsStepOfItsOwn).
     bool FolderThere(std::uint32_t part, std::uint32_t folder) const {
-        return there_[whereOf_[parts_[part].resolvedOf[folder]]] != 0;
+        return there_[whereOf_[parts_[part].ResolvedOf[folder]]] != 0;
     }
 
   private:
     struct Part {
-        const FolderTable* folders;
-        std::unique_ptr<std::atomic<std::uint8_t>[]> wanted;  // by folder, until Resolve
-        std::vector<std::uint32_t> resolvedOf;                // by folder: its place in prefixes_
+        const FolderTable* Folders;
+        std::unique_ptr<std::atomic<std::uint8_t>[]> Wanted;  // by folder, until Resolve
+        std::vector<std::uint32_t> ResolvedOf;                // by folder: its place in prefixes_
     };
 
     std::vector<Part> parts_;
@@ -76,27 +76,27 @@ inline bool IsStepOfItsOwn(std::string_view bareName) {
 // folder (of the values written that lead to it, the one named first), and
 // its first place and number of places over them all.
 struct FoundPath {
-    std::uint32_t part;  // of the index's parts, each merged from a worker
-    EntryRef entry;
-    std::uint32_t firstPage;
-    std::uint64_t firstLine;
-    std::uint64_t places;
+    std::uint32_t Part;  // of the index's parts, each merged from a worker
+    EntryRef Entry;
+    std::uint32_t FirstPage;
+    std::uint64_t FirstLine;
+    std::uint64_t Places;
 };
 
 struct FoundClash {
-    std::string lowerName;  // that the clashes are told by
-    std::size_t filesBegin;
-    std::size_t filesEnd;  // in ClashTable::fileStarts
+    std::string LowerName;  // that the clashes are told by
+    std::size_t FilesBegin;
+    std::size_t FilesEnd;  // in ClashTable::fileStarts
 };
 
 // The clashes found, each file's paths in one array for them all: a site
 // whose every name clashes has hundreds of thousands of paths, and none is
 // allocated on its own.
 struct ClashTable {
-    std::vector<FoundPath> paths;  // by clash, by file, by path
+    std::vector<FoundPath> Paths;  // by clash, by file, by path
     // Where each file's paths begin, and last where the last file's end.
-    std::vector<std::size_t> fileStarts;
-    std::vector<FoundClash> clashes;
+    std::vector<std::size_t> FileStarts;
+    std::vector<FoundClash> Clashes;
 };
 
 // Finds the clashes among entries whose names share one hash, a group at a
@@ -118,28 +118,28 @@ class ClashFinder {
 
   private:
     struct Candidate {
-        std::uint32_t part;
-        EntryRef ref;
-        std::uint32_t folder;
-        ClashPlace first;
-        std::uint64_t places;
-        std::size_t lowerAt, lowerSize, pathAt, pathSize;  // in text_
+        std::uint32_t Part;
+        EntryRef Ref;
+        std::uint32_t Folder;
+        ClashPlace First;
+        std::uint64_t Places;
+        std::size_t LowerAt, LowerSize, PathAt, PathSize;  // in text_
     };
     // One path of a name: the candidate that shows it, and its places over
     // every value written that leads to it.
     struct MergedPath {
-        std::uint32_t candidate;
-        ClashPlace first;
-        std::uint64_t places;
+        std::uint32_t Candidate;
+        ClashPlace First;
+        std::uint64_t Places;
     };
 
     std::string_view LowerName(std::uint32_t candidate) const {
         const Candidate& c = candidates_[candidate];
-        return std::string_view(text_).substr(c.lowerAt, c.lowerSize);
+        return std::string_view(text_).substr(c.LowerAt, c.LowerSize);
     }
     std::string_view Path(std::uint32_t candidate) const {
         const Candidate& c = candidates_[candidate];
-        return std::string_view(text_).substr(c.pathAt, c.pathSize);
+        return std::string_view(text_).substr(c.PathAt, c.PathSize);
     }
 
     // Values written differently that lead to one path are one path.

@@ -64,86 +64,86 @@ class WideNumbers {
 // block. 20 bytes: a batch numbers its pages in 32 bits, and wider lines and
 // counts are rare enough to be kept aside.
 struct ClashIndex::Entry {
-    std::uint32_t folder;
-    std::uint32_t firstPage;
-    std::uint32_t firstLine;
-    std::uint32_t places;
-    std::uint32_t nameSize;
+    std::uint32_t Folder;
+    std::uint32_t FirstPage;
+    std::uint32_t FirstLine;
+    std::uint32_t Places;
+    std::uint32_t NameSize;
 
     std::string_view Name() const {
-        return {reinterpret_cast<const char*>(this) + sizeof(Entry), nameSize};
+        return {reinterpret_cast<const char*>(this) + sizeof(Entry), NameSize};
     }
 };
 
 struct ClashIndex::Storage {
     static_assert(sizeof(Entry) == 20 && alignof(Entry) <= kAlign);
 
-    explicit Storage(const HashKey& hashKey) : key(hashKey), folders(hashKey) {}
+    explicit Storage(const HashKey& hashKey) : Key(hashKey), Folders(hashKey) {}
 
-    HashKey key;  // of every hash of the slots and the folders
-    FolderTable folders;
+    HashKey Key;  // of every hash of the slots and the folders
+    FolderTable Folders;
 
     // The entries, each followed by its name's bytes, in blocks that never
     // move: growing costs no copy, and no memory beyond the last block.
     struct Block {
-        std::unique_ptr<char[]> bytes;
-        std::size_t size = 0;
-        std::size_t used = 0;
+        std::unique_ptr<char[]> Bytes;
+        std::size_t Size = 0;
+        std::size_t Used = 0;
     };
-    std::vector<Block> blocks;
-    HashSlots slots;  // of the entries, by folder and name
-    WideNumbers wideLines;
-    WideNumbers widePlaces;
+    std::vector<Block> Blocks;
+    HashSlots Slots;  // of the entries, by folder and name
+    WideNumbers WideLines;
+    WideNumbers WidePlaces;
 
     char* BytesAt(EntryRef ref) const {
         const std::size_t place = ref & ((EntryRef{1} << kPlaceBits) - 1);
-        return blocks[ref >> kPlaceBits].bytes.get() + place * kAlign;
+        return Blocks[ref >> kPlaceBits].Bytes.get() + place * kAlign;
     }
     Entry& At(EntryRef ref) const { return *std::launder(reinterpret_cast<Entry*>(BytesAt(ref))); }
 
     ClashPlace First(EntryRef ref, const Entry& entry) const {
-        return {entry.firstPage, wideLines.Read(entry.firstLine, ref)};
+        return {entry.FirstPage, WideLines.Read(entry.FirstLine, ref)};
     }
     std::uint64_t Places(EntryRef ref, const Entry& entry) const {
-        return widePlaces.Read(entry.places, ref);
+        return WidePlaces.Read(entry.Places, ref);
     }
 
     // One more sight of the entry at `ref`.
     void CountAgain(EntryRef ref, ClashPlace place, std::uint64_t count) {
         Entry& entry = At(ref);
         if (place < First(ref, entry)) {
-            entry.firstPage = static_cast<std::uint32_t>(place.page);
-            wideLines.Write(entry.firstLine, ref, place.line);
+            entry.FirstPage = static_cast<std::uint32_t>(place.Page);
+            WideLines.Write(entry.FirstLine, ref, place.Line);
         }
-        widePlaces.Write(entry.places, ref, Places(ref, entry) + count);
+        WidePlaces.Write(entry.Places, ref, Places(ref, entry) + count);
     }
 
     // Makes room for an entry of `nameSize` bytes; a name too long for a
     // block has a block of its own size.
     EntryRef Place(std::size_t nameSize) {
         const std::size_t size = Aligned(sizeof(Entry) + nameSize);
-        if (blocks.empty() || blocks.back().used + size > blocks.back().size) {
-            if (blocks.size() == kMaxBlocks) throw std::length_error("the clash index is full");
+        if (Blocks.empty() || Blocks.back().Used + size > Blocks.back().Size) {
+            if (Blocks.size() == kMaxBlocks) throw std::length_error("the clash index is full");
             const std::size_t blockSize = std::max(size, kBlockSize);
-            blocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
+            Blocks.push_back({std::make_unique_for_overwrite<char[]>(blockSize), blockSize, 0});
             // Entries fill a block from its start to its end.
-            FaultInAtOnce(blocks.back().bytes.get(), blockSize);
+            FaultInAtOnce(Blocks.back().Bytes.get(), blockSize);
         }
-        Block& block = blocks.back();
+        Block& block = Blocks.back();
         const auto ref =
-            static_cast<EntryRef>(((blocks.size() - 1) << kPlaceBits) | (block.used / kAlign));
-        block.used += size;
+            static_cast<EntryRef>(((Blocks.size() - 1) << kPlaceBits) | (block.Used / kAlign));
+        block.Used += size;
         return ref;
     }
 
     // Every entry, in the order they were added.
     template <typename Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t block = 0; block < blocks.size(); ++block) {
-            for (std::size_t at = 0; at < blocks[block].used;) {
+        for (std::size_t block = 0; block < Blocks.size(); ++block) {
+            for (std::size_t at = 0; at < Blocks[block].Used;) {
                 const auto ref = static_cast<EntryRef>((block << kPlaceBits) | (at / kAlign));
                 visit(ref);
-                at += Aligned(sizeof(Entry) + At(ref).nameSize);
+                at += Aligned(sizeof(Entry) + At(ref).NameSize);
             }
         }
     }
@@ -159,21 +159,21 @@ struct ClashIndex::Storage {
         const std::string_view written = value.substr(0, value.size() - nameSize);
         const std::string_view name = value.substr(written.size());
         bool made = false;
-        const EntryRef ref = slots.FindOrAdd(
-            static_cast<std::uint32_t>(ValueHash(value, pageFolder, key)),
+        const EntryRef ref = Slots.FindOrAdd(
+            static_cast<std::uint32_t>(ValueHash(value, pageFolder, Key)),
             [&](EntryRef known) {
                 const Entry& entry = At(known);
-                return entry.Name() == name && folders.Is(entry.folder, pageFolder, written);
+                return entry.Name() == name && Folders.Is(entry.Folder, pageFolder, written);
             },
             [&] {
-                const std::uint32_t folder = folders.Folder(pageFolder, written);
+                const std::uint32_t folder = Folders.Folder(pageFolder, written);
                 const EntryRef placed = Place(name.size());
                 Entry& entry =
-                    *new (BytesAt(placed)) Entry{folder, static_cast<std::uint32_t>(place.page), 0,
+                    *new (BytesAt(placed)) Entry{folder, static_cast<std::uint32_t>(place.Page), 0,
                                                  0, static_cast<std::uint32_t>(name.size())};
                 if (!name.empty()) std::memcpy(&entry + 1, name.data(), name.size());
-                wideLines.Write(entry.firstLine, placed, place.line);
-                widePlaces.Write(entry.places, placed, count);
+                WideLines.Write(entry.FirstLine, placed, place.Line);
+                WidePlaces.Write(entry.Places, placed, count);
                 made = true;
                 return placed;
             });
@@ -188,7 +188,7 @@ ClashIndex::ClashIndex(ClashIndex&&) noexcept = default;
 ClashIndex& ClashIndex::operator=(ClashIndex&&) noexcept = default;
 
 std::uint32_t ClashIndex::FolderOfPage(std::string_view page) {
-    return storage_->folders.PageFolder(page);
+    return storage_->Folders.PageFolder(page);
 }
 
 void ClashIndex::Add(std::uint32_t folder, std::string_view value, std::string_view bareName,
@@ -204,34 +204,34 @@ void ClashIndex::Merge(ClashIndex&& other) {
     // Counting another worker's entries into ours again would cost as much
     // as counting them did; FindClashes meets them anyway.
     merged_.reserve(merged_.size() + 1 + other.merged_.size());
-    auto fresh = std::make_unique<Storage>(other.storage_->key);
+    auto fresh = std::make_unique<Storage>(other.storage_->Key);
     std::unique_ptr<Storage> theirs = std::exchange(other.storage_, std::move(fresh));
     // Numbers given out already must keep their meaning; an index that gave
     // none takes the other's as its own.
-    if (storage_->folders.Empty()) std::swap(storage_, theirs);
-    if (!theirs->folders.Empty()) merged_.push_back(std::move(theirs));
+    if (storage_->Folders.Empty()) std::swap(storage_, theirs);
+    if (!theirs->Folders.Empty()) merged_.push_back(std::move(theirs));
     for (std::unique_ptr<Storage>& part : other.merged_) merged_.push_back(std::move(part));
     other.merged_.clear();
 }
 
 struct NameClashes::Found {
     explicit Found(std::vector<std::unique_ptr<ClashIndex::Storage>> entries)
-        : parts(std::move(entries)) {
-        for (const auto& part : parts) resolved.AddPart(part->folders);
+        : Parts(std::move(entries)) {
+        for (const auto& part : Parts) Resolved.AddPart(part->Folders);
     }
 
     // Where a clash lies: its table, and its place there.
     struct Where {
-        std::uint32_t table;
-        std::uint32_t clash;
+        std::uint32_t Table;
+        std::uint32_t Clash;
     };
 
-    std::vector<std::unique_ptr<ClashIndex::Storage>> parts;
+    std::vector<std::unique_ptr<ClashIndex::Storage>> Parts;
     // The folders of every group found; the clashes' paths are put together from it.
-    ResolvedFolders resolved;
+    ResolvedFolders Resolved;
     // One for each range of name hashes, found side by side.
-    std::vector<ClashTable> tables;
-    std::vector<Where> byName;
+    std::vector<ClashTable> Tables;
+    std::vector<Where> ByName;
 };
 
 namespace {
@@ -265,7 +265,7 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
     constexpr std::ptrdiff_t kReadAhead = 8;
     // The entries go to the clashes, which show their names and paths; the
     // index is left empty.
-    const HashKey key = storage_->key;
+    const HashKey key = storage_->Key;
     std::vector<std::unique_ptr<Storage>> parts;
     parts.reserve(1 + merged_.size());
     parts.push_back(std::exchange(storage_, std::make_unique<Storage>(key)));
@@ -278,9 +278,9 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
     // lower case, in every part alike: only they are resolved and compared,
     // one such group at a time. The look-ups are over, so each part's slots
     // make room for its sort.
-    std::vector<std::span<const std::uint64_t>> sorted(found->parts.size());
+    std::vector<std::span<const std::uint64_t>> sorted(found->Parts.size());
     RunSideBySideOrThrow({0, sorted.size()}, workers, [&](unsigned, std::size_t number) {
-        Storage& storage = *found->parts[number];
+        Storage& storage = *found->Parts[number];
         std::string folded;
         const auto nameHash = [&](EntryRef ref) {
             // A name of plain ASCII, nearly every one, is not copied.
@@ -292,7 +292,7 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
             return static_cast<std::uint32_t>(ValueHash(folded, 0, key));
         };
         const auto eachEntry = [&](const auto& visit) { storage.ForEach(visit); };
-        sorted[number] = std::move(storage.slots).SortedBy(eachEntry, nameHash);
+        sorted[number] = std::move(storage.Slots).SortedBy(eachEntry, nameHash);
     });
 
     // A name's group lies in one range of hashes, so the ranges are gone
@@ -304,7 +304,7 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
     const auto eachGroupIn = [&](std::size_t range, const auto& visit, const auto& endGroup) {
         constexpr std::uint64_t kHashes = std::uint64_t{1} << 32;
         struct Cursor {
-            std::size_t at, end, stop;  // the group at `at` ends at `end`; the range at `stop`
+            std::size_t At, End, Stop;  // the group at `At` ends at `End`; the range at `Stop`
         };
         std::vector<Cursor> cursors;
         for (const std::span<const std::uint64_t> slots : sorted) {
@@ -315,30 +315,30 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
             std::optional<std::uint32_t> hash;
             for (std::size_t number = 0; number < sorted.size(); ++number) {
                 const Cursor& part = cursors[number];
-                if (part.at == part.stop) continue;
-                const std::uint32_t next = HashSlots::HashOf(sorted[number][part.at]);
+                if (part.At == part.Stop) continue;
+                const std::uint32_t next = HashSlots::HashOf(sorted[number][part.At]);
                 hash = hash ? std::min(*hash, next) : next;
             }
             if (!hash) return;
             std::size_t candidates = 0;
             for (std::size_t number = 0; number < sorted.size(); ++number) {
                 Cursor& part = cursors[number];
-                part.end = part.at;
-                while (part.end < part.stop &&
-                       HashSlots::HashOf(sorted[number][part.end]) == *hash) {
-                    ++part.end;
+                part.End = part.At;
+                while (part.End < part.Stop &&
+                       HashSlots::HashOf(sorted[number][part.End]) == *hash) {
+                    ++part.End;
                 }
-                candidates += part.end - part.at;
+                candidates += part.End - part.At;
             }
             // A name whose hash no other has, nearly every one, is no clash.
             if (candidates >= 2) {
                 for (std::uint32_t number = 0; number < sorted.size(); ++number) {
-                    const Storage& storage = *found->parts[number];
+                    const Storage& storage = *found->Parts[number];
                     const std::span<const std::uint64_t> slots = sorted[number];
-                    for (std::size_t at = cursors[number].at; at < cursors[number].end; ++at) {
+                    for (std::size_t at = cursors[number].At; at < cursors[number].End; ++at) {
                         // The entries lie in the order they were added, not by
                         // name: each is asked for well before it is read.
-                        if (at + kReadAhead < cursors[number].end) {
+                        if (at + kReadAhead < cursors[number].End) {
                             __builtin_prefetch(
                                 storage.BytesAt(HashSlots::RefOf(slots[at + kReadAhead])));
                         }
@@ -348,7 +348,7 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
                 }
                 endGroup();
             }
-            for (Cursor& part : cursors) part.at = part.end;
+            for (Cursor& part : cursors) part.At = part.End;
         }
     };
 
@@ -357,38 +357,38 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
         eachGroupIn(
             range,
             [&](std::uint32_t part, EntryRef, const Entry& entry) {
-                found->resolved.Want(part, entry.folder);
+                found->Resolved.Want(part, entry.Folder);
             },
             [] {});
     });
-    found->resolved.Resolve(disk.folderExists, workers);
+    found->Resolved.Resolve(disk.FolderExists, workers);
 
-    found->tables.resize(ranges);
+    found->Tables.resize(ranges);
     RunSideBySideOrThrow({0, ranges}, workers, [&](unsigned, std::size_t range) {
-        ClashFinder finder(found->resolved, disk, found->tables[range]);
+        ClashFinder finder(found->Resolved, disk, found->Tables[range]);
         eachGroupIn(
             range,
             [&](std::uint32_t part, EntryRef ref, const Entry& entry) {
-                const Storage& storage = *found->parts[part];
-                finder.Add(part, ref, entry.Name(), entry.folder, storage.First(ref, entry),
+                const Storage& storage = *found->Parts[part];
+                finder.Add(part, ref, entry.Name(), entry.Folder, storage.First(ref, entry),
                            storage.Places(ref, entry));
             },
             [&] { finder.EndGroup(); });
-        ClashTable& table = found->tables[range];
-        table.fileStarts.push_back(table.paths.size());
+        ClashTable& table = found->Tables[range];
+        table.FileStarts.push_back(table.Paths.size());
     });
-    for (const auto& part : found->parts) part->slots = HashSlots();
+    for (const auto& part : found->Parts) part->Slots = HashSlots();
 
     // By name, as the reports tell them.
-    for (std::uint32_t table = 0; table < found->tables.size(); ++table) {
-        for (std::uint32_t clash = 0; clash < found->tables[table].clashes.size(); ++clash) {
-            found->byName.push_back({table, clash});
+    for (std::uint32_t table = 0; table < found->Tables.size(); ++table) {
+        for (std::uint32_t clash = 0; clash < found->Tables[table].Clashes.size(); ++clash) {
+            found->ByName.push_back({table, clash});
         }
     }
     const auto nameOf = [&](NameClashes::Found::Where where) -> const std::string& {
-        return found->tables[where.table].clashes[where.clash].lowerName;
+        return found->Tables[where.Table].Clashes[where.Clash].LowerName;
     };
-    std::sort(found->byName.begin(), found->byName.end(),
+    std::sort(found->ByName.begin(), found->ByName.end(),
               [&](auto a, auto b) { return nameOf(a) < nameOf(b); });
     return NameClashes(std::move(found));
 }
@@ -399,25 +399,25 @@ NameClashes::~NameClashes() = default;
 NameClashes::NameClashes(NameClashes&&) noexcept = default;
 NameClashes& NameClashes::operator=(NameClashes&&) noexcept = default;
 
-std::size_t NameClashes::size() const { return found_ ? found_->byName.size() : 0; }
+std::size_t NameClashes::size() const { return found_ ? found_->ByName.size() : 0; }
 
 NameClash NameClashes::operator[](std::size_t index) const {
-    const Found::Where where = found_->byName[index];
-    const ClashTable& table = found_->tables[where.table];
-    const FoundClash& found = table.clashes[where.clash];
+    const Found::Where where = found_->ByName[index];
+    const ClashTable& table = found_->Tables[where.Table];
+    const FoundClash& found = table.Clashes[where.Clash];
     NameClash clash;
-    clash.files.reserve(found.filesEnd - found.filesBegin);
-    for (std::size_t file = found.filesBegin; file < found.filesEnd; ++file) {
-        std::vector<NamedPath>& paths = clash.files.emplace_back();
-        paths.reserve(table.fileStarts[file + 1] - table.fileStarts[file]);
-        for (std::size_t at = table.fileStarts[file]; at < table.fileStarts[file + 1]; ++at) {
-            const FoundPath& path = table.paths[at];
-            const ClashIndex::Entry& entry = found_->parts[path.part]->At(path.entry);
+    clash.Files.reserve(found.FilesEnd - found.FilesBegin);
+    for (std::size_t file = found.FilesBegin; file < found.FilesEnd; ++file) {
+        std::vector<NamedPath>& paths = clash.Files.emplace_back();
+        paths.reserve(table.FileStarts[file + 1] - table.FileStarts[file]);
+        for (std::size_t at = table.FileStarts[file]; at < table.FileStarts[file + 1]; ++at) {
+            const FoundPath& path = table.Paths[at];
+            const ClashIndex::Entry& entry = found_->Parts[path.Part]->At(path.Entry);
             NamedPath& named = paths.emplace_back();
-            named.bareName = entry.Name();
-            found_->resolved.AppendPathOf(path.part, entry.folder, entry.Name(), named.path);
-            named.first = {path.firstPage, path.firstLine};
-            named.places = path.places;
+            named.BareName = entry.Name();
+            found_->Resolved.AppendPathOf(path.Part, entry.Folder, entry.Name(), named.Path);
+            named.First = {path.FirstPage, path.FirstLine};
+            named.Places = path.Places;
         }
     }
     return clash;

@@ -17,26 +17,26 @@ namespace tagclean {
 
 // Where a value was written: the page's place in the batch and its line.
 struct ClashPlace {
-    std::size_t page = 0;
-    std::uint64_t line = 0;
+    std::size_t Page = 0;
+    std::uint64_t Line = 0;
     auto operator<=>(const ClashPlace&) const = default;
 };
 
 // One distinct path that a bare name came from, with the first place that
 // names it and how many places do.
 struct NamedPath {
-    std::string bareName;
-    std::string path;  // resolved from its page and normalised, "/" between steps
-    ClashPlace first;
-    std::uint64_t places = 0;
+    std::string BareName;
+    std::string Path;  // resolved from its page and normalised, "/" between steps
+    ClashPlace First;
+    std::uint64_t Places = 0;
 };
 
 // Two or more different files that would be left with one bare name: each
 // file with the paths that lead to it, sorted by path.
 struct NameClash {
-    std::vector<std::vector<NamedPath>> files;
+    std::vector<std::vector<NamedPath>> Files;
     // The name as the first of its paths has it.
-    const std::string& BareName() const { return files.front().front().bareName; }
+    const std::string& BareName() const { return Files.front().front().BareName; }
 };
 
 // The identity of the file a path leads to, where a lexical comparison
@@ -50,8 +50,8 @@ using IdentityOf = std::function<std::optional<FileIdentity>(const std::string&)
 // the paths in folders that are there are asked for their identity.
 struct DiskLookups {
     // Whether the folder (a path through its last separator) is there.
-    std::function<bool(const std::string&)> folderExists;
-    IdentityOf identityOf;
+    std::function<bool(const std::string&)> FolderExists;
+    tagclean::IdentityOf IdentityOf;  // qualified: the member takes its name
 };
 
 // The name clashes that an index found, sorted by name. A clash is put

@@ -27,11 +27,11 @@ std::uint32_t FolderTable::Folder(std::uint32_t pageFolder, std::string_view wri
 }
 
 std::string_view FolderTable::PageFolderOf(std::uint32_t folder) const {
-    return pageFolders_[folders_[folder].pageFolder];
+    return pageFolders_[folders_[folder].PageFolder];
 }
 
 std::string_view FolderTable::WrittenOf(std::uint32_t folder) const {
-    return folders_[folder].written;
+    return folders_[folder].Written;
 }
 
 }  // namespace tagclean

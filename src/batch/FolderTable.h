@@ -36,7 +36,7 @@ class FolderTable {
     // pages of the page folder numbered `pageFolder`.
     bool Is(std::uint32_t folder, std::uint32_t pageFolder, std::string_view written) const {
         const Pair& pair = folders_[folder];
-        return pair.pageFolder == pageFolder && pair.written == written;
+        return pair.PageFolder == pageFolder && pair.Written == written;
     }
 
     // The page's folder and the written folder of the folder numbered `folder`.
@@ -63,8 +63,8 @@ class FolderTable {
         std::unordered_map<std::string_view, std::uint32_t, KeyedTextHash> numbers_;
     };
     struct Pair {
-        std::uint32_t pageFolder;
-        std::string_view written;  // kept in written_
+        std::uint32_t PageFolder;
+        std::string_view Written;  // kept in written_
     };
 
     HashKey key_;

@@ -12,7 +12,7 @@ namespace tagclean {
 HashKey DrawnHashKey() {
     std::random_device source;
     HashKey key;
-    for (std::uint64_t& word : key.words) word = std::uint64_t{source()} << 32 | source();
+    for (std::uint64_t& word : key.Words) word = std::uint64_t{source()} << 32 | source();
     return key;
 }
 

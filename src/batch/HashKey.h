@@ -10,7 +10,7 @@ namespace tagclean {
 // offline; under a key that no page can know, which texts share a slot is
 // not known before the run.
 struct HashKey {
-    std::array<std::uint64_t, 2> words{};
+    std::array<std::uint64_t, 2> Words{};
     bool operator==(const HashKey&) const = default;
 };
 

@@ -64,8 +64,8 @@ class HashSlots {
     static constexpr std::uint32_t kNoRef = 0xFFFFFFFF;
 
     struct FreeSlots {
-        std::align_val_t alignment;
-        void operator()(std::uint64_t* slots) const { ::operator delete[](slots, alignment); }
+        std::align_val_t Alignment;
+        void operator()(std::uint64_t* slots) const { ::operator delete[](slots, Alignment); }
     };
     using Slots = std::unique_ptr<std::uint64_t[], FreeSlots>;
 

@@ -19,7 +19,7 @@ constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 // waits, so more than there are cores.
 constexpr unsigned kLinkLookers = 8;
 
-bool IsHidden(const FolderEntry& entry) { return entry.hiddenMark || entry.name.starts_with('.'); }
+bool IsHidden(const FolderEntry& entry) { return entry.HiddenMark || entry.Name.starts_with('.'); }
 
 class Walker {
   public:
@@ -28,10 +28,10 @@ class Walker {
 
     // Appends the pages below `folder`, sorted by path.
     void WalkFolder(const std::string& folder) {
-        const std::size_t first = walk_.files.size();
+        const std::size_t first = walk_.Files.size();
         Enter(folder);
-        std::sort(walk_.files.begin() + static_cast<std::ptrdiff_t>(first), walk_.files.end(),
-                  [](const WalkedFile& a, const WalkedFile& b) { return a.path < b.path; });
+        std::sort(walk_.Files.begin() + static_cast<std::ptrdiff_t>(first), walk_.Files.end(),
+                  [](const WalkedFile& a, const WalkedFile& b) { return a.Path < b.Path; });
     }
 
   private:
@@ -39,15 +39,14 @@ class Walker {
         std::vector<FolderEntry> entries;
         SystemError error;
         if (!files_.ListFolder(folder, entries, error)) {
-            walk_.unreadable.push_back({folder, error});
+            walk_.Unreadable.push_back({folder, error});
             return;
         }
         for (const FolderEntry& entry : entries) {
-            if (entry.kind == FolderEntry::Kind::Folder && !IsHidden(entry)) {
-                Enter(JoinPath(folder, entry.name));
-            } else if (entry.kind == FolderEntry::Kind::File &&
-                       IsPageName(entry.name, includePatterns_)) {
-                walk_.files.push_back({JoinPath(folder, entry.name), entry.size, true, true});
+            if (entry.Kind == EntryKind::Folder && !IsHidden(entry)) {
+                Enter(JoinPath(folder, entry.Name));
+            } else if (entry.Kind == EntryKind::File && IsPageName(entry.Name, includePatterns_)) {
+                walk_.Files.push_back({JoinPath(folder, entry.Name), entry.Size, true, true});
             }
         }
     }
@@ -62,10 +61,10 @@ class Walker {
 std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages) {
     std::vector<BatchGroup> runs;
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page == 0 || FolderOf(pages[page].path) != FolderOf(pages[page - 1].path)) {
+        if (page == 0 || FolderOf(pages[page].Path) != FolderOf(pages[page - 1].Path)) {
             runs.push_back({page, 0});
         }
-        ++runs.back().count;
+        ++runs.back().Count;
     }
     return runs;
 }
@@ -78,7 +77,7 @@ std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages) {
 // folder once and finds the rest of the run's places from what it keeps.
 void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
     if (!files.LinksMayPassForFiles() ||
-        std::ranges::none_of(pages, [](const WalkedFile& page) { return page.listed; })) {
+        std::ranges::none_of(pages, [](const WalkedFile& page) { return page.Listed; })) {
         return;
     }
     std::vector<std::string> places(pages.size());
@@ -87,10 +86,10 @@ void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
     finders.reserve(kLinkLookers);
     for (unsigned worker = 0; worker < kLinkLookers; ++worker) finders.emplace_back(files);
     RunSideBySideOrThrow({0, runs.size()}, kLinkLookers, [&](unsigned worker, std::size_t run) {
-        for (std::size_t page = runs[run].first; page < runs[run].first + runs[run].count; ++page) {
+        for (std::size_t page = runs[run].First; page < runs[run].First + runs[run].Count; ++page) {
             SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
-            if (pages[page].listed &&
-                !finders[worker].FindInFolder(pages[page].path, places[page], ignored)) {
+            if (pages[page].Listed &&
+                !finders[worker].FindInFolder(pages[page].Path, places[page], ignored)) {
                 places[page].clear();
             }
         }
@@ -99,7 +98,7 @@ void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
     RunSideBySide({0, pages.size()}, kLinkLookers, [&](unsigned, std::size_t page) noexcept {
         try {
             links[page] =
-                !places[page].empty() && IsHiddenLink(files, pages[page].path, places[page]);
+                !places[page].empty() && IsHiddenLink(files, pages[page].Path, places[page]);
         } catch (const std::exception&) {
             // Without memory to ask, the name is taken for a file, as one
             // that cannot be resolved is.
@@ -126,7 +125,7 @@ std::uint64_t SizeOf(FileSystem& files, const std::string& path) {
 
 std::uint64_t TotalBytes(const std::vector<WalkedFile>& pages) {
     std::uint64_t total = 0;
-    for (const WalkedFile& page : pages) total += page.size;
+    for (const WalkedFile& page : pages) total += page.Size;
     return total;
 }
 
@@ -148,12 +147,12 @@ SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, boo
             }
             walker.WalkFolder(path);
         } else if (GivenFileExists(files, path)) {
-            walk.files.push_back({path, SizeOf(files, path), true});
+            walk.Files.push_back({path, SizeOf(files, path), true});
         } else {
-            walk.files.push_back({path, 0, false});
+            walk.Files.push_back({path, 0, false});
         }
     }
-    LeaveOutHiddenLinks(files, walk.files);
+    LeaveOutHiddenLinks(files, walk.Files);
     return walk;
 }
 

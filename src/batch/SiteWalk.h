@@ -14,24 +14,24 @@ inline constexpr std::string_view kPagePatterns[] = {"*.htm", "*.html"};
 
 // A file that a run is to clean.
 struct WalkedFile {
-    std::string path;
-    std::uint64_t size = 0;  // for the progress of the batch
-    bool found = true;       // false for a named file that is not there
+    std::string Path;
+    std::uint64_t Size = 0;  // for the progress of the batch
+    bool Found = true;       // false for a named file that is not there
     // Found by listing a folder, as a file and no link: where it lies is
     // known from its folder's place alone (PageFinder::FindInFolder).
-    bool listed = false;
+    bool Listed = false;
 };
 
 struct UnreadableFolder {
-    std::string path;
-    SystemError error;
+    std::string Path;
+    SystemError Error;
 };
 
 // The files that the paths of a command line stand for.
 struct SiteWalk {
-    std::vector<WalkedFile> files;
-    std::vector<UnreadableFolder> unreadable;
-    std::string usageError;  // set when a folder is named without -r; nothing else is then
+    std::vector<WalkedFile> Files;
+    std::vector<UnreadableFolder> Unreadable;
+    std::string UsageError;  // set when a folder is named without -r; nothing else is then
 };
 
 // The bytes of all of `pages`.

@@ -57,7 +57,7 @@ std::uint64_t LowerAscii(std::uint64_t word) {
 
 template <std::uint64_t (*Fold)(std::uint64_t)>
 std::uint64_t HashWords(std::string_view bytes, std::uint64_t seed, const HashKey& key) {
-    const auto [outer, inner] = key.words;
+    const auto [outer, inner] = key.Words;
     std::uint64_t state = Mix(seed ^ outer, inner);
     const char* at = bytes.data();
     const std::size_t size = bytes.size();

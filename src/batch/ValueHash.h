@@ -29,9 +29,9 @@ std::uint64_t AsciiLowerCaseHash(std::string_view ascii, std::uint64_t seed, con
 // a table of texts that a page or a site names.
 struct KeyedTextHash {
     using is_transparent = void;
-    HashKey key;
+    HashKey Key;
     std::size_t operator()(std::string_view text) const {
-        return static_cast<std::size_t>(ValueHash(text, 0, key));
+        return static_cast<std::size_t>(ValueHash(text, 0, Key));
     }
 };
 

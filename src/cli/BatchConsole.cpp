@@ -52,14 +52,14 @@ void BatchConsole::Tell(FileReport& report) {
         if (current != nullptr && current != stream) std::fflush(current);
         return current = stream;
     };
-    for (FileReport::Piece& piece : report.pieces) {
-        std::FILE* stream = switchTo(piece.stream == FileReport::Stream::Out ? out_ : err_);
-        std::fwrite(piece.text.data(), 1, piece.text.size(), stream);
-        if (!piece.more.WriteTo(stream)) {
+    for (FileReport::Piece& piece : report.Pieces) {
+        std::FILE* stream = switchTo(piece.Stream == FileReport::Stream::Out ? out_ : err_);
+        std::fwrite(piece.Text.data(), 1, piece.Text.size(), stream);
+        if (!piece.More.WriteTo(stream)) {
             std::fprintf(switchTo(err_),
                          "\n%sthe rest of this text could not be kept in a temporary file\n",
                          kCliPrefix.data());
-            report.ok = false;
+            report.Ok = false;
         }
     }
     // Flushed per file, so that a reader of a pipe sees each file as it is done.

@@ -16,14 +16,14 @@ std::string MorePlaces(std::uint64_t places) {
 }
 
 void AppendClash(const NameClash& clash, const std::vector<WalkedFile>& batch, std::string& out) {
-    out += std::string(kCliPrefix) + std::to_string(clash.files.size()) +
+    out += std::string(kCliPrefix) + std::to_string(clash.Files.size()) +
            " different files would be named \"" + std::string(clash.BareName()) + "\":\n";
-    for (const std::vector<NamedPath>& file : clash.files) {
+    for (const std::vector<NamedPath>& file : clash.Files) {
         for (std::size_t i = 0; i < file.size(); ++i) {
             const NamedPath& path = file[i];
-            out += "  " + ShownPath(path.path) + (i > 0 ? " (the same file)\n" : "\n");
-            out += "    " + batch[path.first.page].path + ":" + std::to_string(path.first.line) +
-                   MorePlaces(path.places) + "\n";
+            out += "  " + ShownPath(path.Path) + (i > 0 ? " (the same file)\n" : "\n");
+            out += "    " + batch[path.First.Page].Path + ":" + std::to_string(path.First.Line) +
+                   MorePlaces(path.Places) + "\n";
         }
     }
 }
@@ -48,12 +48,12 @@ std::string ClashesOnScreen(const NameClashes& clashes, const std::vector<Walked
 
 std::string ClashTableLines(const NameClash& clash, const std::vector<WalkedFile>& batch) {
     std::string lines;
-    for (const std::vector<NamedPath>& file : clash.files) {
+    for (const std::vector<NamedPath>& file : clash.Files) {
         for (const NamedPath& path : file) {
-            lines.append(path.bareName).append("\t").append(ShownPath(path.path));
-            lines.append("\t").append(batch[path.first.page].path).append("\t");
-            lines.append(std::to_string(path.first.line)).append("\t");
-            lines.append(std::to_string(path.places)).append("\n");
+            lines.append(path.BareName).append("\t").append(ShownPath(path.Path));
+            lines.append("\t").append(batch[path.First.Page].Path).append("\t");
+            lines.append(std::to_string(path.First.Line)).append("\t");
+            lines.append(std::to_string(path.Places)).append("\n");
         }
     }
     return lines;

@@ -14,7 +14,7 @@ namespace tagclean {
 namespace {
 
 ConsoleTells PreviewTells(const CliOptions& options) {
-    return options.diff ? ConsoleTells::Diffs : ConsoleTells::Summaries;
+    return options.Diff ? ConsoleTells::Diffs : ConsoleTells::Summaries;
 }
 
 // The console as the front end of a run: each pass drawn and told on its
@@ -33,18 +33,18 @@ class ConsoleRun final : public RunFrontEnd {
     std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
                                    const PassSettings& settings) override {
         const ConsoleTells tells = step == RunStep::Look ? ConsoleTells::Nothing
-                                   : options_.dryRun     ? PreviewTells(options_)
+                                   : options_.DryRun     ? PreviewTells(options_)
                                                          : ConsoleTells::Results;
-        BatchConsole console(streams_.out, streams_.err, streams_.bar, pages.size(),
+        BatchConsole console(streams_.Out, streams_.Err, streams_.Bar, pages.size(),
                              TotalBytes(pages));
-        const SpillPlace spill{streams_.spillFolder.empty() ? nullptr : &files_,
-                               streams_.spillFolder, ""};
+        const SpillPlace spill{streams_.SpillFolder.empty() ? nullptr : &files_,
+                               streams_.SpillFolder, ""};
         ConsoleBatchHost host(console, pages, tells, spill);
         PassOutcome outcome = RunPass(pages, settings, files_, host);
         console.Finish();
-        if (outcome.failure) {
-            std::fprintf(streams_.err, "%s%s\n", kCliPrefix.data(),
-                         FailureText(*outcome.failure).c_str());
+        if (outcome.Failure) {
+            std::fprintf(streams_.Err, "%s%s\n", kCliPrefix.data(),
+                         FailureText(*outcome.Failure).c_str());
         }
         allTold_ = host.AllTold();
         return outcome;
@@ -60,13 +60,13 @@ class ConsoleRun final : public RunFrontEnd {
     // report file, when there is one; answers whether there was a clash. A
     // report that cannot be written is told and makes the batch fail.
     bool TellClashes(const NameClashes& clashes) {
-        std::fputs(ClashesOnScreen(clashes, pages_, options_.clashReport).c_str(), streams_.err);
+        std::fputs(ClashesOnScreen(clashes, pages_, options_.ClashReport).c_str(), streams_.Err);
         if (reportFile_) {
             SystemError error;
             reportWritten_ = reportFile_->Commit(clashes, pages_, error);
             if (!reportWritten_) {
-                std::fprintf(streams_.err, "%s%s: %s\n", kCliPrefix.data(),
-                             options_.clashReport.c_str(), FailureText(error).c_str());
+                std::fprintf(streams_.Err, "%s%s: %s\n", kCliPrefix.data(),
+                             options_.ClashReport.c_str(), FailureText(error).c_str());
             }
         }
         return !clashes.empty();
@@ -90,33 +90,33 @@ class ConsoleRun final : public RunFrontEnd {
 
 int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& streams) {
     const SiteWalk walk =
-        WalkPaths(files, options.paths, options.recursive, options.includePatterns);
-    if (!walk.usageError.empty()) return TellUsageError(streams.err, walk.usageError);
+        WalkPaths(files, options.Paths, options.Recursive, options.IncludePatterns);
+    if (!walk.UsageError.empty()) return TellUsageError(streams.Err, walk.UsageError);
     std::unique_ptr<ClashReportFile> reportFile;
-    if (!options.clashReport.empty()) {
+    if (!options.ClashReport.empty()) {
         std::string reason =
-            WhyNoReportAt(files, options.clashReport, walk.files, options.includePatterns);
-        if (!reason.empty()) return TellUsageError(streams.err, reason);
-        reportFile = ClashReportFile::Create(files, options.clashReport, reason);
-        if (!reportFile) return TellUsageError(streams.err, reason);
+            WhyNoReportAt(files, options.ClashReport, walk.Files, options.IncludePatterns);
+        if (!reason.empty()) return TellUsageError(streams.Err, reason);
+        reportFile = ClashReportFile::Create(files, options.ClashReport, reason);
+        if (!reportFile) return TellUsageError(streams.Err, reason);
     }
-    for (const UnreadableFolder& folder : walk.unreadable) {
-        std::fprintf(streams.err, "%.*s%s: %s\n", static_cast<int>(kCliPrefix.size()),
-                     kCliPrefix.data(), folder.path.c_str(), FailureText(folder.error).c_str());
+    for (const UnreadableFolder& folder : walk.Unreadable) {
+        std::fprintf(streams.Err, "%.*s%s: %s\n", static_cast<int>(kCliPrefix.size()),
+                     kCliPrefix.data(), folder.Path.c_str(), FailureText(folder.Error).c_str());
     }
     // A diff's lines end as the run would end them, which patch must get unchanged.
-    if (options.diff) WriteBytesAsGiven(streams.out);
+    if (options.Diff) WriteBytesAsGiven(streams.Out);
 
     RunSettings settings;
-    settings.tags.ActiveTag1 = options.tag1;
-    settings.tags.ActiveTag2 = options.tag2;
-    settings.tags.RemoveTags = options.remove;
-    settings.workers = options.jobs;
-    settings.decideFirst = options.failOnClash && !options.dryRun;
-    settings.dryRun = options.dryRun;
-    ConsoleRun console(walk.files, options, files, streams, std::move(reportFile));
+    settings.Tags.ActiveTag1 = options.Tag1;
+    settings.Tags.ActiveTag2 = options.Tag2;
+    settings.Tags.RemoveTags = options.Remove;
+    settings.Workers = options.Jobs;
+    settings.DecideFirst = options.FailOnClash && !options.DryRun;
+    settings.DryRun = options.DryRun;
+    ConsoleRun console(walk.Files, options, files, streams, std::move(reportFile));
     RunOutcome run = RunBatch(walk, settings, console, files);
-    switch (run.end) {
+    switch (run.End) {
         case RunEnd::Declined:
             return kExitClashFound;
         // No clash can be ruled out: nothing is cleaned.
@@ -128,12 +128,12 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
             break;
     }
     // A report of some of the clashes would pass for all of them: none is told.
-    if (run.pass.failure) return kExitFailed;
+    if (run.Pass.Failure) return kExitFailed;
     // Once the pages are cleaned a clash is a warning; only a check run first may refuse.
-    const bool clashed = console.TellClashes(run.clashes);
-    if (clashed && options.failOnClash && options.dryRun) return kExitClashFound;
-    const bool allDone = run.pass.pagesFailed == 0 && console.AllTold();
-    return run.unlisted.empty() && allDone && console.ReportWritten() ? kExitDone : kExitFailed;
+    const bool clashed = console.TellClashes(run.Clashes);
+    if (clashed && options.FailOnClash && options.DryRun) return kExitClashFound;
+    const bool allDone = run.Pass.PagesFailed == 0 && console.AllTold();
+    return run.Unlisted.empty() && allDone && console.ReportWritten() ? kExitDone : kExitFailed;
 }
 
 }  // namespace tagclean

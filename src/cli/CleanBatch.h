@@ -10,13 +10,13 @@
 namespace tagclean {
 
 struct CliStreams {
-    std::FILE* out;
-    std::FILE* err;
-    std::FILE* bar;  // where the progress bar is drawn; null for none
+    std::FILE* Out;
+    std::FILE* Err;
+    std::FILE* Bar;  // where the progress bar is drawn; null for none
     // Where an output too long to be held in memory (a page's diff) waits
     // in temporary files, made through the batch's file system, until it is
     // written; empty keeps it in memory.
-    std::string spillFolder = TemporaryFolder();
+    std::string SpillFolder = TemporaryFolder();
 };
 
 // Cleans the files that `options` names, side by side by its jobs, and

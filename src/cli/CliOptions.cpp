@@ -62,8 +62,8 @@ namespace {
 
 CliOptions UsageError(std::string message) {
     CliOptions options;
-    options.action = CliOptions::Action::UsageError;
-    options.error = std::move(message);
+    options.Action = CliAction::UsageError;
+    options.Error = std::move(message);
     return options;
 }
 
@@ -90,7 +90,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         if (onlyPaths || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.paths.push_back(argument);
+            options.Paths.push_back(argument);
             continue;
         }
         std::string value;
@@ -104,58 +104,58 @@ CliOptions ParseCliOptions(const std::vector<std::string>& arguments) {
         if (argument == "--") {
             onlyPaths = true;
         } else if (argument == "--help" || argument == "-h") {
-            options.action = CliOptions::Action::Help;
+            options.Action = CliAction::Help;
             return options;
         } else if (argument == "--version") {
-            options.action = CliOptions::Action::Version;
+            options.Action = CliAction::Version;
             return options;
         } else if (argument == "--remove") {
-            options.remove = true;
+            options.Remove = true;
         } else if (argument == "--tag1") {
             tag1 = value;
         } else if (argument == "--tag2") {
             tag2 = value;
         } else if (argument == "-r" || argument == "--recursive") {
-            options.recursive = true;
+            options.Recursive = true;
         } else if (argument == "--include") {
             if (value.empty()) return UsageError("--include needs a pattern");
-            options.includePatterns.push_back(value);
+            options.IncludePatterns.push_back(value);
         } else if (argument == "-j" || argument == "--jobs") {
             const std::optional<unsigned> jobs = ParseJobs(value);
             if (!jobs) {
                 return UsageError(argument + " takes a whole number from 1 to " +
                                   std::to_string(kMostWorkers));
             }
-            options.jobs = *jobs;
+            options.Jobs = *jobs;
         } else if (argument == "-n" || argument == "--dry-run") {
-            options.dryRun = true;
+            options.DryRun = true;
         } else if (argument == "--diff") {
-            options.diff = true;
-            options.dryRun = true;
+            options.Diff = true;
+            options.DryRun = true;
         } else if (argument == "--fail-on-clash") {
-            options.failOnClash = true;
+            options.FailOnClash = true;
         } else if (argument == "--clash-report") {
             if (value.empty()) return UsageError("--clash-report needs a file name");
-            options.clashReport = value;
+            options.ClashReport = value;
         } else {
             return UsageError("unknown option " + argument);
         }
     }
-    if (options.paths.empty()) return UsageError("no file given");
-    if (!options.includePatterns.empty() && !options.recursive) {
+    if (options.Paths.empty()) return UsageError("no file given");
+    if (!options.IncludePatterns.empty() && !options.Recursive) {
         return UsageError("--include chooses files below folders: add -r");
     }
-    options.tag1 = tag1 ? CutAtTagEnd(*tag1) : std::string("<IMG");
-    if (options.tag1.empty()) return UsageError("--tag1 must not be empty");
+    options.Tag1 = tag1 ? CutAtTagEnd(*tag1) : std::string("<IMG");
+    if (options.Tag1.empty()) return UsageError("--tag1 must not be empty");
     if (tag2) {
-        options.tag2 = *tag2;
+        options.Tag2 = *tag2;
         return options;
     }
     // Where the window would ask the user to type a Tag2, so does the command
     // line: a guessed one would strip whatever follows a space.
-    Tag2AndNote derived = Tag2AndNoteFor(options.tag1, options.remove);
-    if (derived.AskForTag2) return UsageError("--tag1 " + options.tag1 + " needs a --tag2");
-    options.tag2 = std::move(derived.Tag2);
+    Tag2AndNote derived = Tag2AndNoteFor(options.Tag1, options.Remove);
+    if (derived.AskForTag2) return UsageError("--tag1 " + options.Tag1 + " needs a --tag2");
+    options.Tag2 = std::move(derived.Tag2);
     return options;
 }
 

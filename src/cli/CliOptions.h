@@ -6,22 +6,24 @@
 
 namespace tagclean {
 
+// What tagclean-cli is asked to do.
+enum class CliAction { Clean, Help, Version, UsageError };
+
 // What the command line of tagclean-cli asks for.
 struct CliOptions {
-    enum class Action { Clean, Help, Version, UsageError };
-    Action action = Action::Clean;
-    std::string tag1;  // "<IMG" unless given
-    std::string tag2;  // given, or what the window would put beside tag1
-    bool remove = false;
-    bool recursive = false;
-    std::vector<std::string> includePatterns;  // taken besides the window's filter
-    unsigned jobs = 0;                         // 0: DefaultWorkers()
-    bool dryRun = false;                       // also set by --diff
-    bool diff = false;
-    bool failOnClash = false;
-    std::string clashReport;         // --clash-report FILE; empty for none
-    std::vector<std::string> paths;  // files, and with `recursive` folders
-    std::string error;               // for UsageError
+    CliAction Action = CliAction::Clean;
+    std::string Tag1;  // "<IMG" unless given
+    std::string Tag2;  // given, or what the window would put beside tag1
+    bool Remove = false;
+    bool Recursive = false;
+    std::vector<std::string> IncludePatterns;  // taken besides the window's filter
+    unsigned Jobs = 0;                         // 0: DefaultWorkers()
+    bool DryRun = false;                       // also set by --diff
+    bool Diff = false;
+    bool FailOnClash = false;
+    std::string ClashReport;         // --clash-report FILE; empty for none
+    std::vector<std::string> Paths;  // files, and with `Recursive` folders
+    std::string Error;               // for UsageError
 };
 
 // Reads `arguments` (without the program name). Tag1 is taken as the main

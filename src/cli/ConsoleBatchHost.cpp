@@ -12,7 +12,7 @@ class ConsoleBatchHost::Record final : public PageRecord {
     Record(ConsoleBatchHost& host, const std::string& path) : host_(host), path_(path) {
         if (host_.tells_ == ConsoleTells::Summaries || host_.tells_ == ConsoleTells::Diffs) {
             preview_.emplace(host_.tells_ == ConsoleTells::Diffs,
-                             SpillPlace{host_.spill_.files, host_.spill_.folder, path_});
+                             SpillPlace{host_.spill_.Files, host_.spill_.Folder, path_});
         }
     }
 
@@ -21,27 +21,27 @@ class ConsoleBatchHost::Record final : public PageRecord {
     void End(const PageOutcome& outcome) override {
         host_.console_.FileDone();
         FileReport report;
-        report.ok = IsCleaned(outcome);
-        if (!report.ok) report.Add(FileReport::Stream::Err, ReasonLine(path_, outcome));
+        report.Ok = IsCleaned(outcome);
+        if (!report.Ok) report.Add(FileReport::Stream::Err, ReasonLine(path_, outcome));
         switch (host_.tells_) {
             case ConsoleTells::Results:
                 report.Add(FileReport::Stream::Out, ResultLine(path_, outcome));
                 break;
             case ConsoleTells::Summaries:
-                if (report.ok) report.Add(FileReport::Stream::Out, preview_->Summary(path_));
+                if (report.Ok) report.Add(FileReport::Stream::Out, preview_->Summary(path_));
                 break;
             case ConsoleTells::Diffs:
-                if (report.ok) {
+                if (report.Ok) {
                     PageDiff diff = preview_->Diff(path_);
-                    report.Add(FileReport::Stream::Out, std::move(diff.head),
-                               std::move(diff.hunks));
+                    report.Add(FileReport::Stream::Out, std::move(diff.Head),
+                               std::move(diff.Hunks));
                 }
                 break;
             case ConsoleTells::Nothing:
                 return;  // its reason is told by the pass that follows
         }
         host_.console_.Tell(report);
-        if (!report.ok) host_.allTold_ = false;
+        if (!report.Ok) host_.allTold_ = false;
     }
 
   private:
@@ -51,7 +51,7 @@ class ConsoleBatchHost::Record final : public PageRecord {
 };
 
 std::unique_ptr<PageRecord> ConsoleBatchHost::BeginPage(std::size_t page) {
-    return std::make_unique<Record>(*this, pages_[page].path);
+    return std::make_unique<Record>(*this, pages_[page].Path);
 }
 
 }  // namespace tagclean

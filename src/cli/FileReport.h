@@ -13,15 +13,15 @@ namespace tagclean {
 struct FileReport {
     enum class Stream { Out, Err };
     struct Piece {
-        Stream stream;
-        std::string text;
-        SpillText more;  // what follows the text, when it may be long (a diff)
+        FileReport::Stream Stream;  // qualified: the member takes its name
+        std::string Text;
+        SpillText More;  // what follows the text, when it may be long (a diff)
     };
-    bool ok = false;
-    std::vector<Piece> pieces;  // in the order they are to be written
+    bool Ok = false;
+    std::vector<Piece> Pieces;  // in the order they are to be written
 
     void Add(Stream stream, std::string text, SpillText more = {}) {
-        pieces.push_back({stream, std::move(text), std::move(more)});
+        Pieces.push_back({stream, std::move(text), std::move(more)});
     }
 };
 

@@ -41,12 +41,12 @@ class ReportPlace {
 
     Replaces WhatOf(const WalkedFile& page) const {
         // The folder is asked for only when a name is the report's.
-        const bool pageName = FileNameKey(NameOf(page.path)) == nameKey_;
-        const bool backupName = FileNameKey(NameOf(BackupPathFor(page.path))) == nameKey_;
-        if ((pageName || backupName) && IdentityOf(files_, FolderOf(page.path)) == folder_) {
+        const bool pageName = FileNameKey(NameOf(page.Path)) == nameKey_;
+        const bool backupName = FileNameKey(NameOf(BackupPathFor(page.Path))) == nameKey_;
+        if ((pageName || backupName) && IdentityOf(files_, FolderOf(page.Path)) == folder_) {
             return pageName ? Replaces::ThePage : Replaces::TheBackup;
         }
-        if (file_ && page.found && IdentityOf(files_, page.path) == file_) {
+        if (file_ && page.Found && IdentityOf(files_, page.Path) == file_) {
             return Replaces::TheFileOfThePage;
         }
         return Replaces::Nothing;
@@ -81,11 +81,11 @@ std::string WhyNoReportAt(FileSystem& files, const std::string& report,
             case Replaces::Nothing:
                 continue;
             case Replaces::ThePage:
-                return refused + "is the page " + page.path + advice;
+                return refused + "is the page " + page.Path + advice;
             case Replaces::TheBackup:
-                return refused + "is the backup of the page " + page.path + advice;
+                return refused + "is the backup of the page " + page.Path + advice;
             case Replaces::TheFileOfThePage:
-                return refused + "leads to the page " + page.path + advice;
+                return refused + "leads to the page " + page.Path + advice;
         }
     }
     return "";

@@ -18,11 +18,11 @@ class SpillText::File {
   public:
     // Null when no file could be made at `place`.
     static std::unique_ptr<File> Make(const SpillPlace& place) {
-        std::string path = JoinPath(place.folder, "tagclean-spill.tmp");
+        std::string path = JoinPath(place.Folder, "tagclean-spill.tmp");
         SystemError error;
-        auto output = CreateAtFreeName(*place.files, path, place.like, error);
+        auto output = CreateAtFreeName(*place.Files, path, place.Like, error);
         if (!output) return nullptr;
-        return std::unique_ptr<File>(new File(*place.files, std::move(path), std::move(output)));
+        return std::unique_ptr<File>(new File(*place.Files, std::move(path), std::move(output)));
     }
 
     ~File() {
@@ -75,7 +75,7 @@ SpillText& SpillText::operator=(SpillText&&) noexcept = default;
 void SpillText::Append(std::string_view text) {
     tail_.append(text);
     size_ += text.size();
-    if (tail_.size() < kInMemory || place_.files == nullptr || noFile_) return;
+    if (tail_.size() < kInMemory || place_.Files == nullptr || noFile_) return;
     if (!spilled_) spilled_ = File::Make(place_);
     if (!spilled_) {
         noFile_ = true;  // no temporary file to be had: memory it is

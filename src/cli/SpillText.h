@@ -15,9 +15,9 @@ namespace tagclean {
 // the access rights of `like`, the page whose text it holds, so that no one
 // may read it who may not read the page.
 struct SpillPlace {
-    FileSystem* files = nullptr;  // null: the text stays in memory
-    std::string folder;
-    std::string like;
+    FileSystem* Files = nullptr;  // null: the text stays in memory
+    std::string Folder;
+    std::string Like;
 };
 
 // A text that is written once from front to back and read once, of any

@@ -21,8 +21,8 @@ void AppendNewLine(char mark, std::string_view text, SpillText& out) {
 }  // namespace
 
 std::string PageDiff::Text() {
-    std::string text = head;
-    hunks.AppendTo(text);
+    std::string text = Head;
+    Hunks.AppendTo(text);
     return text;
 }
 
@@ -113,13 +113,13 @@ PageDiff UnifiedDiffWriter::Finish(std::string_view path) {
     }
     PageDiff diff{"", {}, changedLines_, lineEndsToCrLf_};
     if (lineEndsToCrLf_ > 0) {
-        diff.head += std::string(kCliPrefix) + std::string(path) + ": " +
+        diff.Head += std::string(kCliPrefix) + std::string(path) + ": " +
                      std::to_string(lineEndsToCrLf_) + " line ends would become CR LF\n";
     }
     if (!hunks_.Empty()) {
         // A tab ends each name, so that patch takes a name with spaces whole.
-        diff.head += "--- " + std::string(path) + "\t\n+++ " + std::string(path) + "\t\n";
-        diff.hunks = std::move(hunks_);
+        diff.Head += "--- " + std::string(path) + "\t\n+++ " + std::string(path) + "\t\n";
+        diff.Hunks = std::move(hunks_);
     }
     return diff;
 }
@@ -128,7 +128,7 @@ PageDiff UnifiedDiff(std::string_view path, const std::vector<PageLine>& oldLine
                      const std::vector<std::string>& newLines) {
     UnifiedDiffWriter writer;
     for (std::size_t i = 0; i < oldLines.size(); ++i) {
-        writer.Line(oldLines[i].text, oldLines[i].end, newLines[i]);
+        writer.Line(oldLines[i].Text, oldLines[i].End, newLines[i]);
     }
     return writer.Finish(path);
 }

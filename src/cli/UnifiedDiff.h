@@ -13,16 +13,16 @@ namespace tagclean {
 // A line of a page as it stands: its text and the line end that follows it
 // ("\r\n", "\n", a lone "\r", or "" for a last line without one).
 struct PageLine {
-    std::string text;
-    std::string end;
+    std::string Text;
+    std::string End;
 };
 
 // What a preview of one page says.
 struct PageDiff {
-    std::string head;            // the summary of line ends and the file names
-    SpillText hunks;             // what follows the head; empty when the run would change nothing
-    std::size_t changedLines;    // lines whose text would change
-    std::size_t lineEndsToCrLf;  // line ends that are not CR LF yet
+    std::string Head;            // the summary of line ends and the file names
+    SpillText Hunks;             // what follows the head; empty when the run would change nothing
+    std::size_t ChangedLines;    // lines whose text would change
+    std::size_t LineEndsToCrLf;  // line ends that are not CR LF yet
 
     // The head and the hunks as one text.
     std::string Text();

@@ -16,16 +16,16 @@ namespace {
 
 int Run(const std::vector<std::string>& arguments) {
     const CliOptions options = ParseCliOptions(arguments);
-    switch (options.action) {
-        case CliOptions::Action::Help:
+    switch (options.Action) {
+        case CliAction::Help:
             std::fputs(kCliUsage, stdout);
             return kExitDone;
-        case CliOptions::Action::Version:
+        case CliAction::Version:
             std::puts("tagclean-cli " TAGCLEAN_VERSION_TEXT);
             return kExitDone;
-        case CliOptions::Action::UsageError:
-            return TellUsageError(stderr, options.error);
-        case CliOptions::Action::Clean:
+        case CliAction::UsageError:
+            return TellUsageError(stderr, options.Error);
+        case CliAction::Clean:
             break;
     }
     return CleanBatch(options, SystemFileSystem(),

@@ -41,7 +41,7 @@ std::optional<PagePath> LocatePage(const std::string& source, FileSystem& files,
     }
     PagePath page;
     SystemError error;
-    if (files.ResolveLinks(source, page.onDisk, error)) return page;
+    if (files.ResolveLinks(source, page.OnDisk, error)) return page;
     whyNot = error;
     return std::nullopt;
 }
@@ -54,8 +54,8 @@ bool WriteCleaned(InputFile& input, const std::string& temporary, StagedFile& pa
     if (!page.Create(temporary, source, error)) return false;
     std::uint64_t sourceSize = 0;
     if (!input.Size(sourceSize, error)) return false;
-    return RewriteInOnePass(input, sourceSize, page.Output(), page.Durable(), context.state,
-                            context.progress, error, context.strippedValues) &&
+    return RewriteInOnePass(input, sourceSize, page.Output(), page.Durable(), context.State,
+                            context.Progress, error, context.StrippedValues) &&
            page.Close(error);
 }
 
@@ -70,7 +70,7 @@ bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLine
     while ((read = reader.Next(line, error)) == LineReader::Result::Line) {
         ++lineNumber;
         rewritten.clear();
-        RewriteLine(context.state, line, context.strippedValues, lineNumber, out);
+        RewriteLine(context.State, line, context.StrippedValues, lineNumber, out);
         lines.OnLine(line, reader.LastLineEnd(), rewritten);
     }
     return read == LineReader::Result::End;
@@ -80,10 +80,10 @@ bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLine
 
 PageOutcome PreviewFile(const std::string& source, const CleaningContext& context,
                         PreviewLines& lines) {
-    context.state.Scan = {};
+    context.State.Scan = {};
     PageOutcome outcome = Cleaned{};
     // Only read: through a link is as good as where it leads.
-    const auto input = OpenCleanable({source}, context.files, outcome);
+    const auto input = OpenCleanable({source}, context.Files, outcome);
     if (!input) return outcome;
     SystemError error;
     if (WithinMemory(error, [&] { return ReadRewritten(*input, context, lines, error); })) {
@@ -94,23 +94,23 @@ PageOutcome PreviewFile(const std::string& source, const CleaningContext& contex
 
 std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
                                           WhenDurable durable, PageOutcome& whyNot) {
-    FileSystem& files = context.files;
-    const std::string temporary = TemporaryPathBeside(files, source.onDisk);
+    FileSystem& files = context.Files;
+    const std::string temporary = TemporaryPathBeside(files, source.OnDisk);
     // One file's unfinished tag must never change the next file.
-    context.state.Scan = {};
+    context.State.Scan = {};
     const auto input = OpenCleanable(source, files, whyNot);
     if (!input) return nullptr;
     // A backup already there is kept, and then how it would be made never counts.
-    const bool mayLink = !files.FileExists(BackupPathFor(source.onDisk)) &&
-                         LiesAt(files, source.onDisk, source.onDisk);
+    const bool mayLink = !files.FileExists(BackupPathFor(source.OnDisk)) &&
+                         LiesAt(files, source.OnDisk, source.OnDisk);
     auto page = std::make_unique<StagedFile>(
-        files, source.onDisk, mayLink ? FirstBackup::Linked : FirstBackup::Copied, durable);
+        files, source.OnDisk, mayLink ? FirstBackup::Linked : FirstBackup::Copied, durable);
 
     SystemError error;
     const bool written = WithinMemory(error, [&] {
-        return WriteCleaned(*input, temporary, *page, source.onDisk, context, error);
+        return WriteCleaned(*input, temporary, *page, source.OnDisk, context, error);
     });
-    context.progress.LinesDone();
+    context.Progress.LinesDone();
     if (written) return page;
     whyNot = error;
     return nullptr;  // and its temporary file goes
@@ -118,10 +118,10 @@ std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const Cleaning
 
 PageOutcome CleanFile(const std::string& source, const CleaningContext& context) {
     PageOutcome outcome = Cleaned{};
-    const std::optional<PagePath> located = LocatePage(source, context.files, outcome);
+    const std::optional<PagePath> located = LocatePage(source, context.Files, outcome);
     if (!located) return outcome;
     // A page alone is a group of one: made durable on its own, at once.
-    DurableGroup page(context.files, *located);
+    DurableGroup page(context.Files, *located);
     outcome = page.Stage(0, context);
     if (std::optional<SystemError> failed = page.Commit()[0]) return std::move(*failed);
     return outcome;

@@ -17,11 +17,11 @@ namespace tagclean {
 // What a cleaning run works with besides its file.
 struct CleaningContext {
     // The tags and mode to clean with; the scan state is the run's own.
-    EngineState& state;
-    ProgressObserver& progress;
-    FileSystem& files;
+    EngineState& State;
+    ProgressObserver& Progress;
+    FileSystem& Files;
     // Told of every value whose folder path goes, when given.
-    StrippedValueSink* strippedValues = nullptr;
+    StrippedValueSink* StrippedValues = nullptr;
 };
 
 // Cleans the file at `source` in place, in one read of it: normalises its

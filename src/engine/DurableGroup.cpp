@@ -28,17 +28,17 @@ bool DurableGroup::OpenVolumes() {
     std::set<std::string_view> foldersSeen;
     std::set<std::uint64_t> volumesOpened;
     for (const PagePath& page : pages_) {
-        if (page.onDisk.empty()) continue;
-        const std::string_view folder = FolderOf(page.onDisk);
+        if (page.OnDisk.empty()) continue;
+        const std::string_view folder = FolderOf(page.OnDisk);
         if (!foldersSeen.insert(folder).second) continue;
         FileIdentity identity;
         SystemError error;
         if (!files_.Identity(std::string(folder), identity, error)) return false;
-        if (volumesOpened.contains(identity.volume)) continue;
+        if (volumesOpened.contains(identity.Volume)) continue;
         std::unique_ptr<Volume> volume = files_.OpenVolume(std::string(folder), error);
         if (!volume) return false;
         volumes_.push_back(std::move(volume));
-        volumesOpened.insert(identity.volume);
+        volumesOpened.insert(identity.Volume);
     }
     return true;
 }
@@ -94,7 +94,7 @@ void DurableGroup::FlushFolders(const std::vector<bool>& swapped,
     std::map<std::string_view, std::optional<SystemError>> failureOfFolder;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         if (!swapped[page]) continue;
-        const std::string_view folder = FolderOf(pages_[page].onDisk);
+        const std::string_view folder = FolderOf(pages_[page].OnDisk);
         auto known = failureOfFolder.find(folder);
         if (known == failureOfFolder.end()) {
             SystemError error;

@@ -29,7 +29,7 @@ namespace tagclean {
 // others'.
 class DurableGroup {
   public:
-    // Each page is where it lies (PagePath); a page whose `onDisk` is empty
+    // Each page is where it lies (PagePath); a page whose `OnDisk` is empty
     // is never staged; no two share a TemporaryFileKey. Opens the volume
     // of every page's folder before anything is written to it, so that the
     // flush reports every failure to write back. Where one cannot be opened

@@ -34,7 +34,7 @@ std::string TemporaryKeys::For(const std::string& source) {
         SystemError ignored;  // A folder that is not there fails the run anyway.
         std::string key =
             files_.Identity(std::string(folder), identity, ignored)
-                ? "id " + std::to_string(identity.volume) + ":" + std::to_string(identity.index)
+                ? "id " + std::to_string(identity.Volume) + ":" + std::to_string(identity.Index)
                 : "path " + std::string(folder);
         known = ofFolder_.emplace(folder, std::move(key)).first;
     }

@@ -25,12 +25,12 @@ enum class Refusal {
 
 struct Refused {
     explicit Refused(Refusal reason, std::string earlierPage = {})
-        : why(reason), firstNaming(std::move(earlierPage)) {}
+        : Why(reason), FirstNaming(std::move(earlierPage)) {}
     bool operator==(const Refused&) const = default;
 
-    Refusal why;
+    Refusal Why;
     // Of a page named twice: the earlier page, as the batch names it.
-    std::string firstNaming;
+    std::string FirstNaming;
 };
 
 // What became of one page: cleaned, refused for a named reason, or failed

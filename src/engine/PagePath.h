@@ -12,7 +12,7 @@ namespace tagclean {
 // lie beside the file itself, made there without passing through the link
 // again.
 struct PagePath {
-    std::string onDisk;  // the file its name leads to, by FileSystem::ResolveLinks
+    std::string OnDisk;  // the file its name leads to, by FileSystem::ResolveLinks
 };
 
 // Finds where the pages of a batch lie, as FileSystem::ResolveLinks would,

@@ -51,16 +51,16 @@ class FromItsStart final : public InputFile {
 
 std::unique_ptr<InputFile> OpenCleanable(const PagePath& source, FileSystem& files,
                                          PageOutcome& whyNot) {
-    if (!GivenFileExists(files, source.onDisk)) {
+    if (!GivenFileExists(files, source.OnDisk)) {
         whyNot = Refused{Refusal::NotFound};
         return nullptr;
     }
-    if (files.IsReadOnly(source.onDisk)) {
+    if (files.IsReadOnly(source.OnDisk)) {
         whyNot = Refused{Refusal::ReadOnly};
         return nullptr;
     }
     SystemError error;
-    auto input = files.OpenForReading(source.onDisk, error);
+    auto input = files.OpenForReading(source.OnDisk, error);
     char start[kMarkSize] = {};
     std::size_t count = 0;
     if (!input || !input->Read(start, sizeof start, count, error)) {

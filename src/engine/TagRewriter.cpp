@@ -104,8 +104,8 @@ std::size_t ValueEnd(std::string_view text, std::size_t valueStart, char quote) 
 
 // Who is told of the values that lose their folder path; nobody when null.
 struct StripWitness {
-    StrippedValueSink* sink = nullptr;
-    std::uint64_t lineNumber = 0;
+    StrippedValueSink* Sink = nullptr;
+    std::uint64_t LineNumber = 0;
 };
 
 // Appends the line from `written` through the Tag2 at `tag2At` and the
@@ -123,8 +123,8 @@ std::size_t StripValueAt(std::string_view line, std::size_t written, std::size_t
     const std::size_t valueEnd = ValueEnd(line, valueStart, quote);
     const std::string_view value = line.substr(valueStart, valueEnd - valueStart);
     const std::string_view bareName = WithoutFolders(value);
-    if (witness.sink != nullptr && bareName.size() != value.size()) {
-        witness.sink->OnStripped(value, bareName, witness.lineNumber);
+    if (witness.Sink != nullptr && bareName.size() != value.size()) {
+        witness.Sink->OnStripped(value, bareName, witness.LineNumber);
     }
     out.Append(line.substr(written, valueStart - written));
     out.Append(bareName);

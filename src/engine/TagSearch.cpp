@@ -47,16 +47,16 @@ constexpr std::size_t kTailRoom = 64;
 // maps both cases onto it and nothing else), any other byte only as itself.
 struct LaneByte {
     explicit LaneByte(char c)
-        : value(_mm_set1_epi8(AsciiLower(c))), fold(_mm_set1_epi8(IsLetter(c) ? 0x20 : 0)) {}
+        : Value(_mm_set1_epi8(AsciiLower(c))), Fold(_mm_set1_epi8(IsLetter(c) ? 0x20 : 0)) {}
 
     // A bit for each of the sixteen bytes from `at` that is this byte.
     __m128i Matches(const char* at) const {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        return _mm_cmpeq_epi8(_mm_or_si128(bytes, fold), value);
+        return _mm_cmpeq_epi8(_mm_or_si128(bytes, Fold), Value);
     }
 
-    __m128i value;
-    __m128i fold;
+    __m128i Value;
+    __m128i Fold;
 };
 
 }  // namespace

@@ -15,11 +15,11 @@ enum class Edge { None, Raised, Sunken };
 enum class Content { Caption, Picture };
 
 struct ButtonLook {
-    Edge edge = Edge::None;
-    bool greyed = false;
+    flatbtn::Edge Edge = flatbtn::Edge::None;  // qualified: the member takes its name
+    bool Greyed = false;
     // How far the content moves right and down, so that a held button looks
     // pushed in.
-    int contentOffset = 0;
+    int ContentOffset = 0;
 
     bool operator==(const ButtonLook&) const = default;
 };

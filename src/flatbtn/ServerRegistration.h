@@ -24,9 +24,9 @@ inline constexpr std::string_view kClassId = "{B72309DE-9C13-4E3C-B748-D3330AFEB
 // One text value under HKEY_CLASSES_ROOT; an empty name is the key's
 // default value.
 struct ClassesRootValue {
-    std::string key;
-    std::string name;
-    std::string data;
+    std::string Key;
+    std::string Name;
+    std::string Data;
 
     bool operator==(const ClassesRootValue&) const = default;
 };

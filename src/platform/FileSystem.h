@@ -56,20 +56,22 @@ class Volume {
     virtual bool Flush(SystemError& error) = 0;
 };
 
-// One entry of a folder, as it is itself: a symbolic link is a link, whatever
-// it leads to.
+// What a folder's entry is, as it is itself: a symbolic link is a link,
+// whatever it leads to.
+enum class EntryKind { File, Folder, Link, Other };
+
+// One entry of a folder.
 struct FolderEntry {
-    enum class Kind { File, Folder, Link, Other };
-    std::string name;
-    Kind kind = Kind::Other;
-    bool hiddenMark = false;  // the Windows hidden attribute; POSIX has none
-    std::uint64_t size = 0;   // of a file
+    std::string Name;
+    EntryKind Kind = EntryKind::Other;
+    bool HiddenMark = false;  // the Windows hidden attribute; POSIX has none
+    std::uint64_t Size = 0;   // of a file
 };
 
 // What tells one file or folder apart from every other, whatever name leads to it.
 struct FileIdentity {
-    std::uint64_t volume = 0;
-    std::uint64_t index = 0;
+    std::uint64_t Volume = 0;
+    std::uint64_t Index = 0;
     auto operator<=>(const FileIdentity&) const = default;
 };
 

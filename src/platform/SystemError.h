@@ -8,8 +8,8 @@ namespace tagclean {
 // (errno or GetLastError, with the system's text for it), so that messages can
 // name the real cause.
 struct SystemError {
-    long code = 0;
-    std::string description;
+    long Code = 0;
+    std::string Description;
     bool operator==(const SystemError&) const = default;
 };
 

@@ -11,7 +11,7 @@ constexpr std::uint32_t kTextBuffer = 1024;
 }  // namespace
 
 std::string FailureText(const SystemError& error) {
-    return "Error " + std::to_string(error.code) + ": " + error.description;
+    return "Error " + std::to_string(error.Code) + ": " + error.Description;
 }
 
 std::string SystemErrorText(SystemErrors& errors, std::uint32_t code) {

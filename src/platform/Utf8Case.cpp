@@ -10,8 +10,8 @@ namespace tagclean {
 namespace {
 
 struct Decoded {
-    char32_t code;
-    std::size_t length;
+    char32_t Code;
+    std::size_t Length;
 };
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
@@ -68,11 +68,11 @@ char32_t Mapped(char32_t code, std::span<const CaseRun> runs) {
     // The last run that starts at or before the code.
     const auto after =
         std::upper_bound(runs.begin(), runs.end(), code,
-                         [](char32_t c, const CaseRun& run) { return c < run.first; });
+                         [](char32_t c, const CaseRun& run) { return c < run.First; });
     if (after == runs.begin()) return code;
     const CaseRun& run = *(after - 1);
-    if (code > run.last || (code - run.first) % run.stride != 0) return code;
-    return static_cast<char32_t>(static_cast<std::int32_t>(code) + run.delta);
+    if (code > run.Last || (code - run.First) % run.Stride != 0) return code;
+    return static_cast<char32_t>(static_cast<std::int32_t>(code) + run.Delta);
 }
 
 void MapCaseInto(std::string_view text, std::span<const CaseRun> runs,
@@ -90,8 +90,8 @@ void MapCaseInto(std::string_view text, std::span<const CaseRun> runs,
             text.remove_prefix(1);
             continue;
         }
-        Encode(Mapped(one->code, runs), out);
-        text.remove_prefix(one->length);
+        Encode(Mapped(one->Code, runs), out);
+        text.remove_prefix(one->Length);
     }
 }
 

@@ -7,10 +7,10 @@ namespace tagclean {
 
 // Every stride-th code point from first to last becomes itself plus delta.
 struct CaseRun {
-    char32_t first;
-    char32_t last;
-    std::int32_t delta;
-    std::uint32_t stride;
+    char32_t First;
+    char32_t Last;
+    std::int32_t Delta;
+    std::uint32_t Stride;
 };
 
 // The Unicode simple case mappings, in ascending order of code point.

@@ -5,12 +5,12 @@
 namespace tagclean::setup {
 
 struct LocalTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;  // 0 to 23
-    int minute = 0;
-    int second = 0;
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;  // 0 to 23
+    int Minute = 0;
+    int Second = 0;
 };
 
 // The local time and the user's separators of dates and times ("/" and ":"

@@ -24,8 +24,8 @@ ComponentGate::ComponentGate(ProgramFile program, std::string appTitle, Registry
 
 bool ComponentGate::CheckManifest() {
     const std::string manifest =
-        WithBackslash(program_.folder) + program_.baseName + ".exe.manifest";
-    return GivenFileExists(system_.files, manifest);
+        WithBackslash(program_.Folder) + program_.BaseName + ".exe.manifest";
+    return GivenFileExists(system_.Files, manifest);
 }
 
 bool ComponentGate::FlatBtnRegServer(bool quiet) {
@@ -41,7 +41,7 @@ bool ComponentGate::FlatBtnRegServer(bool quiet) {
     if (result < 0) {
         const auto code = static_cast<std::uint32_t>(result);
         return RegistrationFailed(
-            FailedResultReason(result, SystemErrorText(system_.errors, code)));
+            FailedResultReason(result, SystemErrorText(system_.Errors, code)));
     }
     // Other success results register the control without the marker.
     if (result == kSelfRegOk) SetInstalled(store_, appTitle_, controlName_);
@@ -50,14 +50,14 @@ bool ComponentGate::FlatBtnRegServer(bool quiet) {
 }
 
 bool ComponentGate::RequireAdmin(const std::string& component) {
-    const bool admin = IsAdmin(system_.system);
+    const bool admin = IsAdmin(system_.System);
     if (!admin) Show(AdminRequiredText(component), MessageIcon::Error);
     return admin;
 }
 
 bool ComponentGate::CallRegisterServer(std::int32_t& result, SystemError& error) {
     const std::unique_ptr<ControlLibrary> control =
-        system_.loader.Load(WithBackslash(program_.folder) + controlName_, error);
+        system_.Loader.Load(WithBackslash(program_.Folder) + controlName_, error);
     return control && control->RegisterServer(result, error);
 }
 
@@ -67,16 +67,16 @@ bool ComponentGate::RegistrationFailed(std::string_view reason) {
 }
 
 void ComponentGate::Show(const std::string& text, MessageIcon icon) {
-    system_.messages.ShowMessage(text, icon, MessageButtons::Ok, appTitle_);
+    system_.Messages.ShowMessage(text, icon, MessageButtons::Ok, appTitle_);
 }
 
 bool PassComponentGate(const SetupPlatform& platform, const ProgramFile& program,
                        const std::string& appTitle) {
-    ErrorLogFile log(platform.files, platform.clock, appTitle, program);
-    RegistryStore store(platform.registry, log);
+    ErrorLogFile log(platform.Files, platform.Clock, appTitle, program);
+    RegistryStore store(platform.Registry, log);
     ComponentGate gate(
         program, appTitle, store,
-        {platform.files, platform.system, platform.errors, platform.loader, platform.messages});
+        {platform.Files, platform.System, platform.Errors, platform.Loader, platform.Messages});
     return gate.CheckManifest() || gate.FlatBtnRegServer(true);
 }
 

@@ -22,11 +22,11 @@ namespace tagclean::setup {
 
 // What the gate needs of the system besides the registry.
 struct GateSystem {
-    FileSystem& files;
-    SystemInfo& system;
-    SystemErrors& errors;
-    ControlLoader& loader;
-    Messages& messages;
+    FileSystem& Files;
+    SystemInfo& System;
+    SystemErrors& Errors;
+    ControlLoader& Loader;
+    tagclean::Messages& Messages;  // qualified: the member takes its name
 };
 
 class ComponentGate {
@@ -63,13 +63,13 @@ class ComponentGate {
 
 // Everything of the system that the gate, its store and its log reach.
 struct SetupPlatform {
-    FileSystem& files;
-    Registry& registry;
-    Clock& clock;
-    SystemInfo& system;
-    SystemErrors& errors;
-    ControlLoader& loader;
-    Messages& messages;
+    FileSystem& Files;
+    setup::Registry& Registry;  // qualified: the member takes its name
+    setup::Clock& Clock;        // qualified: the member takes its name
+    SystemInfo& System;
+    SystemErrors& Errors;
+    ControlLoader& Loader;
+    tagclean::Messages& Messages;  // qualified: the member takes its name
 };
 
 // Step 4 of start-up, the gate put together from the system's parts: true

@@ -13,9 +13,9 @@ ErrorLogFile::ErrorLogFile(FileSystem& files, Clock& clock, std::string appTitle
 
 void ErrorLogFile::LogError(const std::string& context, const std::string& message,
                             std::int32_t errorNumber, const std::string& origin) {
-    if (folder_.empty()) folder_ = program_.folder;
+    if (folder_.empty()) folder_ = program_.Folder;
     folder_ = WithBackslash(folder_);
-    if (fileName_.empty()) fileName_ = UpperCase(program_.baseName) + ".log";
+    if (fileName_.empty()) fileName_ = UpperCase(program_.BaseName) + ".log";
 
     SystemError error;
     // The folder is made by its full name: changing to its drive's root

@@ -28,8 +28,8 @@ std::string FailedResultReason(std::int32_t result, std::string_view systemText)
 }
 
 std::string LoadFailedReason(const SystemError& error) {
-    if (!error.description.empty()) return error.description;
-    return "Error " + std::to_string(error.code);
+    if (!error.Description.empty()) return error.Description;
+    return "Error " + std::to_string(error.Code);
 }
 
 }  // namespace tagclean::setup

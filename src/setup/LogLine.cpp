@@ -18,20 +18,20 @@ std::string FourDigits(int value) {
 }
 
 std::string TimeStamp(const LogStamp& stamp) {
-    const LocalTime& t = stamp.time;
-    const std::string& date = stamp.dateSeparator;
-    const std::string& time = stamp.timeSeparator;
-    return TwoDigits(t.day) + date + TwoDigits(t.month) + date + FourDigits(t.year) + " " +
-           TwoDigits(t.hour) + time + TwoDigits(t.minute) + time + TwoDigits(t.second);
+    const LocalTime& t = stamp.Time;
+    const std::string& date = stamp.DateSeparator;
+    const std::string& time = stamp.TimeSeparator;
+    return TwoDigits(t.Day) + date + TwoDigits(t.Month) + date + FourDigits(t.Year) + " " +
+           TwoDigits(t.Hour) + time + TwoDigits(t.Minute) + time + TwoDigits(t.Second);
 }
 
 }  // namespace
 
 std::string LogLine(const std::string& appTitle, const LogStamp& stamp, const LogEntry& entry) {
     std::string line = appTitle + ";; " + TimeStamp(stamp) + ";; ";
-    if (!entry.origin.empty()) line += entry.origin + ";; ";
-    line += "(" + entry.context + ");; [ " + entry.message;
-    if (entry.errorNumber != 0) line += ";; Err=" + std::to_string(entry.errorNumber);
+    if (!entry.Origin.empty()) line += entry.Origin + ";; ";
+    line += "(" + entry.Context + ");; [ " + entry.Message;
+    if (entry.ErrorNumber != 0) line += ";; Err=" + std::to_string(entry.ErrorNumber);
     line += " ]\r\n";
     return line;
 }

@@ -8,17 +8,17 @@
 namespace tagclean::setup {
 
 struct LogEntry {
-    std::string context;
-    std::string message;
-    std::int32_t errorNumber = 0;
-    std::string origin;
+    std::string Context;
+    std::string Message;
+    std::int32_t ErrorNumber = 0;
+    std::string Origin;
 };
 
 // When an entry was made, in the user's own separators.
 struct LogStamp {
-    LocalTime time;
-    std::string dateSeparator;
-    std::string timeSeparator;
+    LocalTime Time;
+    std::string DateSeparator;
+    std::string TimeSeparator;
 };
 
 // One line of the error log, CR LF included:

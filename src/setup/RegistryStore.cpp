@@ -60,16 +60,16 @@ class RegistryStore::ValueReader {
 
   private:
     struct Answer {
-        RegStatus status = kErrorSuccess;
-        std::uint32_t size = 0;
+        RegStatus Status = kErrorSuccess;
+        std::uint32_t Size = 0;
     };
 
     Answer Query(std::uint8_t* buffer, std::uint32_t capacity) {
         RegKind stored = kRegNone;
         Answer answer{kErrorSuccess, capacity};
-        answer.status = store_.registry_.QueryValue(key_, name_, stored, buffer, answer.size);
-        store_.lastResult_ = answer.status;
-        if (answer.status == kErrorSuccess || answer.status == kErrorMoreData) {
+        answer.Status = store_.registry_.QueryValue(key_, name_, stored, buffer, answer.Size);
+        store_.lastResult_ = answer.Status;
+        if (answer.Status == kErrorSuccess || answer.Status == kErrorMoreData) {
             reportedKind_ = stored;
             kind_ = stored;
         }
@@ -86,31 +86,31 @@ class RegistryStore::ValueReader {
     RegData ReadText(Finish finish) {
         std::vector<std::uint8_t> buffer(kTextBuffer, 0);
         const Answer answer = Query(buffer.data(), kTextBuffer);
-        if (answer.status != kErrorSuccess) return Failure(answer.status);
-        if (answer.size <= 1) return fallback_;
-        return finish(TextOf(std::span(buffer).first(std::min(answer.size, kTextBuffer))));
+        if (answer.Status != kErrorSuccess) return Failure(answer.Status);
+        if (answer.Size <= 1) return fallback_;
+        return finish(TextOf(std::span(buffer).first(std::min(answer.Size, kTextBuffer))));
     }
 
     // A first query for the length, then one into a buffer of that length.
     template <class Finish>
     RegData ReadSized(Finish finish) {
         const Answer length = Query(nullptr, 0);
-        if (length.status != kErrorSuccess && length.status != kErrorMoreData) {
-            return Failure(length.status);
+        if (length.Status != kErrorSuccess && length.Status != kErrorMoreData) {
+            return Failure(length.Status);
         }
-        if (length.size <= 1) return fallback_;
-        std::vector<std::uint8_t> buffer(length.size, 0);
-        const Answer answer = Query(buffer.data(), length.size);
-        if (answer.status != kErrorSuccess) return Failure(answer.status);
-        return finish(std::span(buffer).first(std::min(answer.size, length.size)));
+        if (length.Size <= 1) return fallback_;
+        std::vector<std::uint8_t> buffer(length.Size, 0);
+        const Answer answer = Query(buffer.data(), length.Size);
+        if (answer.Status != kErrorSuccess) return Failure(answer.Status);
+        return finish(std::span(buffer).first(std::min(answer.Size, length.Size)));
     }
 
     RegData ReadNumber() {
         std::uint8_t buffer[4] = {};
         const Answer answer = Query(buffer, sizeof buffer);
-        if (answer.status != kErrorSuccess) return Failure(answer.status);
-        if (answer.size <= 1) return fallback_;
-        if (answer.size != sizeof buffer) return {};
+        if (answer.Status != kErrorSuccess) return Failure(answer.Status);
+        if (answer.Size <= 1) return fallback_;
+        if (answer.Size != sizeof buffer) return {};
         return NumberOf(buffer);
     }
 
@@ -118,8 +118,8 @@ class RegistryStore::ValueReader {
     // or a missing one.
     RegData ReadNothing() {
         const Answer answer = Query(nullptr, 0);
-        const bool noData = (answer.status == kErrorSuccess && answer.size == 0) ||
-                            answer.status == kErrorFileNotFound;
+        const bool noData = (answer.Status == kErrorSuccess && answer.Size == 0) ||
+                            answer.Status == kErrorFileNotFound;
         return noData ? RegData{std::int32_t{0}} : RegData{};
     }
 

@@ -14,13 +14,13 @@ namespace tagclean::setup {
 
 // What GetVersionExA fills into an OSVERSIONINFOA.
 struct VersionRecord {
-    std::uint32_t major = 0;
-    std::uint32_t minor = 0;
+    std::uint32_t Major = 0;
+    std::uint32_t Minor = 0;
     // On the Windows 95/98 platform its high 16 bits repeat the version.
-    std::uint32_t build = 0;
-    std::uint32_t platformId = 0;
+    std::uint32_t Build = 0;
+    std::uint32_t PlatformId = 0;
     // The service-pack text, up to its terminating zero.
-    std::array<char, 128> csdVersion{};
+    std::array<char, 128> CsdVersion{};
 };
 
 inline constexpr std::uint32_t kVerPlatformWin32s = 0;

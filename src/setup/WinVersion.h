@@ -21,10 +21,10 @@ inline constexpr std::int32_t kFamilyLater = 7;
 // The name, detail code and family of the Windows that a version record
 // describes.
 struct WindowsEdition {
-    std::string name;
+    std::string Name;
     // None for a build of the Windows 95/98 platform that no row names.
-    std::optional<std::int32_t> detail;
-    std::int32_t family = kFamilyUnknown;
+    std::optional<std::int32_t> Detail;
+    std::int32_t Family = kFamilyUnknown;
 };
 
 WindowsEdition IdentifyWindows(const VersionRecord& record);

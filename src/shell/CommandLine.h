@@ -7,9 +7,9 @@
 namespace tagclean {
 
 struct CommandLineFile {
-    std::string name;
+    std::string Name;
     // The name was not closed by a quote: it is used as it is, untested.
-    bool checkExists = true;
+    bool CheckExists = true;
 };
 
 // The whole command line is one file name, optionally in double quotes; there

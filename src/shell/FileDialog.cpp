@@ -29,16 +29,16 @@ std::uint32_t FlagsFor(bool mustExist, bool multiSelect) {
 
 OpenFileRecord MakeOpenFileRecord(const OpenFileRequest& request, const std::string& fileName) {
     OpenFileRecord record;
-    record.owner = request.owner;
-    record.filter = request.filter;
-    record.file = BufferHolding(fileName, kDialogFileCapacity);
-    record.fileTitle = BufferHolding("", kDialogFileCapacity);
-    if (!request.initialDir.empty()) record.initialDir = request.initialDir;
+    record.Owner = request.Owner;
+    record.Filter = request.Filter;
+    record.File = BufferHolding(fileName, kDialogFileCapacity);
+    record.FileTitle = BufferHolding("", kDialogFileCapacity);
+    if (!request.InitialDir.empty()) record.InitialDir = request.InitialDir;
     const std::string_view title =
-        request.dialogTitle == "#A#O" ? std::string_view("Open") : request.dialogTitle;
-    record.title = BufferHolding(title, kDialogTitleCapacity);
-    record.flags = FlagsFor(request.mustExist, request.multiSelect);
-    if (!request.defaultExt.empty()) record.defaultExt = request.defaultExt;
+        request.DialogTitle == "#A#O" ? std::string_view("Open") : request.DialogTitle;
+    record.Title = BufferHolding(title, kDialogTitleCapacity);
+    record.Flags = FlagsFor(request.MustExist, request.MultiSelect);
+    if (!request.DefaultExt.empty()) record.DefaultExt = request.DefaultExt;
     return record;
 }
 
@@ -46,24 +46,24 @@ std::string ShowOpenFileDialog(OpenFileDialogRunner& dialog, const OpenFileReque
                                std::string& fileName) {
     if (fileName.size() > kDialogFileCapacity) fileName.resize(kDialogFileCapacity);
     OpenFileRecord record = MakeOpenFileRecord(request, fileName);
-    if (!dialog.Run(record) || record.file.front() == '\0') return {};
-    fileName = UpToFirstNul(record.fileTitle);
-    return UpToFirstNul(record.file);
+    if (!dialog.Run(record) || record.File.front() == '\0') return {};
+    fileName = UpToFirstNul(record.FileTitle);
+    return UpToFirstNul(record.File);
 }
 
 std::string AskForHtmlFile(OpenFileDialogRunner& dialog, std::uintptr_t owner,
                            const std::string& seed) {
     using namespace std::string_literals;
     OpenFileRequest request;
-    request.owner = owner;
+    request.Owner = owner;
     std::string patterns;
     for (const std::string_view pattern : kPagePatterns) {
         if (!patterns.empty()) patterns += ';';
         patterns += pattern;
     }
-    request.filter = "File HTML (" + patterns + ")\0"s + patterns + "\0\0"s;
-    request.dialogTitle = "Choose the HTML File to edit";
-    request.mustExist = true;
+    request.Filter = "File HTML (" + patterns + ")\0"s + patterns + "\0\0"s;
+    request.DialogTitle = "Choose the HTML File to edit";
+    request.MustExist = true;
     std::string fileName = seed;  // the bare name written back is not wanted
     return ShowOpenFileDialog(dialog, request, fileName);
 }

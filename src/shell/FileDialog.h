@@ -20,16 +20,16 @@ inline constexpr std::size_t kDialogTitleCapacity = 255;
 // holds one NUL more than its capacity, so that a text that fills it is
 // still ended.
 struct OpenFileRecord {
-    std::uintptr_t owner = 0;
+    std::uintptr_t Owner = 0;
     // Pairs of description and pattern, each ended by a NUL, the whole by a second.
-    std::string filter;
-    std::uint32_t filterIndex = 1;
-    std::vector<char> file;       // kDialogFileCapacity + 1, the initial file at its start
-    std::vector<char> fileTitle;  // kDialogFileCapacity + 1, all NUL
-    std::optional<std::string> initialDir;
-    std::vector<char> title;  // kDialogTitleCapacity + 1
-    std::uint32_t flags = 0;
-    std::optional<std::string> defaultExt;
+    std::string Filter;
+    std::uint32_t FilterIndex = 1;
+    std::vector<char> File;       // kDialogFileCapacity + 1, the initial file at its start
+    std::vector<char> FileTitle;  // kDialogFileCapacity + 1, all NUL
+    std::optional<std::string> InitialDir;
+    std::vector<char> Title;  // kDialogTitleCapacity + 1
+    std::uint32_t Flags = 0;
+    std::optional<std::string> DefaultExt;
 };
 
 // Runs the system's open-file dialog on the record (GetOpenFileNameA) and
@@ -41,14 +41,14 @@ class OpenFileDialogRunner {
 };
 
 struct OpenFileRequest {
-    std::uintptr_t owner = 0;
-    std::string filter;
+    std::uintptr_t Owner = 0;
+    std::string Filter;
     // "#A#O" stands for the title "Open".
-    std::string dialogTitle;
-    std::string initialDir;  // used only when not empty
-    std::string defaultExt;  // used only when not empty
-    bool mustExist = false;
-    bool multiSelect = false;
+    std::string DialogTitle;
+    std::string InitialDir;  // used only when not empty
+    std::string DefaultExt;  // used only when not empty
+    bool MustExist = false;
+    bool MultiSelect = false;
 };
 
 // Fills the record for `request`, with `fileName` shown at first.

@@ -27,7 +27,7 @@ FolderBatchHost::FolderBatchHost(const std::vector<WalkedFile>& pages)
     : pages_(pages), totalBytes_(TotalBytes(pages)) {}
 
 std::unique_ptr<PageRecord> FolderBatchHost::BeginPage(std::size_t page) {
-    return std::make_unique<Record>(*this, pages_[page].path);
+    return std::make_unique<Record>(*this, pages_[page].Path);
 }
 
 float FolderBatchHost::Percent() const {
@@ -51,9 +51,9 @@ std::string FolderShownFrom(const std::vector<std::string>& paths, FileSystem& f
 // What the question names of the clashes: only the first few are put together.
 ShownClashes ClashesToShow(const NameClashes& clashes) {
     ShownClashes shown;
-    shown.count = clashes.size();
+    shown.Count = clashes.size();
     for (std::size_t i = 0; i < clashes.size() && i < kClashesShown; ++i) {
-        shown.first.push_back(clashes[i]);
+        shown.First.push_back(clashes[i]);
     }
     return shown;
 }
@@ -112,20 +112,20 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
     const SiteWalk walk = WalkPaths(files, paths, true, {});
     const std::string name = FolderName(paths);
     const std::string shownFrom = FolderShownFrom(paths, files);
-    if (walk.files.empty() && walk.unreadable.empty()) return NoPagesText(name);
+    if (walk.Files.empty() && walk.Unreadable.empty()) return NoPagesText(name);
 
     RunSettings settings;
-    settings.tags = shell.TagsOfNextRun();
-    settings.decideFirst = true;
-    FolderRun window(walk.files, name, shownFrom, shell, messages, values);
+    settings.Tags = shell.TagsOfNextRun();
+    settings.DecideFirst = true;
+    FolderRun window(walk.Files, name, shownFrom, shell, messages, values);
     RunOutcome run = RunBatch(walk, settings, window, files);
-    switch (run.end) {
+    switch (run.End) {
         case RunEnd::Gone:
             shell.EndProgram();
             return std::nullopt;
         // The look could not keep what it found: nothing is asked, nothing changed.
         case RunEnd::LookFailed:
-            return FailureText(*run.pass.failure);
+            return FailureText(*run.Pass.Failure);
         // Stopped before the question, or No: the user wants nothing done.
         case RunEnd::LookStopped:
         case RunEnd::Declined:
@@ -134,31 +134,31 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
             break;
     }
 
-    const PassOutcome& clean = run.pass;
+    const PassOutcome& clean = run.Pass;
     FolderSummary summary;
-    summary.name = name;
-    summary.folder = shownFrom;
-    summary.pages = walk.files.size();
-    summary.ended = clean.pagesEnded;
-    summary.cleaned = clean.pagesEnded - clean.pagesFailed;
-    summary.failed = clean.pagesFailed + run.unlisted.size();
-    for (const UnreadableFolder& folder : run.unlisted) {
-        if (summary.failures.size() < kFailuresShown) {
-            summary.failures.push_back({folder.path, FailureText(folder.error)});
+    summary.Name = name;
+    summary.Folder = shownFrom;
+    summary.Pages = walk.Files.size();
+    summary.Ended = clean.PagesEnded;
+    summary.Cleaned = clean.PagesEnded - clean.PagesFailed;
+    summary.Failed = clean.PagesFailed + run.Unlisted.size();
+    for (const UnreadableFolder& folder : run.Unlisted) {
+        if (summary.Failures.size() < kFailuresShown) {
+            summary.Failures.push_back({folder.Path, FailureText(folder.Error)});
         }
     }
     for (const FailedPath& page : window.Failures()) {
-        if (summary.failures.size() < kFailuresShown) summary.failures.push_back(page);
+        if (summary.Failures.size() < kFailuresShown) summary.Failures.push_back(page);
     }
     // The batch itself stopped for want of memory: a failure of the folder,
     // told whatever else is.
-    if (clean.failure) {
-        ++summary.failed;
-        if (summary.failures.size() == kFailuresShown) summary.failures.pop_back();
-        summary.failures.push_back({name, FailureText(*clean.failure)});
+    if (clean.Failure) {
+        ++summary.Failed;
+        if (summary.Failures.size() == kFailuresShown) summary.Failures.pop_back();
+        summary.Failures.push_back({name, FailureText(*clean.Failure)});
     }
-    summary.stopped = clean.stopped;
-    summary.clashes = run.clashes.size();
+    summary.Stopped = clean.Stopped;
+    summary.Clashes = run.Clashes.size();
     return FolderSummaryText(summary);
 }
 

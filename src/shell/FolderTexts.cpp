@@ -22,30 +22,30 @@ std::string MoreThanShown(const char* lead, std::size_t count, std::size_t shown
 std::string ClashLine(const NameClash& clash, std::string_view folder) {
     std::string line = Shortened(clash.BareName(), kListedPathBound) + ":";
     const char* separator = " ";
-    for (std::size_t i = 0; i < clash.files.size() && i < kClashFilesShown; ++i) {
+    for (std::size_t i = 0; i < clash.Files.size() && i < kClashFilesShown; ++i) {
         line += separator;
-        line += ShortenedPath(ShownFrom(folder, clash.files[i].front().path), kListedPathBound);
+        line += ShortenedPath(ShownFrom(folder, clash.Files[i].front().Path), kListedPathBound);
         separator = ", ";
     }
-    return line + MoreThanShown(" ", clash.files.size(), kClashFilesShown);
+    return line + MoreThanShown(" ", clash.Files.size(), kClashFilesShown);
 }
 
 std::string ClashLines(const ShownClashes& clashes, std::string_view folder) {
-    std::string text = "\r\r" + ClashCount(clashes.count) + ":";
-    for (std::size_t i = 0; i < clashes.first.size() && i < kClashesShown; ++i) {
-        text.append("\r").append(ClashLine(clashes.first[i], folder));
+    std::string text = "\r\r" + ClashCount(clashes.Count) + ":";
+    for (std::size_t i = 0; i < clashes.First.size() && i < kClashesShown; ++i) {
+        text.append("\r").append(ClashLine(clashes.First[i], folder));
     }
-    return text + MoreThanShown("\r", clashes.count, kClashesShown) + kWholeClashList;
+    return text + MoreThanShown("\r", clashes.Count, kClashesShown) + kWholeClashList;
 }
 
 std::string FailureLines(const FolderSummary& summary) {
     std::string text;
-    for (const FailedPath& failure : summary.failures) {
-        const std::string path = ShownFrom(summary.folder, Resolved(failure.path));
+    for (const FailedPath& failure : summary.Failures) {
+        const std::string path = ShownFrom(summary.Folder, Resolved(failure.Path));
         text.append("\r").append(ShortenedPath(path, kListedPathBound)).append(": ");
-        text.append(Shortened(WithRunsShortened(failure.reason, kListedPathBound), kReasonBound));
+        text.append(Shortened(WithRunsShortened(failure.Reason, kListedPathBound), kReasonBound));
     }
-    return text + MoreThanShown("\r", summary.failed, summary.failures.size());
+    return text + MoreThanShown("\r", summary.Failed, summary.Failures.size());
 }
 
 }  // namespace
@@ -74,25 +74,25 @@ std::string FolderQuestionText(std::string_view name, std::string_view folder, s
                                std::uint64_t bytes, const ShownClashes& clashes) {
     std::string text = "Parse the pages of folder:\r" + std::string(name) + "\r\r" +
                        Counted(pages, "page", "pages") + ", " + SizeText(bytes) + ".";
-    if (clashes.count > 0) text += ClashLines(clashes, folder);
+    if (clashes.Count > 0) text += ClashLines(clashes, folder);
     return text + "\r\rDo you want to parse them?";
 }
 
 std::string FolderSummaryText(const FolderSummary& summary) {
-    const char* lead = summary.stopped      ? "Stopped parsing of folder:\r"
-                       : summary.failed > 0 ? "Failed parsing of folder:\r"
+    const char* lead = summary.Stopped      ? "Stopped parsing of folder:\r"
+                       : summary.Failed > 0 ? "Failed parsing of folder:\r"
                                             : "Completed parsing of folder:\r";
-    std::string text = lead + summary.name + "\r\r";
-    if (summary.stopped) {
-        text += "Stopped after " + std::to_string(summary.ended) + " of " +
-                Counted(summary.pages, "page", "pages") + ": " + std::to_string(summary.cleaned) +
+    std::string text = lead + summary.Name + "\r\r";
+    if (summary.Stopped) {
+        text += "Stopped after " + std::to_string(summary.Ended) + " of " +
+                Counted(summary.Pages, "page", "pages") + ": " + std::to_string(summary.Cleaned) +
                 " cleaned";
     } else {
-        text += Counted(summary.cleaned, "page", "pages") + " cleaned";
+        text += Counted(summary.Cleaned, "page", "pages") + " cleaned";
     }
-    text += summary.failed > 0 ? ", " + std::to_string(summary.failed) + " failed:" : ".";
-    if (summary.failed > 0) text += FailureLines(summary);
-    if (summary.clashes > 0) text += "\r\r" + ClashCount(summary.clashes) + "." + kWholeClashList;
+    text += summary.Failed > 0 ? ", " + std::to_string(summary.Failed) + " failed:" : ".";
+    if (summary.Failed > 0) text += FailureLines(summary);
+    if (summary.Clashes > 0) text += "\r\r" + ClashCount(summary.Clashes) + "." + kWholeClashList;
     return text;
 }
 

@@ -29,8 +29,8 @@ inline constexpr std::size_t kReasonBound = 160;
 
 // A page, or a folder that could not be listed, with why it failed.
 struct FailedPath {
-    std::string path;
-    std::string reason;  // one line
+    std::string Path;
+    std::string Reason;  // one line
 };
 
 // The folder (or the first of several paths) in lower case, every letter of
@@ -44,8 +44,8 @@ std::string NoPagesText(std::string_view name);
 // The clashes that a question names: at least the first kClashesShown of
 // them, put together, and how many there are in all.
 struct ShownClashes {
-    std::vector<NameClash> first;
-    std::size_t count = 0;
+    std::vector<NameClash> First;
+    std::size_t Count = 0;
 };
 
 // The question before a folder's pages are cleaned. Each clash names its
@@ -55,15 +55,15 @@ std::string FolderQuestionText(std::string_view name, std::string_view folder, s
 
 // What became of a folder's pages.
 struct FolderSummary {
-    std::string name;
-    std::string folder;                // that failed paths are shown from
-    std::size_t pages = 0;             // that the walk found
-    std::size_t ended = 0;             // begun and ended
-    std::size_t cleaned = 0;           // of those ended
-    std::size_t failed = 0;            // pages and folders
-    std::vector<FailedPath> failures;  // the first kFailuresShown
-    bool stopped = false;
-    std::size_t clashes = 0;
+    std::string Name;
+    std::string Folder;                // that failed paths are shown from
+    std::size_t Pages = 0;             // that the walk found
+    std::size_t Ended = 0;             // begun and ended
+    std::size_t Cleaned = 0;           // of those ended
+    std::size_t Failed = 0;            // pages and folders
+    std::vector<FailedPath> Failures;  // the first kFailuresShown
+    bool Stopped = false;
+    std::size_t Clashes = 0;
 };
 
 std::string FolderSummaryText(const FolderSummary& summary);

@@ -8,18 +8,18 @@ namespace tagclean {
 bool GetLongFileName(std::string& name, bool silent, const LongFileNameContext& context) {
     const auto report = [&](const std::string& text) {
         if (!silent) {
-            context.messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok,
-                                         context.caption);
+            context.Messages.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok,
+                                         context.Caption);
         }
         return false;
     };
-    if (!context.files.FolderExists(name) && !GivenFileExists(context.files, name)) {
+    if (!context.Files.FolderExists(name) && !GivenFileExists(context.Files, name)) {
         return report(FileNotFoundText(name));
     }
     std::string longName;
     SystemError error;
-    if (!context.names.FullLongName(name, longName, error)) {
-        return report(name + "\r\r" + error.description);
+    if (!context.Names.FullLongName(name, longName, error)) {
+        return report(name + "\r\r" + error.Description);
     }
     // Success must come with a path: Main goes on to clean it.
     if (longName.empty()) return report(FileNotFoundText(name));

@@ -19,10 +19,10 @@ class LongNames {
 };
 
 struct LongFileNameContext {
-    LongNames& names;
-    FileSystem& files;
-    Messages& messages;
-    const std::string& caption;
+    LongNames& Names;
+    FileSystem& Files;
+    tagclean::Messages& Messages;  // qualified: the member takes its name
+    const std::string& Caption;
 };
 
 // True when `name` is an existing file or folder; `name` then holds its full

@@ -36,7 +36,7 @@ void CommandLineLoop(std::string name, const ProgramValues& values, ShellService
 
 bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& shell,
           Messages& messages) {
-    values.AppPath = WithBackslash(inputs.exeFolder);
+    values.AppPath = WithBackslash(inputs.ExeFolder);
     values.AppTitle = kAppTitle;
     values.CopyrightYears = kCopyrightYears;
     if (!shell.PassComponentGate(values)) return false;
@@ -45,10 +45,10 @@ bool Main(ProgramValues& values, const StartupInputs& inputs, ShellServices& she
     shell.ProcessPendingEvents();
     shell.SetMainWindowText(values.AppTitle);
 
-    const std::optional<CommandLineFile> file = ParseCommandLine(inputs.commandLine);
+    const std::optional<CommandLineFile> file = ParseCommandLine(inputs.CommandLine);
     if (!file) return true;
-    std::string name = file->name;
-    if (file->checkExists && !shell.CheckLongFileName(name)) return true;
+    std::string name = file->Name;
+    if (file->CheckExists && !shell.CheckLongFileName(name)) return true;
     shell.ShowFileName(name);
     values.CurrentFile = name;
     CommandLineLoop(name, values, shell, messages);

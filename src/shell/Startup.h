@@ -52,9 +52,9 @@ class ShellServices {
 
 struct StartupInputs {
     // The executable's folder as the platform gives it.
-    std::string exeFolder;
+    std::string ExeFolder;
     // Everything after the executable's name.
-    std::string commandLine;
+    std::string CommandLine;
 };
 
 // The program's start: fixes the program-wide values, passes the component

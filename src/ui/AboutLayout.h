@@ -41,13 +41,13 @@ enum class AboutControlKind {
 };
 
 struct AboutPlace {
-    AboutControl id;
-    AboutControlKind kind;
+    AboutControl Id;
+    AboutControlKind Kind;
     // Inside Frame1: left and top are relative to the frame's.
-    bool inFrame;
-    std::int32_t left, top, width, height;  // twips
-    std::int32_t fontHundredthsOfPoint;     // 0: the control shows no text
-    const char* text;
+    bool InFrame;
+    std::int32_t Left, Top, Width, Height;  // twips
+    std::int32_t FontHundredthsOfPoint;     // 0: the control shows no text
+    const char* Text;
 };
 
 // Every control of the About window, from the top of the stacking order to
@@ -65,10 +65,10 @@ inline constexpr std::array<AboutPlace, 6> kAboutControls{{
 const AboutPlace& AboutPlaceOf(AboutControl id);
 
 struct PixelRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
 };
 
 // Where a control lies in the window's client area at `dpi`. A control in
@@ -77,8 +77,8 @@ struct PixelRect {
 PixelRect AboutPixelRect(const AboutPlace& place, std::int32_t dpi);
 
 struct AboutTextLine {
-    std::string text;
-    std::int32_t top = 0;  // pixels below the text label's top
+    std::string Text;
+    std::int32_t Top = 0;  // pixels below the text label's top
 };
 
 // The text label's lines, split at each CR, every one kAboutLinePitch below

@@ -20,11 +20,11 @@ AboutPresenter::AboutPresenter(AboutView& view, LinkShell& shell, AboutFacts fac
 void AboutPresenter::ShowAbout(const AboutRequest& request) { ShowAboutTimed(0, request); }
 
 void AboutPresenter::ShowAboutTimed(float seconds, const AboutRequest& request) {
-    modeless_ = request.modeless;
+    modeless_ = request.Modeless;
     SetInterval(IntervalFromSeconds(seconds));
     if (!EnsureLoaded()) return;
     view_.ProcessPendingEvents();
-    About(request.comment, ChoosePicture(request));
+    About(request.Comment, ChoosePicture(request));
 }
 
 void AboutPresenter::About(const std::string& comment, const PictureChoice& picture) {
@@ -92,7 +92,7 @@ void AboutPresenter::OnPointerOver(PointerPlace place) {
 void AboutPresenter::OnLinkPressed(AboutLink link) {
     if (!loaded_) return;
     const std::string target =
-        link == AboutLink::Mail ? "mailto:" + facts_.maker.email : facts_.maker.webAddress;
+        link == AboutLink::Mail ? "mailto:" + facts_.Maker.Email : facts_.Maker.WebAddress;
     // A link the shell cannot open is ignored: nothing is shown.
     OpenLink(shell_, kNoOwner, target);
 }
@@ -103,21 +103,21 @@ bool AboutPresenter::EnsureLoaded() {
     view_.SetCaption(kAboutCaption);
     loaded_ = true;
     looks_[0] = looks_[1] = LinkLook{};
-    view_.SetLinkText(AboutLink::Mail, facts_.maker.email);
-    view_.SetLinkText(AboutLink::Web, facts_.maker.webAddress);
+    view_.SetLinkText(AboutLink::Mail, facts_.Maker.Email);
+    view_.SetLinkText(AboutLink::Web, facts_.Maker.WebAddress);
     view_.ShowLinks();
     view_.CentreOnScreen();
     return true;
 }
 
 void AboutPresenter::ShowChosenPicture(const PictureChoice& picture) {
-    switch (picture.source) {
+    switch (picture.Source) {
         case PictureSource::Given:
-            view_.ShowPicture(picture.picture);
+            view_.ShowPicture(picture.Picture);
             return;
         case PictureSource::Resource:
             // A number with no bitmap behind it shows the default, as no picture does.
-            if (!view_.ShowBitmapResource(picture.resource)) view_.ShowDefaultPicture();
+            if (!view_.ShowBitmapResource(picture.Resource)) view_.ShowDefaultPicture();
             return;
         case PictureSource::Default:
             view_.ShowDefaultPicture();
@@ -138,15 +138,15 @@ void AboutPresenter::ApplyTimer() {
 
 void AboutPresenter::SetUnderlined(AboutLink link, bool underlined) {
     LinkLook& look = Look(link);
-    if (look.underlined == underlined) return;
-    look.underlined = underlined;
+    if (look.Underlined == underlined) return;
+    look.Underlined = underlined;
     view_.SetLinkUnderlined(link, underlined);
 }
 
 void AboutPresenter::SetPointer(AboutLink link, LinkPointer pointer) {
     LinkLook& look = Look(link);
-    if (look.pointer == pointer) return;
-    look.pointer = pointer;
+    if (look.Pointer == pointer) return;
+    look.Pointer = pointer;
     view_.SetLinkPointer(link, pointer);
 }
 

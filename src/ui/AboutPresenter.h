@@ -42,8 +42,8 @@ class AboutPresenter {
 
   private:
     struct LinkLook {
-        bool underlined = false;
-        LinkPointer pointer = LinkPointer::Arrow;
+        bool Underlined = false;
+        LinkPointer Pointer = LinkPointer::Arrow;
     };
 
     bool EnsureLoaded();

@@ -3,8 +3,8 @@
 namespace tagclean {
 
 PictureChoice ChoosePicture(const AboutRequest& request) {
-    if (request.picture != 0) return {PictureSource::Given, request.picture, 0};
-    if (request.pictureResource >= 1) return {PictureSource::Resource, 0, request.pictureResource};
+    if (request.Picture != 0) return {PictureSource::Given, request.Picture, 0};
+    if (request.PictureResource >= 1) return {PictureSource::Resource, 0, request.PictureResource};
     return {};
 }
 

@@ -16,12 +16,12 @@ using PictureHandle = std::uintptr_t;
 // say in it: the About window is neither parented to it nor placed by it.
 struct AboutRequest {
     // Extra lines under the title line; a blank comment is not shown.
-    std::string comment;
+    std::string Comment;
     // A bitmap resource shown when no picture is given; below 1: none.
-    std::int32_t pictureResource = 0;
+    std::int32_t PictureResource = 0;
     // True: shown without blocking the caller, and above all other windows.
-    bool modeless = false;
-    PictureHandle picture = 0;
+    bool Modeless = false;
+    PictureHandle Picture = 0;
 };
 
 enum class PictureSource {
@@ -31,9 +31,9 @@ enum class PictureSource {
 };
 
 struct PictureChoice {
-    PictureSource source = PictureSource::Default;
-    PictureHandle picture = 0;  // with Given
-    std::int32_t resource = 0;  // with Resource
+    PictureSource Source = PictureSource::Default;
+    PictureHandle Picture = 0;  // with Given
+    std::int32_t Resource = 0;  // with Resource
 };
 
 // A given picture wins over a resource number. The comment is not part of

@@ -25,12 +25,12 @@ std::size_t CharacterCount(std::string_view utf8) {
 }  // namespace
 
 std::string VersionText(ProgramVersion version) {
-    std::string text = std::to_string(version.major);
+    std::string text = std::to_string(version.Major);
     text += '.';
-    text += std::to_string(version.minor);
-    if (version.minor != 0 || version.revision != 0) {
+    text += std::to_string(version.Minor);
+    if (version.Minor != 0 || version.Revision != 0) {
         text += '.';
-        text += std::to_string(version.revision);
+        text += std::to_string(version.Revision);
     }
     return text;
 }
@@ -43,9 +43,9 @@ std::int16_t CountLineBreaks(std::string_view text) {
 
 std::size_t MailRunBlanks(std::string_view email, DrawnWidths drawn) {
     const std::size_t counted = CharacterCount(email) + kLinkGap;
-    if (drawn.blank <= 0 || drawn.mailLink <= 0) return counted;
+    if (drawn.Blank <= 0 || drawn.MailLink <= 0) return counted;
     const auto covering =
-        static_cast<std::size_t>((drawn.mailLink + drawn.blank - 1) / drawn.blank) + 1;
+        static_cast<std::size_t>((drawn.MailLink + drawn.Blank - 1) / drawn.Blank) + 1;
     return std::max(counted, covering);
 }
 
@@ -55,7 +55,7 @@ std::string BuildAboutText(std::string_view comment, const AboutFacts& facts, Dr
 
     std::string text;
     if (blank) text += kCr;
-    text += facts.appTitle + " " + " -  version " + VersionText(facts.version) + kCr;
+    text += facts.AppTitle + " " + " -  version " + VersionText(facts.Version) + kCr;
     if (blank) {
         text += kCr;
     } else {
@@ -63,16 +63,16 @@ std::string BuildAboutText(std::string_view comment, const AboutFacts& facts, Dr
         text += kCr;
         if (lineBreaks < 2) text += kCr;
     }
-    text += std::string("Copyright ") + kCopyrightSign + " " + facts.copyrightYears + " " +
-            facts.maker.name + kCr;
-    text += facts.maker.city + kCr;
+    text += std::string("Copyright ") + kCopyrightSign + " " + facts.CopyrightYears + " " +
+            facts.Maker.Name + kCr;
+    text += facts.Maker.City + kCr;
     if (blank || lineBreaks == 0) text += kCr;
     text += "for comments or bugs send e-mail to address:";
     text += kCr;
-    text += std::string(MailRunBlanks(facts.maker.email, drawn), ' ');
+    text += std::string(MailRunBlanks(facts.Maker.Email, drawn), ' ');
     text += "or check for updates on the web:";
     text += kCr;
-    text += std::string(CharacterCount(facts.maker.webAddress), ' ');
+    text += std::string(CharacterCount(facts.Maker.WebAddress), ' ');
     return text;
 }
 

@@ -16,18 +16,18 @@ namespace tagclean {
 inline constexpr const char* kCopyrightSign = "\xC2\xA9";
 
 struct ProgramVersion {
-    std::uint16_t major = 0;
-    std::uint16_t minor = 0;
-    std::uint16_t revision = 0;
+    std::uint16_t Major = 0;
+    std::uint16_t Minor = 0;
+    std::uint16_t Revision = 0;
 };
 
 // What the About text tells beside the comment.
 struct AboutFacts {
-    std::string appTitle;
-    ProgramVersion version;
+    std::string AppTitle;
+    ProgramVersion Version;
     // Two four-digit years separated by ", ".
-    std::string copyrightYears;
-    MakerData maker;
+    std::string CopyrightYears;
+    MakerData Maker;
 };
 
 // "major.minor.revision", or "major.minor" when minor and revision are both 0.
@@ -39,8 +39,8 @@ std::int16_t CountLineBreaks(std::string_view text);
 // How wide the window draws the mail link and one blank of the About text,
 // in pixels; 0 while not known.
 struct DrawnWidths {
-    std::int32_t mailLink = 0;
-    std::int32_t blank = 0;
+    std::int32_t MailLink = 0;
+    std::int32_t Blank = 0;
 };
 
 // The blanks that lead the link line, under the mail link: as many as the

@@ -19,8 +19,8 @@ inline constexpr Colour kProgressColour = Rgb(255, 0, 0);
 inline constexpr std::int32_t kProgressHeight = 5;
 
 struct FontChoice {
-    const char* face;
-    std::int32_t hundredthsOfPoint;
+    const char* Face;
+    std::int32_t HundredthsOfPoint;
 };
 
 // The window's default font, a form's: the labels, the boxes and the check
@@ -57,12 +57,12 @@ enum class ControlKind {
 enum class ButtonPicture { None, Minimise, Open, Exit };
 
 struct ControlPlace {
-    IconControl id;
-    ControlKind kind;
-    std::int32_t left, top, width, height;  // twips
-    const char* text;
-    const char* tooltip;  // null: none
-    ButtonPicture picture;
+    IconControl Id;
+    ControlKind Kind;
+    std::int32_t Left, Top, Width, Height;  // twips
+    const char* Text;
+    const char* Tooltip;  // null: none
+    ButtonPicture Picture;
 };
 
 // Every control of the main window, in tab order.

@@ -43,10 +43,10 @@ std::string MakerName();
 std::string MakerWebAddress();
 
 struct MakerData {
-    std::string name;
-    std::string email;
-    std::string webAddress;
-    std::string city;
+    std::string Name;
+    std::string Email;
+    std::string WebAddress;
+    std::string City;
 };
 
 MakerData ProgramMaker();

@@ -3,8 +3,8 @@
 namespace tagclean {
 
 GestureAction GestureFor(MouseButton button, ModifierKeys keys, GesturePlace place) {
-    const bool none = !keys.shift && !keys.ctrl && !keys.alt;
-    const bool ctrlAlone = keys.ctrl && !keys.shift && !keys.alt;
+    const bool none = !keys.Shift && !keys.Ctrl && !keys.Alt;
+    const bool ctrlAlone = keys.Ctrl && !keys.Shift && !keys.Alt;
     if (button == MouseButton::Left) {
         if (none) return GestureAction::DragWindow;
         if (ctrlAlone) return GestureAction::Minimise;

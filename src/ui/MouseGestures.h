@@ -5,9 +5,9 @@ namespace tagclean {
 enum class MouseButton { Left, Right, Middle };
 
 struct ModifierKeys {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
 };
 
 // Where on the main window a button went down.

@@ -118,9 +118,9 @@ std::uint64_t ProgressLine::NextBytesShown(std::uint64_t done, std::uint64_t siz
 
 void ProgressLine::ReadGeometry(SurfaceHandle window) {
     const ClientRect rect = surface_.GetClientRect(window);
-    bandBottom_ = rect.bottom;
-    bandTop_ = rect.bottom - HeightFrame;
-    clientWidth_ = rect.right - rect.left;
+    bandBottom_ = rect.Bottom;
+    bandTop_ = rect.Bottom - HeightFrame;
+    clientWidth_ = rect.Right - rect.Left;
 }
 
 void ProgressLine::DrawBand(std::int32_t rightEdge) {

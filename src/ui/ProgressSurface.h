@@ -16,10 +16,10 @@ constexpr Colour Rgb(unsigned red, unsigned green, unsigned blue) {
 }
 
 struct ClientRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
 };
 
 // The window and GDI calls that the progress line makes, one call each.

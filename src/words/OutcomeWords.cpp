@@ -28,7 +28,7 @@ const char* ParseResultLead(bool cleaned) {
 }
 
 std::string RefusalText(const Refused& refused) {
-    switch (refused.why) {
+    switch (refused.Why) {
         case Refusal::NotFound:
             return kFileNotFound;
         case Refusal::ReadOnly:
@@ -40,7 +40,7 @@ std::string RefusalText(const Refused& refused) {
             return std::string("It is a symbolic link that leads to no file. ") + kAppTitle +
                    " left it unchanged.";
         case Refusal::NamedTwice:
-            return "It is the file that " + refused.firstNaming + " names, earlier in the batch. " +
+            return "It is the file that " + refused.FirstNaming + " names, earlier in the batch. " +
                    kAppTitle + " takes a file once.";
     }
     return {};

@@ -113,7 +113,7 @@ class EndLoggingHost final : public BatchHost {
     EndLoggingHost(const std::vector<WalkedFile>& pages, StepLog& log) : pages_(pages), log_(log) {}
     void AddBytes(std::uint64_t) override {}
     std::unique_ptr<PageRecord> BeginPage(std::size_t page) override {
-        return std::make_unique<Record>(pages_[page].path, log_);
+        return std::make_unique<Record>(pages_[page].Path, log_);
     }
     bool StopRequested() override { return false; }
 
@@ -168,10 +168,10 @@ TEST(BatchPassOrder, EachSwapFollowsAFlushOfItsBytesAndEachEndItsSwap) {
     LoggedFileSystem files(log);
     EndLoggingHost host(batch, log);
     PassSettings settings;
-    settings.workers = 4;
-    settings.groupLimits.files = 2;
+    settings.Workers = 4;
+    settings.GroupLimits.Files = 2;
     const PassOutcome outcome = RunPass(batch, settings, files, host);
-    ASSERT_EQ(outcome.pagesFailed, 0u);
+    ASSERT_EQ(outcome.PagesFailed, 0u);
 
     const std::vector<Step> steps = log.Steps();
     std::vector<std::string> ended;
@@ -188,8 +188,8 @@ TEST(BatchPassOrder, EachSwapFollowsAFlushOfItsBytesAndEachEndItsSwap) {
     }
     std::vector<std::string> inOrder;
     for (const WalkedFile& page : batch) {
-        inOrder.push_back(page.path);
-        EXPECT_EQ(ReadBytes(page.path), "<IMG SRC=\"a.gif\">\r\n");
+        inOrder.push_back(page.Path);
+        EXPECT_EQ(ReadBytes(page.Path), "<IMG SRC=\"a.gif\">\r\n");
     }
     EXPECT_EQ(ended, inOrder);
 }

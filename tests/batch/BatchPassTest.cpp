@@ -92,7 +92,7 @@ struct PassCase {
     unsigned workers;
     int stopAfter;
     std::vector<Page> pages;
-    std::size_t groupFiles = kGroupLimits.files;  // the most pages of a group
+    std::size_t groupFiles = kGroupLimits.Files;  // the most pages of a group
 };
 
 const PassCase kPassCases[] = {
@@ -183,9 +183,9 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
     RecordingBatchHost host;
     host.stopAfter = c.stopAfter;
     PassSettings settings;
-    settings.kind = c.kind;
-    settings.workers = c.workers;
-    settings.groupLimits.files = c.groupFiles;
+    settings.Kind = c.kind;
+    settings.Workers = c.workers;
+    settings.GroupLimits.Files = c.groupFiles;
     const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
 
     std::size_t told = 0;
@@ -194,9 +194,9 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
     for (std::size_t page = 0; page < c.pages.size(); ++page) {
         const Page& expected = c.pages[page];
         SCOPED_TRACE(expected.name);
-        EXPECT_EQ(ReadBytes(batch[page].path), expected.after);
+        EXPECT_EQ(ReadBytes(batch[page].Path), expected.after);
         if (!expected.outcome) {
-            EXPECT_FALSE(Exists(batch[page].path + ".bak"));
+            EXPECT_FALSE(Exists(batch[page].Path + ".bak"));
             continue;
         }
         ASSERT_LT(told, host.ended.size());
@@ -210,12 +210,12 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
         bytesBegun += expected.before.size();
     }
     EXPECT_EQ(host.ended.size(), told);
-    EXPECT_EQ(outcome.pagesEnded, told);
-    EXPECT_EQ(outcome.pagesFailed, failed);
-    EXPECT_EQ(outcome.stopped, told < c.pages.size());
+    EXPECT_EQ(outcome.PagesEnded, told);
+    EXPECT_EQ(outcome.PagesFailed, failed);
+    EXPECT_EQ(outcome.Stopped, told < c.pages.size());
     // Every byte of every page begun is counted once, whatever became of the page.
     EXPECT_EQ(host.bytes, bytesBegun);
-    if (!outcome.stopped) {
+    if (!outcome.Stopped) {
         EXPECT_EQ(host.bytes, totalBytes);
     }
 }
@@ -230,8 +230,8 @@ TEST(BatchPass, APageThatIsNotThereFailsAsNotFound) {
     const PassOutcome outcome = RunPass(batch, {}, SystemFileSystem(), host);
     ASSERT_EQ(host.ended.size(), 1u);
     EXPECT_EQ(host.ended[0].outcome, PageOutcome(Refused(Refusal::NotFound)));
-    EXPECT_EQ(outcome.pagesFailed, 1u);
-    EXPECT_FALSE(Exists(batch[0].path));
+    EXPECT_EQ(outcome.PagesFailed, 1u);
+    EXPECT_FALSE(Exists(batch[0].Path));
 }
 
 // The clashes of a pass are those of all its workers together.
@@ -245,16 +245,16 @@ TEST(BatchPass, GathersTheClashesOfEveryWorker) {
     }
     RecordingBatchHost host;
     PassSettings settings;
-    settings.kind = PassKind::Look;
-    settings.workers = 3;
+    settings.Kind = PassKind::Look;
+    settings.Workers = 3;
     PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
     const NameClashes clashes =
-        std::move(outcome.clashes).FindClashes(testing::EveryFolderThere([](const std::string&) {
+        std::move(outcome.Clashes).FindClashes(testing::EveryFolderThere([](const std::string&) {
             return std::nullopt;
         }));
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "logo.gif");
-    EXPECT_EQ(clashes[0].files.size(), 4u);
+    EXPECT_EQ(clashes[0].Files.size(), 4u);
 }
 
 }  // namespace

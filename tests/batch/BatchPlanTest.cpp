@@ -67,17 +67,17 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     // other.htm.old
     const std::vector<BatchGroup> expected = {{0, 3}, {3, 2}, {5, 3}};
     const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Cleaning);
-    EXPECT_EQ(plan.groups, expected);
+    EXPECT_EQ(plan.Groups, expected);
     // Each page's key, as its group is to be handed it.
-    ASSERT_EQ(plan.temporaryKeys.size(), batch.size());
-    EXPECT_EQ(plan.temporaryKeys[0], plan.temporaryKeys[3]);
-    EXPECT_NE(plan.temporaryKeys[0], plan.temporaryKeys[2]);
+    ASSERT_EQ(plan.TemporaryKeys.size(), batch.size());
+    EXPECT_EQ(plan.TemporaryKeys[0], plan.TemporaryKeys[3]);
+    EXPECT_NE(plan.TemporaryKeys[0], plan.TemporaryKeys[2]);
 
     // A look writes nothing: no temporary file keeps its pages apart.
     const BatchPlan look = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Looking);
-    EXPECT_EQ(look.groups, (std::vector<BatchGroup>{{0, batch.size()}}));
-    EXPECT_EQ(look.onDisk, plan.onDisk);
-    EXPECT_EQ(look.leftAlone, plan.leftAlone);
+    EXPECT_EQ(look.Groups, (std::vector<BatchGroup>{{0, batch.size()}}));
+    EXPECT_EQ(look.OnDisk, plan.OnDisk);
+    EXPECT_EQ(look.LeftAlone, plan.LeftAlone);
 }
 
 // Each page is found where it lies, once, before the batch; a page that is
@@ -99,16 +99,16 @@ TEST(BatchPlan, FindsWhereEachPageLiesAndWhichAreLeftAlone) {
 
     const BatchPlan plan = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Cleaning);
 
-    ASSERT_EQ(plan.onDisk.size(), batch.size());
-    EXPECT_EQ(plan.onDisk[0], fs::canonical(folder.File("real/t.htm")).string());
-    EXPECT_EQ(plan.onDisk[4], fs::canonical(folder.File("other.htm")).string());
-    for (const std::size_t page : {1u, 2u, 3u}) EXPECT_EQ(plan.onDisk[page], "") << page;
-    ASSERT_EQ(plan.leftAlone.size(), 3u);
-    EXPECT_EQ(plan.leftAlone.at(1),
+    ASSERT_EQ(plan.OnDisk.size(), batch.size());
+    EXPECT_EQ(plan.OnDisk[0], fs::canonical(folder.File("real/t.htm")).string());
+    EXPECT_EQ(plan.OnDisk[4], fs::canonical(folder.File("other.htm")).string());
+    for (const std::size_t page : {1u, 2u, 3u}) EXPECT_EQ(plan.OnDisk[page], "") << page;
+    ASSERT_EQ(plan.LeftAlone.size(), 3u);
+    EXPECT_EQ(plan.LeftAlone.at(1),
               PageOutcome(Refused(Refusal::NamedTwice, folder.File("l.htm"))));
-    EXPECT_EQ(plan.leftAlone.at(2), PageOutcome(Refused(Refusal::NotFound)));
-    EXPECT_EQ(plan.leftAlone.at(3), PageOutcome(Refused(Refusal::LinkToNothing)));
-    EXPECT_EQ(plan.groups, (std::vector<BatchGroup>{{0, 5}}));
+    EXPECT_EQ(plan.LeftAlone.at(2), PageOutcome(Refused(Refusal::NotFound)));
+    EXPECT_EQ(plan.LeftAlone.at(3), PageOutcome(Refused(Refusal::LinkToNothing)));
+    EXPECT_EQ(plan.Groups, (std::vector<BatchGroup>{{0, 5}}));
 }
 
 }  // namespace

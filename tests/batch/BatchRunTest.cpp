@@ -45,18 +45,18 @@ class ScriptedFrontEnd final : public RunFrontEnd {
 
     std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
                                    const PassSettings& settings) override {
-        passes.push_back(settings.kind);
-        workers = settings.workers;
+        passes.push_back(settings.Kind);
+        workers = settings.Workers;
         const bool inLook = step == RunStep::Look;
         if (inLook && look_ == LookGoes::Gone) return std::nullopt;
         QuietHost host(inLook && look_ == LookGoes::Stopped);
         PassOutcome outcome = RunPass(pages, settings, SystemFileSystem(), host);
-        if (inLook && look_ == LookGoes::Failed) outcome.failure = OutOfMemoryError();
+        if (inLook && look_ == LookGoes::Failed) outcome.Failure = OutOfMemoryError();
         return outcome;
     }
     bool GoOn(const PassOutcome& look, const NameClashes& clashes) override {
         asked = true;
-        pagesLookedAt = look.pagesEnded;
+        pagesLookedAt = look.PagesEnded;
         clashesAsked = clashes.size();
         return answer_;
     }
@@ -173,15 +173,15 @@ TEST_P(BatchRunTest, AsksAndPassesAsTheFrontEndDecides) {
         WriteBytes(folder.File(name), kPicture);
     }
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {folder.Path().string()}, true, {});
-    ASSERT_EQ(walk.files.size(), 2u);
+    ASSERT_EQ(walk.Files.size(), 2u);
     RunSettings settings;
-    settings.decideFirst = c.decideFirst;
-    settings.dryRun = c.dryRun;
+    settings.DecideFirst = c.decideFirst;
+    settings.DryRun = c.dryRun;
     ScriptedFrontEnd frontEnd(c.look, c.answer);
 
     const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
 
-    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.End, c.end);
     EXPECT_EQ(frontEnd.passes, c.passes);
     EXPECT_EQ(frontEnd.asked, c.asked);
     if (c.asked) {
@@ -189,12 +189,12 @@ TEST_P(BatchRunTest, AsksAndPassesAsTheFrontEndDecides) {
         EXPECT_EQ(frontEnd.clashesAsked, 1u);
     }
     if (c.end == RunEnd::Passed) {
-        EXPECT_EQ(run.pass.pagesEnded, 2u);
-        EXPECT_EQ(run.clashes.size(), 1u);
+        EXPECT_EQ(run.Pass.PagesEnded, 2u);
+        EXPECT_EQ(run.Clashes.size(), 1u);
     }
     EXPECT_EQ(frontEnd.workers, DefaultWorkers());
-    for (const WalkedFile& page : walk.files) {
-        EXPECT_EQ(ReadBytes(page.path), c.cleaned ? kCleanedPicture : kPicture) << page.path;
+    for (const WalkedFile& page : walk.Files) {
+        EXPECT_EQ(ReadBytes(page.Path), c.cleaned ? kCleanedPicture : kPicture) << page.Path;
     }
 }
 
@@ -203,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(Decisions, BatchRunTest, ::testing::ValuesIn(kRunCases)
 
 TEST(BatchRunWorkers, TheFrontEndsNumberIsKeptAndTheUnlistedFoldersAreTold) {
     SiteWalk walk;
-    walk.unreadable.push_back({"/site/locked", {}});
+    walk.Unreadable.push_back({"/site/locked", {}});
     RunSettings settings;
-    settings.workers = 3;
+    settings.Workers = 3;
     ScriptedFrontEnd frontEnd(LookGoes::Whole, true);
 
     const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
 
     EXPECT_EQ(frontEnd.workers, 3u);
-    ASSERT_EQ(run.unlisted.size(), 1u);
-    EXPECT_EQ(run.unlisted[0].path, "/site/locked");
+    ASSERT_EQ(run.Unlisted.size(), 1u);
+    EXPECT_EQ(run.Unlisted[0].Path, "/site/locked");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class RunSideBySideWorkers : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RunSideBySideWorkers, RunsEveryFileOfTheGroupOnce) {
     const BatchGroup group{7, 120};
-    std::vector<std::atomic<int>> runs(group.first + group.count + 5);
+    std::vector<std::atomic<int>> runs(group.First + group.Count + 5);
     std::vector<std::atomic<int>> busy(GetParam());
     std::atomic<int> overlaps = 0;
     RunSideBySide(group, GetParam(), [&](unsigned worker, std::size_t index) {
@@ -33,7 +33,7 @@ TEST_P(RunSideBySideWorkers, RunsEveryFileOfTheGroupOnce) {
         --busy[worker];
     });
     for (std::size_t index = 0; index < runs.size(); ++index) {
-        const bool inGroup = index >= group.first && index < group.first + group.count;
+        const bool inGroup = index >= group.First && index < group.First + group.Count;
         EXPECT_EQ(runs[index], inGroup ? 1 : 0) << "file " << index;
     }
     EXPECT_EQ(overlaps, 0);

@@ -49,7 +49,7 @@ TEST(ClashIndex, LeavesOutANameTooLongForAnyFileUnread) {
     const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_EQ(clashes[0].BareName(), "a.gif");
-    EXPECT_EQ(clashes[0].files.size(), 2u);
+    EXPECT_EQ(clashes[0].Files.size(), 2u);
 }
 
 }  // namespace

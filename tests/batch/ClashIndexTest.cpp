@@ -34,7 +34,7 @@ const std::vector<WalkedFile> kBatch = {
 
 void Record(ClashIndex& index, const std::vector<Stripped>& stripped) {
     for (const Stripped& s : stripped) {
-        ClashRecorder recorder(index, kBatch[s.page].path, s.page);
+        ClashRecorder recorder(index, kBatch[s.page].Path, s.page);
         StrippedValueSink& sink = recorder;
         sink.OnStripped(s.value, s.bareName, s.line);
     }
@@ -46,11 +46,11 @@ std::optional<FileIdentity> NoFile(const std::string&) { return std::nullopt; }
 std::string Table(const NameClashes& clashes) {
     std::string table;
     for (const NameClash& clash : clashes) {
-        for (const auto& file : clash.files) {
+        for (const auto& file : clash.Files) {
             for (const NamedPath& path : file) {
-                table += path.bareName + "\t" + path.path + "\t" + kBatch[path.first.page].path +
-                         "\t" + std::to_string(path.first.line) + "\t" +
-                         std::to_string(path.places) + "\n";
+                table += path.BareName + "\t" + path.Path + "\t" + kBatch[path.First.Page].Path +
+                         "\t" + std::to_string(path.First.Line) + "\t" +
+                         std::to_string(path.Places) + "\n";
             }
         }
     }
@@ -195,10 +195,10 @@ TEST(ClashIndex, PathsThatTheFileSystemCallsOneFileAreNoClash) {
     const auto clashes =
         std::move(index).FindClashes(testing::EveryFolderThere(identityIgnoringCase));
     ASSERT_EQ(clashes.size(), 1u);
-    ASSERT_EQ(clashes[0].files.size(), 2u);
-    EXPECT_EQ(clashes[0].files[0].size(), 2u);
-    EXPECT_EQ(clashes[0].files[0][0].places, 2u);
-    EXPECT_EQ(clashes[0].files[1].front().path, "site/other/x.png");
+    ASSERT_EQ(clashes[0].Files.size(), 2u);
+    EXPECT_EQ(clashes[0].Files[0].size(), 2u);
+    EXPECT_EQ(clashes[0].Files[0][0].Places, 2u);
+    EXPECT_EQ(clashes[0].Files[1].front().Path, "site/other/x.png");
     EXPECT_EQ(asked,
               (std::map<std::string, int>{
                   {"site/Images/x.png", 1}, {"site/images/x.png", 1}, {"site/other/x.png", 1}}));
@@ -221,7 +221,7 @@ TEST(ClashIndex, PathsInAFolderThatIsNotThereAreNoFileToShare) {
                            }};
     const NameClashes clashes = std::move(index).FindClashes(disk);
     ASSERT_EQ(clashes.size(), 1u);
-    EXPECT_EQ(clashes[0].files.size(), 2u);
+    EXPECT_EQ(clashes[0].Files.size(), 2u);
     EXPECT_EQ(askedFolders, (std::map<std::string, int>{{"site/Images/", 1}, {"site/images/", 1}}));
     EXPECT_TRUE(askedPaths.empty());
 }
@@ -245,9 +245,9 @@ TEST(ClashIndex, AFileGathersItsPathsWhereverTheyFallInOrder) {
     const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(fileOf));
     ASSERT_EQ(clashes.size(), 1u);
     std::vector<std::vector<std::string>> files;
-    for (const auto& file : clashes[0].files) {
+    for (const auto& file : clashes[0].Files) {
         files.emplace_back();
-        for (const NamedPath& path : file) files.back().push_back(path.path);
+        for (const NamedPath& path : file) files.back().push_back(path.Path);
     }
     EXPECT_EQ(
         files,
@@ -286,16 +286,16 @@ TEST(ClashIndex, GrowsWhileHoldingNamesThatDifferOnlyInLetterCase) {
             std::move(*index).FindClashes(testing::EveryFolderThere(NoFile));
         ASSERT_EQ(clashes.size(), static_cast<std::size_t>(kNames));
         for (const NameClash& clash : clashes) {
-            ASSERT_EQ(clash.files.size(), 2u) << clash.BareName();
-            const NamedPath& upper = clash.files[0].front();
-            const NamedPath& lower = clash.files[1].front();
-            const std::uint64_t n = std::stoull(upper.bareName.substr(3));
-            EXPECT_EQ(upper.path, "site/img/Pic" + std::to_string(n) + ".gif");
-            EXPECT_EQ(lower.path, "site/img/pic" + std::to_string(n) + ".GIF");
-            EXPECT_EQ(upper.first.line, 2 * n + 1);
-            EXPECT_EQ(lower.first.line, 2 * n + 2);
-            EXPECT_EQ(upper.places, 2u);
-            EXPECT_EQ(lower.places, 2u);
+            ASSERT_EQ(clash.Files.size(), 2u) << clash.BareName();
+            const NamedPath& upper = clash.Files[0].front();
+            const NamedPath& lower = clash.Files[1].front();
+            const std::uint64_t n = std::stoull(upper.BareName.substr(3));
+            EXPECT_EQ(upper.Path, "site/img/Pic" + std::to_string(n) + ".gif");
+            EXPECT_EQ(lower.Path, "site/img/pic" + std::to_string(n) + ".GIF");
+            EXPECT_EQ(upper.First.Line, 2 * n + 1);
+            EXPECT_EQ(lower.First.Line, 2 * n + 2);
+            EXPECT_EQ(upper.Places, 2u);
+            EXPECT_EQ(lower.Places, 2u);
         }
         // Sorted by name in lower case: "pic0.gif", "pic1.gif", "pic10.gif"...
         EXPECT_EQ(clashes[2].BareName(), "Pic10.gif");
@@ -333,12 +333,12 @@ TEST(ClashIndex, FindsEveryClashAmongValuesCraftedForOneSlot) {
     std::sort(names.begin(), names.end());
     for (std::size_t n = 0; n < clashes.size(); ++n) {
         const NameClash& clash = clashes[n];
-        ASSERT_EQ(clash.files.size(), 3u) << n;
+        ASSERT_EQ(clash.Files.size(), 3u) << n;
         EXPECT_EQ(clash.BareName(), names[n]);
-        EXPECT_EQ(clash.files[0].front().path, "site/b/" + names[n]);
-        EXPECT_EQ(clash.files[1].front().path, "site/b/" + lowered(names[n]));
-        EXPECT_EQ(clash.files[2].front().path, "site/img/" + names[n]);
-        EXPECT_EQ(clash.files[2].front().places, 2u);
+        EXPECT_EQ(clash.Files[0].front().Path, "site/b/" + names[n]);
+        EXPECT_EQ(clash.Files[1].front().Path, "site/b/" + lowered(names[n]));
+        EXPECT_EQ(clash.Files[2].front().Path, "site/img/" + names[n]);
+        EXPECT_EQ(clash.Files[2].front().Places, 2u);
     }
 }
 
@@ -352,10 +352,10 @@ TEST(ClashIndex, KeepsAValueLongerThanItsBlocks) {
                    {2, "x/z.gif", "z.gif", 3}});
     const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     ASSERT_EQ(clashes.size(), 1u);
-    ASSERT_EQ(clashes[0].files.size(), 2u);
-    EXPECT_EQ(clashes[0].files[0].front().path, "site/" + folders + "/y.gif");
-    EXPECT_EQ(clashes[0].files[0].front().places, 2u);
-    EXPECT_EQ(clashes[0].files[1].front().path, "site/x/y.gif");
+    ASSERT_EQ(clashes[0].Files.size(), 2u);
+    EXPECT_EQ(clashes[0].Files[0].front().Path, "site/" + folders + "/y.gif");
+    EXPECT_EQ(clashes[0].Files[0].front().Places, 2u);
+    EXPECT_EQ(clashes[0].Files[1].front().Path, "site/x/y.gif");
 }
 
 // Names longer than the index's blocks, each with a block of its own between
@@ -383,12 +383,12 @@ TEST(ClashIndex, KeepsNamesLongerThanItsBlocks) {
             std::move(*index).FindClashes(testing::EveryFolderThere(NoFile));
         ASSERT_EQ(clashes.size(), 2u);
         EXPECT_EQ(clashes[0].BareName(), "a.gif");
-        EXPECT_EQ(clashes[0].files.size(), 3u);
-        ASSERT_EQ(clashes[1].files.size(), 2u);
-        EXPECT_EQ(clashes[1].files[0].front().path, "site/x/" + name);
-        EXPECT_EQ(clashes[1].files[0].front().places, 2u);
-        EXPECT_EQ(clashes[1].files[1].front().path, "site/y/" + name);
-        EXPECT_EQ(clashes[1].files[1].front().first.line, 3u);
+        EXPECT_EQ(clashes[0].Files.size(), 3u);
+        ASSERT_EQ(clashes[1].Files.size(), 2u);
+        EXPECT_EQ(clashes[1].Files[0].front().Path, "site/x/" + name);
+        EXPECT_EQ(clashes[1].Files[0].front().Places, 2u);
+        EXPECT_EQ(clashes[1].Files[1].front().Path, "site/y/" + name);
+        EXPECT_EQ(clashes[1].Files[1].front().First.Line, 3u);
     }
 }
 
@@ -405,8 +405,8 @@ TEST(ClashIndex, MergesIndexesThatNumberTheirFoldersDifferently) {
     ClashIndex ours;
     ClashIndex theirs;
     // Each meets the folders in the other order before its values.
-    for (const std::size_t page : {2u, 4u, 6u}) ours.FolderOfPage(kBatch[page].path);
-    for (const std::size_t page : {6u, 4u, 2u}) theirs.FolderOfPage(kBatch[page].path);
+    for (const std::size_t page : {2u, 4u, 6u}) ours.FolderOfPage(kBatch[page].Path);
+    for (const std::size_t page : {6u, 4u, 2u}) theirs.FolderOfPage(kBatch[page].Path);
     Record(ours, {stripped[0], stripped[1]});
     Record(theirs, {stripped[4], stripped[3], stripped[2]});
     ours.Merge(std::move(theirs));
@@ -466,7 +466,7 @@ class SharedFolders {
 TEST(ClashIndex, FindsOnManyWorkersWhatOneFinds) {
     const auto record = [](ClashIndex& index, unsigned firstPage, unsigned endPage) {
         for (unsigned page = firstPage; page < endPage; ++page) {
-            const std::uint32_t folder = index.FolderOfPage(kBatch[page].path);
+            const std::uint32_t folder = index.FolderOfPage(kBatch[page].Path);
             for (unsigned name = 0; name < 12000; ++name) {
                 const std::string bareName = "Pic" + std::to_string(name).append(".gif");
                 // Some names come from one folder alone, most from several.
@@ -526,7 +526,7 @@ TEST_P(ClashPathOfValue, IsWhereTheValueLeadsFromItsPage) {
     const NameClashes clashes = std::move(index).FindClashes(testing::EveryFolderThere(NoFile));
     std::vector<std::string> paths;
     for (const NameClash& clash : clashes) {
-        for (const auto& file : clash.files) paths.push_back(file.front().path);
+        for (const auto& file : clash.Files) paths.push_back(file.front().Path);
     }
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> expected = {ResolveFromPage(page, value),

@@ -14,7 +14,7 @@ TEST(HashKey, TwoDrawsDiffer) {
     const HashKey first = DrawnHashKey();
     const HashKey second = DrawnHashKey();
     EXPECT_NE(first, second);
-    EXPECT_NE(first.words[0], first.words[1]);
+    EXPECT_NE(first.Words[0], first.Words[1]);
 }
 
 // A process has one key, whoever asks first.
@@ -33,9 +33,9 @@ HashKey NoRandomSource() {
 TEST(HashKey, AKeyOfTheMomentStandsInForAMissingRandomSource) {
     EXPECT_EQ(KeyOrMomentKey(Fixed), Fixed());
     const HashKey moment = KeyOrMomentKey(NoRandomSource);
-    EXPECT_NE(moment.words[0], 0u);
-    EXPECT_NE(moment.words[1], 0u);
-    EXPECT_NE(moment.words[0], moment.words[1]);
+    EXPECT_NE(moment.Words[0], 0u);
+    EXPECT_NE(moment.Words[1], 0u);
+    EXPECT_NE(moment.Words[0], moment.Words[1]);
 }
 
 }  // namespace

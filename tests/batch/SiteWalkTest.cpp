@@ -43,19 +43,19 @@ INSTANTIATE_TEST_SUITE_P(Names, PageNameTable, ::testing::ValuesIn(kNameCases),
 
 std::vector<std::string> PathsOf(const SiteWalk& walk) {
     std::vector<std::string> paths;
-    for (const WalkedFile& file : walk.files) paths.push_back(file.path);
+    for (const WalkedFile& file : walk.Files) paths.push_back(file.Path);
     return paths;
 }
 
 TEST(SiteWalk, TakesThePagesBelowAFolderInPathOrder) {
     SiteFixture site;
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {site.Root()}, true, {});
-    EXPECT_EQ(walk.usageError, "");
-    EXPECT_TRUE(walk.unreadable.empty());
+    EXPECT_EQ(walk.UsageError, "");
+    EXPECT_TRUE(walk.Unreadable.empty());
     EXPECT_EQ(PathsOf(walk), site.Pages());
-    for (const WalkedFile& file : walk.files) {
-        EXPECT_TRUE(file.found);
-        EXPECT_EQ(file.size, std::string(SiteFixture::kPage).size()) << file.path;
+    for (const WalkedFile& file : walk.Files) {
+        EXPECT_TRUE(file.Found);
+        EXPECT_EQ(file.Size, std::string(SiteFixture::kPage).size()) << file.Path;
     }
 }
 
@@ -78,24 +78,24 @@ TEST(SiteWalk, PathsKeepTheirOrderAndFilesStandForThemselves) {
         notes,   site.Root() + "/sub/deep/page.htm", site.Root() + "/sub/page.htm",
         missing, site.Root() + "/sub/deep/page.htm", site.Root() + "/sub/page.htm"};
     EXPECT_EQ(PathsOf(walk), expected);
-    EXPECT_TRUE(walk.files[0].found);
-    EXPECT_FALSE(walk.files[3].found);
+    EXPECT_TRUE(walk.Files[0].Found);
+    EXPECT_FALSE(walk.Files[3].Found);
 }
 
 TEST(SiteWalk, AFolderWithoutRecursiveIsAUsageErrorAndTakesNothing) {
     SiteFixture site;
     const SiteWalk walk =
         WalkPaths(SystemFileSystem(), {site.Root() + "/index.htm", site.Root()}, false, {});
-    EXPECT_EQ(walk.usageError, site.Root() + " is a folder: add -r to clean the files below it");
-    EXPECT_TRUE(walk.files.empty());
+    EXPECT_EQ(walk.UsageError, site.Root() + " is a folder: add -r to clean the files below it");
+    EXPECT_TRUE(walk.Files.empty());
 }
 
 TEST(SiteWalk, ALinkNamedAsTheFolderIsEntered) {
     SiteFixture site;
     const std::string link = site.Root() + "/sub/loop";
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {link}, true, {});
-    ASSERT_EQ(walk.files.size(), site.Pages().size());
-    EXPECT_EQ(walk.files.front().path, link + "/Caf\xe9.htm");
+    ASSERT_EQ(walk.Files.size(), site.Pages().size());
+    EXPECT_EQ(walk.Files.front().Path, link + "/Caf\xe9.htm");
 }
 
 // The site's linked.htm shows as a file, as Wine shows a link to a file. A
@@ -117,8 +117,8 @@ TEST(SiteWalk, ALinkThatPassesForAFileIsLeftOutOfAFolder) {
     }
     expected.push_back(linked);
     EXPECT_EQ(PathsOf(walk), expected);
-    for (const WalkedFile& file : walk.files)
-        EXPECT_EQ(file.listed, file.path != linked) << file.path;
+    for (const WalkedFile& file : walk.Files)
+        EXPECT_EQ(file.Listed, file.Path != linked) << file.Path;
 }
 
 }  // namespace

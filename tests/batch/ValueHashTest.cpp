@@ -77,8 +77,8 @@ TEST(ValueHash, TellsNearTextsApart) {
 // The key, not only the seed, decides every hash: one text has another hash
 // under another key, in either of its words.
 TEST(ValueHash, IsKeyed) {
-    const HashKey otherOuter{{kKey.words[0] ^ 1, kKey.words[1]}};
-    const HashKey otherInner{{kKey.words[0], kKey.words[1] ^ 1}};
+    const HashKey otherOuter{{kKey.Words[0] ^ 1, kKey.Words[1]}};
+    const HashKey otherInner{{kKey.Words[0], kKey.Words[1] ^ 1}};
     for (const std::string text : {"", "a.gif", "img/a.gif", "photos/1990/walk0/Img_0.JPEG"}) {
         for (const HashKey& other : {otherOuter, otherInner, DrawnHashKey()}) {
             EXPECT_NE(ValueHash(text, 0, kKey), ValueHash(text, 0, other)) << text;

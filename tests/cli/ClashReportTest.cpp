@@ -29,9 +29,9 @@ NameClashes FindClashesOf(std::size_t names, ClashIndex& index) {
     for (std::size_t n = 0; n < names; ++n) {
         const std::string name = "pic" + std::to_string(100 + n) + ".gif";
         for (std::uint64_t line : {4u, 9u, 12u}) {
-            index.Add(index.FolderOfPage(kBatch[0].path), "one/" + name, name, {0, line + n});
+            index.Add(index.FolderOfPage(kBatch[0].Path), "one/" + name, name, {0, line + n});
         }
-        index.Add(index.FolderOfPage(kBatch[1].path), "two/" + name, name, {1, 2});
+        index.Add(index.FolderOfPage(kBatch[1].Path), "two/" + name, name, {1, 2});
     }
     return std::move(index).FindClashes(
         testing::EveryFolderThere([](const std::string&) { return std::nullopt; }));
@@ -86,7 +86,7 @@ TEST(ClashReportFile, IsWrittenWholeInItsPlace) {
     EXPECT_EQ(ReadBytes(path), "an older report\n");
     ClashIndex index;
     SystemError error;
-    ASSERT_TRUE(report->Commit(FindClashesOf(2, index), kBatch, error)) << error.description;
+    ASSERT_TRUE(report->Commit(FindClashesOf(2, index), kBatch, error)) << error.Description;
     EXPECT_EQ(ReadBytes(path),
               "pic100.gif\t" + Sep("site/one/pic100.gif") + "\tsite/a.htm\t4\t3\n" +
                   "pic100.gif\t" + Sep("site/two/pic100.gif") + "\tsite/b.htm\t2\t1\n" +
@@ -170,7 +170,7 @@ TEST_P(ReportPowerLoss, EveryCutLeavesTheOlderReportOrTheWholeNewOne) {
     auto report = ClashReportFile::Create(files, path, reason);
     ASSERT_TRUE(report) << reason;
     SystemError error;
-    ASSERT_TRUE(report->Commit(clashes, kBatch, error)) << error.description;
+    ASSERT_TRUE(report->Commit(clashes, kBatch, error)) << error.Description;
     report.reset();
     ASSERT_TRUE(files.Disk().AfterPowerCut({}).Read(path) == whole) << "not on the disk";
 

@@ -31,7 +31,7 @@ struct Batch {
 Batch RunBatchOf(const std::vector<std::string>& arguments,
                  FileSystem& files = SystemFileSystem()) {
     const CliOptions options = ParseCliOptions(arguments);
-    EXPECT_EQ(options.action, CliOptions::Action::Clean) << options.error;
+    EXPECT_EQ(options.Action, CliAction::Clean) << options.Error;
     const testing::TempStream out;
     const testing::TempStream err;
     const int status = CleanBatch(options, files, {out.get(), err.get(), nullptr});

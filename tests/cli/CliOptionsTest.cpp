@@ -6,7 +6,7 @@
 namespace tagclean {
 namespace {
 
-using Action = CliOptions::Action;
+using Action = CliAction;
 
 struct CliCase {
     const char* name;
@@ -22,12 +22,12 @@ class CliOptionsTable : public ::testing::TestWithParam<CliCase> {};
 TEST_P(CliOptionsTable, Parses) {
     const CliCase& c = GetParam();
     const CliOptions options = ParseCliOptions(c.arguments);
-    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.Action, c.action);
     if (c.action != Action::Clean) return;
-    EXPECT_EQ(options.tag1, c.tag1);
-    EXPECT_EQ(options.tag2, c.tag2);
-    EXPECT_EQ(options.remove, c.remove);
-    EXPECT_EQ(options.paths.back(), "f.htm");
+    EXPECT_EQ(options.Tag1, c.tag1);
+    EXPECT_EQ(options.Tag2, c.tag2);
+    EXPECT_EQ(options.Remove, c.remove);
+    EXPECT_EQ(options.Paths.back(), "f.htm");
 }
 
 const CliCase kCliCases[] = {
@@ -86,14 +86,14 @@ class BatchOptionsTable : public ::testing::TestWithParam<BatchCase> {};
 TEST_P(BatchOptionsTable, Parses) {
     const BatchCase& c = GetParam();
     const CliOptions options = ParseCliOptions(c.arguments);
-    ASSERT_EQ(options.action, Action::Clean) << options.error;
-    EXPECT_EQ(options.recursive, c.recursive);
-    EXPECT_EQ(options.includePatterns, c.includePatterns);
-    EXPECT_EQ(options.jobs, c.jobs);
-    EXPECT_EQ(options.dryRun, c.dryRun);
-    EXPECT_EQ(options.diff, c.diff);
-    EXPECT_EQ(options.failOnClash, c.failOnClash);
-    EXPECT_EQ(options.paths, (std::vector<std::string>{"site", "f.htm"}));
+    ASSERT_EQ(options.Action, Action::Clean) << options.Error;
+    EXPECT_EQ(options.Recursive, c.recursive);
+    EXPECT_EQ(options.IncludePatterns, c.includePatterns);
+    EXPECT_EQ(options.Jobs, c.jobs);
+    EXPECT_EQ(options.DryRun, c.dryRun);
+    EXPECT_EQ(options.Diff, c.diff);
+    EXPECT_EQ(options.FailOnClash, c.failOnClash);
+    EXPECT_EQ(options.Paths, (std::vector<std::string>{"site", "f.htm"}));
 }
 
 const BatchCase kBatchCases[] = {

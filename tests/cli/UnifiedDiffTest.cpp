@@ -24,8 +24,8 @@ TEST_P(UnifiedDiffTable, Writes) {
     const DiffCase& c = GetParam();
     PageDiff diff = UnifiedDiff("site/p.htm", c.oldLines, c.newLines);
     EXPECT_EQ(diff.Text(), c.text);
-    EXPECT_EQ(diff.changedLines, c.changedLines);
-    EXPECT_EQ(diff.lineEndsToCrLf, c.lineEndsToCrLf);
+    EXPECT_EQ(diff.ChangedLines, c.changedLines);
+    EXPECT_EQ(diff.LineEndsToCrLf, c.lineEndsToCrLf);
 }
 
 // Lines "1" to "n" with CR LF ends but the first one's, to change a few of.

@@ -347,7 +347,7 @@ TEST(EnsureBackup, IsALinkOfAPageButACopyThroughALink) {
             SystemError error;
             ASSERT_TRUE(EnsureBackup(*files, named, named + ".bak", folder.File("staging.tmp"),
                                      LiesAt(*files, named, named), WhenDurable::Now, made, error))
-                << error.description;
+                << error.Description;
             EXPECT_TRUE(made);
             EXPECT_EQ(ReadBytes(named + ".bak"), kPage);
         }
@@ -384,9 +384,9 @@ TEST_F(CleanFileTest, EachFailingCallLeavesTheUsersDataWhole) {
             EXPECT_EQ(ok, now == kCleaned);
             if (!ok) {
                 ASSERT_NE(Failure(), nullptr);
-                EXPECT_EQ(Failure()->code, 9999);
-                EXPECT_TRUE(Failure()->description.starts_with("Injected failure of "))
-                    << Failure()->description;
+                EXPECT_EQ(Failure()->Code, 9999);
+                EXPECT_TRUE(Failure()->Description.starts_with("Injected failure of "))
+                    << Failure()->Description;
             }
             if (Exists(backup)) {
                 EXPECT_EQ(ReadBytes(backup), backupPresent ? "original" : kPage);

@@ -155,7 +155,7 @@ std::vector<PagePath> Found(FileSystem& files, const std::vector<std::string>& p
     for (const std::string& page : pages) {
         std::string onDisk;
         SystemError error;
-        EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.description;
+        EXPECT_TRUE(files.ResolveLinks(page, onDisk, error)) << page << ": " << error.Description;
         found.push_back({onDisk});
     }
     return found;
@@ -221,10 +221,10 @@ TEST(DurableGroupFolders, TheFolderFlushedIsTheOneThatHoldsThePages) {
     FileIdentity flushed;
     FileIdentity holder;
     SystemError error;
-    ASSERT_TRUE(files.Identity(files.foldersFlushed[0], flushed, error)) << error.description;
+    ASSERT_TRUE(files.Identity(files.foldersFlushed[0], flushed, error)) << error.Description;
     ASSERT_TRUE(
         files.Identity(std::filesystem::path(pages[0]).parent_path().string(), holder, error))
-        << error.description;
+        << error.Description;
     EXPECT_EQ(flushed, holder) << files.foldersFlushed[0];
     for (const std::string& page : pages) EXPECT_EQ(ReadBytes(page + ".bak"), kPage);
 }

@@ -144,7 +144,7 @@ TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
     EngineState state;
     SystemError error;
     EXPECT_FALSE(RewriteInOnePass(input, 10, output, WhenDurable::Now, state, progress, error));
-    EXPECT_EQ(error.code, testing::FailingInput::kCode);
+    EXPECT_EQ(error.Code, testing::FailingInput::kCode);
     EXPECT_FALSE(output.flushed);
 }
 

@@ -38,7 +38,7 @@ TEST(PageFinder, FindsEachPageAsTheSystemResolvesItAskingAboutEachFolderOnce) {
     for (const std::string& page : pages) {
         std::string onDisk;
         SystemError error;
-        ASSERT_TRUE(finder.Find(folder.File(page), onDisk, error)) << page << error.description;
+        ASSERT_TRUE(finder.Find(folder.File(page), onDisk, error)) << page << error.Description;
         EXPECT_EQ(onDisk, fs::canonical(folder.File(page)).string()) << page;
     }
     // The folders a/, d/ and b/, and l.htm, a link itself.
@@ -53,7 +53,7 @@ TEST(PageFinder, APageInAFolderThatCannotBeResolvedFailsWithItsReason) {
     std::string onDisk = "kept";
     SystemError error;
     EXPECT_FALSE(finder.Find(folder.File("page.htm"), onDisk, error));
-    EXPECT_EQ(error.code, testing::FaultyFileSystem::kInjectedCode);
+    EXPECT_EQ(error.Code, testing::FaultyFileSystem::kInjectedCode);
     EXPECT_EQ(onDisk, "kept");
 }
 
@@ -124,7 +124,7 @@ TEST_F(HiddenLinks, APageNamedOnItsOwnIsFoundWhereItLies) {
          {"site/same.htm", "site/a/up.htm", "site/far.htm", "through/page.htm"}) {
         std::string onDisk;
         SystemError error;
-        ASSERT_TRUE(finder.Find(folder.File(name), onDisk, error)) << name << error.description;
+        ASSERT_TRUE(finder.Find(folder.File(name), onDisk, error)) << name << error.Description;
         EXPECT_EQ(onDisk, fs::canonical(folder.File(name)).string()) << name;
     }
 }

@@ -252,18 +252,18 @@ TEST_P(PassOutOfMemory, EndsThePassAsAStopAndSaysSo) {
     const testing::PageTree tree(folder.Path() / "site", kTree);
     tree.Plant();
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {tree.Root()}, true, {});
-    ASSERT_EQ(walk.files.size(), kTree.size());
+    ASSERT_EQ(walk.Files.size(), kTree.size());
     ThrowingHost host(GetParam());
     PassSettings settings;
-    settings.workers = 1;  // the pages begin in order: those after the failure are never begun
+    settings.Workers = 1;  // the pages begin in order: those after the failure are never begun
 
-    const PassOutcome outcome = RunPass(walk.files, settings, SystemFileSystem(), host);
+    const PassOutcome outcome = RunPass(walk.Files, settings, SystemFileSystem(), host);
 
-    ASSERT_TRUE(outcome.failure.has_value());
-    EXPECT_EQ(outcome.failure->code, OutOfMemoryError().code);
-    EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.pagesEnded, host.ended.size());
-    EXPECT_EQ(outcome.pagesFailed, 0u);
+    ASSERT_TRUE(outcome.Failure.has_value());
+    EXPECT_EQ(outcome.Failure->Code, OutOfMemoryError().Code);
+    EXPECT_TRUE(outcome.Stopped);
+    EXPECT_EQ(outcome.PagesEnded, host.ended.size());
+    EXPECT_EQ(outcome.PagesFailed, 0u);
     const std::size_t failing = GetParam().page;
     for (std::size_t i = 0; i < host.ended.size(); ++i) {
         EXPECT_NE(host.ended[i], failing) << "a page whose end failed was told";
@@ -311,15 +311,15 @@ TEST(PassOutOfMemoryInACommit, EndsThePassWithThePagesStagedMeanwhileUntouched) 
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {tree.Root()}, true, {});
     ThrowingHost host({"none", HostFails::AtEnd, kTree.size()});
     PassSettings settings;
-    settings.workers = 2;
-    settings.groupLimits.files = 2;
+    settings.Workers = 2;
+    settings.GroupLimits.Files = 2;
     FolderFlushOutOfMemory files;
 
-    const PassOutcome outcome = RunPass(walk.files, settings, files, host);
+    const PassOutcome outcome = RunPass(walk.Files, settings, files, host);
 
-    ASSERT_TRUE(outcome.failure.has_value());
-    EXPECT_EQ(outcome.failure->code, OutOfMemoryError().code);
-    EXPECT_TRUE(outcome.stopped);
+    ASSERT_TRUE(outcome.Failure.has_value());
+    EXPECT_EQ(outcome.Failure->Code, OutOfMemoryError().Code);
+    EXPECT_TRUE(outcome.Stopped);
     EXPECT_EQ(host.ended, std::vector<std::size_t>{}) << "no group was committed whole";
     EXPECT_LE(tree.ExpectWhole(), 2u) << "only the pages of the first group are swapped";
     EXPECT_EQ(tree.Strays(), std::vector<std::string>{});

@@ -99,9 +99,9 @@ TEST_P(PerCallFaults, EveryFailureLeavesWholeFilesAndARerunSucceeds) {
         if (!ok) {
             const auto* failure = std::get_if<SystemError>(&outcome);
             ASSERT_NE(failure, nullptr);
-            EXPECT_EQ(failure->code, 9999);
-            EXPECT_TRUE(failure->description.starts_with("Injected failure of "))
-                << failure->description;
+            EXPECT_EQ(failure->Code, 9999);
+            EXPECT_TRUE(failure->Description.starts_with("Injected failure of "))
+                << failure->Description;
         }
         if (Exists(backup) || now != old) {
             EXPECT_EQ(ReadBytes(backup), expectedBackup);

@@ -115,9 +115,9 @@ TEST_P(Looks, FollowStyleHoverPressAndEnabled) {
     ButtonState state;
     ClicksAfter(state, GetParam().events);
     const ButtonLook look = state.Look(GetParam().style);
-    EXPECT_EQ(look.edge, GetParam().look.edge);
-    EXPECT_EQ(look.greyed, GetParam().look.greyed);
-    EXPECT_EQ(look.contentOffset, GetParam().look.contentOffset);
+    EXPECT_EQ(look.Edge, GetParam().look.Edge);
+    EXPECT_EQ(look.Greyed, GetParam().look.Greyed);
+    EXPECT_EQ(look.ContentOffset, GetParam().look.ContentOffset);
 }
 
 constexpr ButtonStyle kText = ButtonStyle::Text;

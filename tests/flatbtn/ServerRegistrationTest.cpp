@@ -16,7 +16,7 @@ class FakeClassesRoot : public ClassesRoot {
   public:
     bool SetText(const ClassesRootValue& value) override {
         if (++writes_ == failingWrite) return false;
-        values[{value.key, value.name}] = value.data;
+        values[{value.Key, value.Name}] = value.Data;
         return true;
     }
     bool RemoveTree(const std::string& key) override {
@@ -81,12 +81,12 @@ TEST(RegisterServer, UnknownOwnPathIsAClassFailure) {
 TEST(RegisterServer, WritesAKeyBeforeItsSubkeys) {
     std::set<std::string> written;
     for (const ClassesRootValue& value : ClassRegistration(kPath)) {
-        const std::size_t slash = value.key.rfind('\\');
-        if (slash != std::string::npos && value.key.starts_with("CLSID\\{") &&
-            value.key != kClassKey) {
-            EXPECT_TRUE(written.contains(value.key.substr(0, slash))) << value.key;
+        const std::size_t slash = value.Key.rfind('\\');
+        if (slash != std::string::npos && value.Key.starts_with("CLSID\\{") &&
+            value.Key != kClassKey) {
+            EXPECT_TRUE(written.contains(value.Key.substr(0, slash))) << value.Key;
         }
-        written.insert(value.key);
+        written.insert(value.Key);
     }
 }
 

@@ -11,9 +11,9 @@ using testing::TempFolder;
 void Append(const std::string& path, const std::string& text) {
     SystemError error;
     const std::unique_ptr<OutputFile> file = SystemFileSystem().OpenForAppend(path, error);
-    ASSERT_TRUE(file) << error.description;
-    ASSERT_TRUE(file->Write(text.data(), text.size(), error)) << error.description;
-    ASSERT_TRUE(file->Close(error)) << error.description;
+    ASSERT_TRUE(file) << error.Description;
+    ASSERT_TRUE(file->Write(text.data(), text.size(), error)) << error.Description;
+    ASSERT_TRUE(file->Close(error)) << error.Description;
 }
 
 TEST(OpenForAppend, CreatesTheFileThenAddsToItsEnd) {
@@ -40,7 +40,7 @@ TEST(OpenForAppend, FailsWithTheSystemsErrorInAMissingFolder) {
     TempFolder folder;
     SystemError error;
     EXPECT_FALSE(SystemFileSystem().OpenForAppend(folder.File("missing/x.log"), error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
     EXPECT_FALSE(testing::Exists(folder.File("missing")));
 }
 
@@ -49,15 +49,15 @@ TEST(CreateFolder, MakesTheLastLevelOnly) {
     FileSystem& files = SystemFileSystem();
     SystemError error;
 
-    EXPECT_TRUE(files.CreateFolder(folder.File("logs"), error)) << error.description;
+    EXPECT_TRUE(files.CreateFolder(folder.File("logs"), error)) << error.Description;
     EXPECT_TRUE(files.FolderExists(folder.File("logs")));
 
     EXPECT_FALSE(files.CreateFolder(folder.File("logs"), error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
 
     error = {};
     EXPECT_FALSE(files.CreateFolder(folder.File("none/logs"), error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
     EXPECT_FALSE(testing::Exists(folder.File("none")));
 }
 

@@ -26,7 +26,7 @@ class HardLink : public ::testing::TestWithParam<WhenDurable> {
 TEST_P(HardLink, GivesTheFileASecondName) {
     WriteBytes(page, "<IMG SRC=\"a/b.gif\">\n");
     SystemError error;
-    ASSERT_TRUE(files.HardLink(page, backup, GetParam(), error)) << error.description;
+    ASSERT_TRUE(files.HardLink(page, backup, GetParam(), error)) << error.Description;
     EXPECT_TRUE(files.SameFile(page, backup));
     EXPECT_EQ(ReadBytes(backup), "<IMG SRC=\"a/b.gif\">\n");
 }
@@ -37,7 +37,7 @@ TEST_P(HardLink, OverAnExistingNameFailsAndLeavesThatFile) {
     WriteBytes(backup, "an earlier backup\n");
     SystemError error;
     EXPECT_FALSE(files.HardLink(page, backup, GetParam(), error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
     EXPECT_EQ(ReadBytes(backup), "an earlier backup\n");
     EXPECT_FALSE(files.SameFile(page, backup));
 }
@@ -45,7 +45,7 @@ TEST_P(HardLink, OverAnExistingNameFailsAndLeavesThatFile) {
 TEST_P(HardLink, OfAMissingFileFailsAndMakesNoName) {
     SystemError error;
     EXPECT_FALSE(files.HardLink(page, backup, GetParam(), error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
     EXPECT_FALSE(testing::Exists(backup));
 }
 

@@ -44,7 +44,7 @@ class NamesAndLengths : public ::testing::TestWithParam<NameCase> {
         do {
             folder = JoinPath(folder, c.folder);
             SystemError error;
-            EXPECT_TRUE(files_.CreateFolder(folder, error)) << folder << ": " << error.description;
+            EXPECT_TRUE(files_.CreateFolder(folder, error)) << folder << ": " << error.Description;
         } while (folder.size() + 1 + std::string_view(c.page).size() <= c.longerThan);
         return folder;
     }
@@ -52,19 +52,19 @@ class NamesAndLengths : public ::testing::TestWithParam<NameCase> {
     void Write(const std::string& path, const std::string& like, const std::string& bytes) {
         SystemError error;
         const std::unique_ptr<OutputFile> file = files_.CreateNew(path, like, error);
-        ASSERT_TRUE(file) << path << ": " << error.description;
-        ASSERT_TRUE(file->Write(bytes.data(), bytes.size(), error)) << error.description;
-        ASSERT_TRUE(file->Close(error)) << error.description;
+        ASSERT_TRUE(file) << path << ": " << error.Description;
+        ASSERT_TRUE(file->Write(bytes.data(), bytes.size(), error)) << error.Description;
+        ASSERT_TRUE(file->Close(error)) << error.Description;
     }
 
     std::string Read(const std::string& path) {
         SystemError error;
         const std::unique_ptr<InputFile> file = files_.OpenForReading(path, error);
-        EXPECT_TRUE(file) << path << ": " << error.description;
+        EXPECT_TRUE(file) << path << ": " << error.Description;
         if (!file) return {};
         std::string bytes(64, '\0');
         std::size_t count = 0;
-        EXPECT_TRUE(file->Read(bytes.data(), bytes.size(), count, error)) << error.description;
+        EXPECT_TRUE(file->Read(bytes.data(), bytes.size(), count, error)) << error.Description;
         bytes.resize(count);
         return bytes;
     }
@@ -86,11 +86,11 @@ TEST_P(NamesAndLengths, AreMadeListedAndReadUnderTheirOwnName) {
     EXPECT_FALSE(files_.IsSymbolicLink(page));
     std::vector<FolderEntry> entries;
     SystemError error;
-    ASSERT_TRUE(files_.ListFolder(folder, entries, error)) << error.description;
+    ASSERT_TRUE(files_.ListFolder(folder, entries, error)) << error.Description;
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, c.page);
-    EXPECT_EQ(entries[0].kind, FolderEntry::Kind::File);
-    EXPECT_EQ(entries[0].size, 20u);
+    EXPECT_EQ(entries[0].Name, c.page);
+    EXPECT_EQ(entries[0].Kind, EntryKind::File);
+    EXPECT_EQ(entries[0].Size, 20u);
 }
 
 // The engine takes a page for a link when the name it resolves to is not its
@@ -104,14 +104,14 @@ TEST_P(NamesAndLengths, LieWhereTheirFolderAndNameSay) {
     std::string resolvedFolder;
     std::string resolvedPage;
     SystemError error;
-    ASSERT_TRUE(files_.ResolveLinks(folder, resolvedFolder, error)) << error.description;
-    ASSERT_TRUE(files_.ResolveLinks(page, resolvedPage, error)) << error.description;
+    ASSERT_TRUE(files_.ResolveLinks(folder, resolvedFolder, error)) << error.Description;
+    ASSERT_TRUE(files_.ResolveLinks(page, resolvedPage, error)) << error.Description;
     EXPECT_EQ(FileNameKey(resolvedPage), FileNameKey(JoinPath(resolvedFolder, c.page)));
     EXPECT_FALSE(resolvedPage.starts_with("\\\\?\\")) << resolvedPage;
     FileIdentity identity;
     FileIdentity resolvedIdentity;
-    ASSERT_TRUE(files_.Identity(page, identity, error)) << error.description;
-    ASSERT_TRUE(files_.Identity(resolvedPage, resolvedIdentity, error)) << error.description;
+    ASSERT_TRUE(files_.Identity(page, identity, error)) << error.Description;
+    ASSERT_TRUE(files_.Identity(resolvedPage, resolvedIdentity, error)) << error.Description;
     EXPECT_EQ(identity, resolvedIdentity);
 }
 
@@ -125,20 +125,20 @@ TEST_P(NamesAndLengths, AreBackedUpAndReplacedInPlace) {
     Write(page, "", "old");
     SystemError error;
 
-    ASSERT_TRUE(files_.HardLink(page, backup, WhenDurable::Now, error)) << error.description;
+    ASSERT_TRUE(files_.HardLink(page, backup, WhenDurable::Now, error)) << error.Description;
     EXPECT_TRUE(files_.SameFile(page, backup));
     Write(temporary, page, "new");
     ASSERT_TRUE(files_.ReplaceAtomically(temporary, page, WhenDurable::Now, error))
-        << error.description;
+        << error.Description;
     EXPECT_EQ(Read(page), "new");
     EXPECT_EQ(Read(backup), "old");
     EXPECT_FALSE(files_.FileExists(temporary));
 
     const std::string moved = backup + ".old";
     ASSERT_TRUE(files_.RenameNoReplace(backup, moved, WhenDurable::Now, error))
-        << error.description;
+        << error.Description;
     EXPECT_FALSE(files_.RenameNoReplace(moved, page, WhenDurable::Now, error));
-    ASSERT_TRUE(files_.Delete(moved, error)) << error.description;
+    ASSERT_TRUE(files_.Delete(moved, error)) << error.Description;
     EXPECT_FALSE(files_.FileExists(moved));
     EXPECT_EQ(Read(page), "new");
 }

@@ -19,7 +19,7 @@ TEST(ResolveLinks, APlainFileOrFolderLeadsToItself) {
     for (const std::string& named : {folder.File("page.htm"), folder.Path().string()}) {
         std::string resolved;
         SystemError error;
-        ASSERT_TRUE(SystemFileSystem().ResolveLinks(named, resolved, error)) << error.description;
+        ASSERT_TRUE(SystemFileSystem().ResolveLinks(named, resolved, error)) << error.Description;
         EXPECT_TRUE(std::filesystem::path(resolved).is_absolute()) << resolved;
         EXPECT_TRUE(std::filesystem::equivalent(resolved, named)) << resolved;
         EXPECT_FALSE(resolved.starts_with("\\\\?\\")) << resolved;
@@ -31,7 +31,7 @@ TEST(ResolveLinks, ANameWithNothingThereFailsWithTheSystemsError) {
     std::string resolved = "kept";
     SystemError error;
     EXPECT_FALSE(SystemFileSystem().ResolveLinks(folder.File("gone.htm"), resolved, error));
-    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.Code, 0);
     EXPECT_EQ(resolved, "kept");
 }
 

@@ -29,8 +29,8 @@ TEST(SystemErrors, LastErrorComesFromTheSystemWithoutItsLineEnd) {
     errors.texts[1450] =
         "Insufficient system resources exist to complete the requested service. \r\n";
     const SystemError error = LastSystemError(errors);
-    EXPECT_EQ(error.code, 1450);
-    EXPECT_EQ(error.description,
+    EXPECT_EQ(error.Code, 1450);
+    EXPECT_EQ(error.Description,
               "Insufficient system resources exist to complete the requested service.");
 }
 
@@ -38,8 +38,8 @@ TEST(SystemErrors, ALastErrorWithoutTextHasAnEmptyDescription) {
     FakeSystemErrors errors;
     errors.lastError = 0x2000BEEFu;
     const SystemError error = LastSystemError(errors);
-    EXPECT_EQ(error.code, 0x2000BEEF);
-    EXPECT_EQ(error.description, "");
+    EXPECT_EQ(error.Code, 0x2000BEEF);
+    EXPECT_EQ(error.Description, "");
 }
 
 TEST(SystemErrors, OnlyTheLineEndAndBlanksAtTheEndGo) {

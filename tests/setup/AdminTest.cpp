@@ -32,8 +32,8 @@ TEST_P(IsAdminOnNt, AsksTheAccountDatabase) {
         Version(kVerPlatformWin32Nt, 4, 0, 1381), Version(kVerPlatformWin32Nt, 5, 1, 2600),
         Version(kVerPlatformWin32Nt, 6, 1, 7601), Version(kVerPlatformWin32Nt, 10, 0, 900)};
     for (const VersionRecord& family : families) {
-        SCOPED_TRACE("version " + std::to_string(family.major) + "." +
-                     std::to_string(family.minor));
+        SCOPED_TRACE("version " + std::to_string(family.Major) + "." +
+                     std::to_string(family.Minor));
         FakeSystemInfo system;
         system.version = family;
         system.computerName = "build-Pc";

@@ -144,7 +144,7 @@ TEST_F(ErrorLogFileTest, AReadOnlyLogLosesTheEntrySilently) {
 TEST_F(ErrorLogFileTest, TheClockIsReadForEachEntry) {
     ErrorLogFile log = NewLog();
     log.LogError("ctx", "one", 0, "");
-    clock.now.second = 3;
+    clock.now.Second = 3;
     clock.dateSeparator = '.';
     log.LogError("ctx", "two", 0, "");
     EXPECT_EQ(files.Content("C:\\Tools\\TAGCLEAN.log"),

@@ -15,12 +15,12 @@ constexpr std::uint32_t kNerrUserNotFound = 2221;
 VersionRecord Version(std::uint32_t platformId, std::uint32_t major, std::uint32_t minor,
                       std::uint32_t build, const std::string& servicePack) {
     VersionRecord record;
-    record.platformId = platformId;
-    record.major = major;
-    record.minor = minor;
-    record.build = build;
-    std::copy_n(servicePack.begin(), std::min(servicePack.size(), record.csdVersion.size() - 1),
-                record.csdVersion.begin());
+    record.PlatformId = platformId;
+    record.Major = major;
+    record.Minor = minor;
+    record.Build = build;
+    std::copy_n(servicePack.begin(), std::min(servicePack.size(), record.CsdVersion.size() - 1),
+                record.CsdVersion.begin());
     return record;
 }
 

@@ -108,11 +108,11 @@ TEST_P(SaveRegValueRefuses, WithoutTouchingTheRegistry) {
         return;
     }
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
-    EXPECT_EQ(log.entries[0].message,
+    EXPECT_EQ(log.entries[0].Context, "Call SaveRegValue");
+    EXPECT_EQ(log.entries[0].Message,
               "Trying to save the Registry value ''Software\\Test\\Sec\\V'' failure.");
-    EXPECT_EQ(log.entries[0].errorNumber, row.logged);
-    EXPECT_EQ(log.entries[0].origin, "");
+    EXPECT_EQ(log.entries[0].ErrorNumber, row.logged);
+    EXPECT_EQ(log.entries[0].Origin, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,10 +151,10 @@ class SaveRegValueTest : public ::testing::Test {
     }
     void ExpectLogged(const std::string& message, RegStatus status) {
         ASSERT_EQ(log.entries.size(), 1u);
-        EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
-        EXPECT_EQ(log.entries[0].message, message);
-        EXPECT_EQ(log.entries[0].errorNumber, status);
-        EXPECT_EQ(log.entries[0].origin, "");
+        EXPECT_EQ(log.entries[0].Context, "Call SaveRegValue");
+        EXPECT_EQ(log.entries[0].Message, message);
+        EXPECT_EQ(log.entries[0].ErrorNumber, status);
+        EXPECT_EQ(log.entries[0].Origin, "");
         EXPECT_EQ(store.LastRegResult(), status);
         EXPECT_EQ(store.LastRegError(), status);
         EXPECT_EQ(registry.OpenKeys(), 0u);

@@ -48,8 +48,8 @@ TEST_P(WinVersionTable, NamesTheVersionAndItsFamily) {
     system.version = row.record;
 
     EXPECT_EQ(Get(false), row.family);
-    EXPECT_EQ(major, static_cast<std::int32_t>(row.record.major));
-    EXPECT_EQ(minor, static_cast<std::int32_t>(row.record.minor));
+    EXPECT_EQ(major, static_cast<std::int32_t>(row.record.Major));
+    EXPECT_EQ(minor, static_cast<std::int32_t>(row.record.Minor));
     EXPECT_EQ(detail, row.detail.value_or(kUntouched));
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string& report = messages.shown[0].text;

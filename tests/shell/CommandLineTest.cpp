@@ -20,8 +20,8 @@ TEST_P(CommandLineParsing, GivesOneName) {
     const CommandLineCase& c = GetParam();
     const std::optional<CommandLineFile> parsed = ParseCommandLine(c.commandLine);
     ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ(parsed->name, c.file);
-    EXPECT_EQ(parsed->checkExists, c.checkExists);
+    EXPECT_EQ(parsed->Name, c.file);
+    EXPECT_EQ(parsed->CheckExists, c.checkExists);
 }
 
 const CommandLineCase kCommandLines[] = {
@@ -77,8 +77,8 @@ TEST(ArgumentsAfterTheProgramName, SpacesReachStartUpAsAnEmptyName) {
     const std::optional<CommandLineFile> parsed =
         ParseCommandLine(ArgumentsAfterProgramName("\"C:\\tagclean.exe\"    "));
     ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ(parsed->name, "");
-    EXPECT_TRUE(parsed->checkExists);
+    EXPECT_EQ(parsed->Name, "");
+    EXPECT_TRUE(parsed->CheckExists);
 }
 
 TEST(ResultTexts, NameTheFileInLowerCaseAfterACr) {

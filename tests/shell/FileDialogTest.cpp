@@ -24,9 +24,9 @@ class ScriptedDialog final : public OpenFileDialogRunner {
 
     static std::function<bool(OpenFileRecord&)> Choose(std::string path, std::string title) {
         return [path, title](OpenFileRecord& record) {
-            std::fill(record.file.begin(), record.file.end(), '\0');
-            std::copy(path.begin(), path.end(), record.file.begin());
-            std::copy(title.begin(), title.end(), record.fileTitle.begin());
+            std::fill(record.File.begin(), record.File.end(), '\0');
+            std::copy(path.begin(), path.end(), record.File.begin());
+            std::copy(title.begin(), title.end(), record.FileTitle.begin());
             return true;
         };
     }
@@ -37,16 +37,16 @@ TEST(AskForHtmlFile, FillsTheRecordForOneExistingHtmlFile) {
     AskForHtmlFile(dialog, 0x1234, "C:\\web\\a.htm");
     ASSERT_TRUE(dialog.seen);
     const OpenFileRecord& record = *dialog.seen;
-    EXPECT_EQ(record.owner, 0x1234u);
-    EXPECT_EQ(record.filter, std::string("File HTML (*.htm;*.html)\0*.htm;*.html\0\0", 39));
-    EXPECT_EQ(record.filterIndex, 1u);
-    EXPECT_EQ(UpToFirstNul(record.title), "Choose the HTML File to edit");
-    EXPECT_EQ(UpToFirstNul(record.file), "C:\\web\\a.htm");
-    EXPECT_EQ(record.file.size(), kDialogFileCapacity + 1);
-    EXPECT_EQ(record.fileTitle, std::vector<char>(kDialogFileCapacity + 1, '\0'));
-    EXPECT_EQ(record.flags, 0x1804u);
-    EXPECT_FALSE(record.initialDir);
-    EXPECT_FALSE(record.defaultExt);
+    EXPECT_EQ(record.Owner, 0x1234u);
+    EXPECT_EQ(record.Filter, std::string("File HTML (*.htm;*.html)\0*.htm;*.html\0\0", 39));
+    EXPECT_EQ(record.FilterIndex, 1u);
+    EXPECT_EQ(UpToFirstNul(record.Title), "Choose the HTML File to edit");
+    EXPECT_EQ(UpToFirstNul(record.File), "C:\\web\\a.htm");
+    EXPECT_EQ(record.File.size(), kDialogFileCapacity + 1);
+    EXPECT_EQ(record.FileTitle, std::vector<char>(kDialogFileCapacity + 1, '\0'));
+    EXPECT_EQ(record.Flags, 0x1804u);
+    EXPECT_FALSE(record.InitialDir);
+    EXPECT_FALSE(record.DefaultExt);
 }
 
 TEST(AskForHtmlFile, AnswersTheFullPathChosenOrNothing) {
@@ -67,35 +67,35 @@ TEST(ShowOpenFileDialog, FlagsFollowTheSwitches) {
         {true, false, 0x1804}, {false, false, 0x4}, {true, true, 0x81A04}, {false, true, 0x80204}};
     for (const FlagsCase& c : cases) {
         OpenFileRequest request;
-        request.mustExist = c.mustExist;
-        request.multiSelect = c.multiSelect;
-        EXPECT_EQ(MakeOpenFileRecord(request, "").flags, c.flags)
+        request.MustExist = c.mustExist;
+        request.MultiSelect = c.multiSelect;
+        EXPECT_EQ(MakeOpenFileRecord(request, "").Flags, c.flags)
             << c.mustExist << " " << c.multiSelect;
     }
 }
 
 TEST(ShowOpenFileDialog, TitleMarkerMeansOpenInItsExactCaseOnly) {
     OpenFileRequest request;
-    request.dialogTitle = "#A#O";
-    EXPECT_EQ(UpToFirstNul(MakeOpenFileRecord(request, "").title), "Open");
-    request.dialogTitle = "#a#o";
-    EXPECT_EQ(UpToFirstNul(MakeOpenFileRecord(request, "").title), "#a#o");
+    request.DialogTitle = "#A#O";
+    EXPECT_EQ(UpToFirstNul(MakeOpenFileRecord(request, "").Title), "Open");
+    request.DialogTitle = "#a#o";
+    EXPECT_EQ(UpToFirstNul(MakeOpenFileRecord(request, "").Title), "#a#o");
 }
 
 TEST(ShowOpenFileDialog, LongTitleKeepsIts255FirstCharacters) {
     OpenFileRequest request;
-    request.dialogTitle = std::string(254, 'a') + "bc";
+    request.DialogTitle = std::string(254, 'a') + "bc";
     const OpenFileRecord record = MakeOpenFileRecord(request, "");
-    EXPECT_EQ(UpToFirstNul(record.title), std::string(254, 'a') + "b");
+    EXPECT_EQ(UpToFirstNul(record.Title), std::string(254, 'a') + "b");
 }
 
 TEST(ShowOpenFileDialog, FolderAndExtensionGoInOnlyWhenGiven) {
     OpenFileRequest request;
-    request.initialDir = "C:\\web";
-    request.defaultExt = "htm";
+    request.InitialDir = "C:\\web";
+    request.DefaultExt = "htm";
     const OpenFileRecord record = MakeOpenFileRecord(request, "");
-    EXPECT_EQ(record.initialDir, "C:\\web");
-    EXPECT_EQ(record.defaultExt, "htm");
+    EXPECT_EQ(record.InitialDir, "C:\\web");
+    EXPECT_EQ(record.DefaultExt, "htm");
 }
 
 TEST(ShowOpenFileDialog, ChoiceGivesThePathAndTheBareNameBack) {
@@ -122,7 +122,7 @@ TEST(ShowOpenFileDialog, OverlongInitialNameIsCutInTheCallersVariableToo) {
     std::string fileName(kDialogFileCapacity + 10, 'x');
     EXPECT_EQ(ShowOpenFileDialog(dialog, {}, fileName), "");
     EXPECT_EQ(fileName, std::string(kDialogFileCapacity, 'x'));
-    EXPECT_EQ(dialog.seen->file.back(), '\0');
+    EXPECT_EQ(dialog.seen->File.back(), '\0');
 }
 
 TEST(ShowOpenFileDialog, SeveralFilesAnswerOnlyTheTextBeforeTheFirstNul) {
@@ -130,7 +130,7 @@ TEST(ShowOpenFileDialog, SeveralFilesAnswerOnlyTheTextBeforeTheFirstNul) {
     dialog.answer = ScriptedDialog::Choose(std::string("C:\\web\0a.htm\0b.htm\0", 20), "");
     std::string fileName;
     OpenFileRequest request;
-    request.multiSelect = true;
+    request.MultiSelect = true;
     EXPECT_EQ(ShowOpenFileDialog(dialog, request, fileName), "C:\\web");
 }
 

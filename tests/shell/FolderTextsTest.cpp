@@ -43,7 +43,7 @@ NameClash ClashOf(const std::string& name, std::size_t files, const std::string&
     NameClash clash;
     for (std::size_t i = 0; i < files; ++i) {
         const std::string path = "C:/site/" + below + "d" + std::to_string(i) + "/" + name;
-        clash.files.push_back({NamedPath{name, path, {}, 1}});
+        clash.Files.push_back({NamedPath{name, path, {}, 1}});
     }
     return clash;
 }
@@ -68,7 +68,7 @@ struct QuestionCase {
 
 NameClash ClashOutside() {
     NameClash clash = ClashOf("logo.gif", 1);
-    clash.files.push_back({NamedPath{"logo.gif", "C:/pics/logo.gif", {}, 1}});
+    clash.Files.push_back({NamedPath{"logo.gif", "C:/pics/logo.gif", {}, 1}});
     return clash;
 }
 
@@ -176,9 +176,9 @@ TEST_P(HugeSiteTable, SummaryFitsABox) {
     FolderSummary summary{FolderName(site.folders), "C:/site", 1000000, 999999, 1, 999998, {}, true,
                           site.clashes.size()};
     for (const NameClash& clash : site.clashes) {
-        const std::string& path = clash.files.back().front().path;
-        if (summary.failures.size() < kFailuresShown) {
-            summary.failures.push_back({path, "Error 5: " + path + " " + path});
+        const std::string& path = clash.Files.back().front().Path;
+        if (summary.Failures.size() < kFailuresShown) {
+            summary.Failures.push_back({path, "Error 5: " + path + " " + path});
         }
     }
     ExpectFitsABox(FolderSummaryText(summary));

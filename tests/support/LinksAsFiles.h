@@ -34,11 +34,11 @@ class LinksAsFiles final : public FaultyFileSystem {
                     SystemError& error) override {
         if (!FaultyFileSystem::ListFolder(folder, entries, error)) return false;
         for (FolderEntry& entry : entries) {
-            const std::string path = JoinPath(folder, entry.name);
-            if (entry.kind != FolderEntry::Kind::Link || FolderExists(path)) continue;
+            const std::string path = JoinPath(folder, entry.Name);
+            if (entry.Kind != EntryKind::Link || FolderExists(path)) continue;
             SystemError ignored;  // A link that leads nowhere stays a link.
             auto input = OpenForReading(path, ignored);
-            if (input && input->Size(entry.size, ignored)) entry.kind = FolderEntry::Kind::File;
+            if (input && input->Size(entry.Size, ignored)) entry.Kind = EntryKind::File;
         }
         return true;
     }

@@ -10,11 +10,11 @@ namespace tagclean {
 inline void PrintTo(const Cleaned&, std::ostream* out) { *out << "Cleaned"; }
 
 inline void PrintTo(const Refused& refused, std::ostream* out) {
-    *out << "Refused(" << static_cast<int>(refused.why) << ", \"" << refused.firstNaming << "\")";
+    *out << "Refused(" << static_cast<int>(refused.Why) << ", \"" << refused.FirstNaming << "\")";
 }
 
 inline void PrintTo(const SystemError& error, std::ostream* out) {
-    *out << "SystemError(" << error.code << ", \"" << error.description << "\")";
+    *out << "SystemError(" << error.Code << ", \"" << error.Description << "\")";
 }
 
 }  // namespace tagclean

@@ -81,11 +81,11 @@ std::vector<FolderEntry> SimulatedDisk::List(const std::string& folder) const {
     const std::string key = FolderKey(folder);
     std::vector<FolderEntry> entries;
     for (const auto& [name, file] : folders_.at(key).now) {
-        entries.push_back({name, FolderEntry::Kind::File, false, files_.at(file).written.size()});
+        entries.push_back({name, EntryKind::File, false, files_.at(file).written.size()});
     }
     for (const auto& [path, unused] : folders_) {
         if (path != key && PlaceOf(path).folder == key) {
-            entries.push_back({PlaceOf(path).name, FolderEntry::Kind::Folder, false, 0});
+            entries.push_back({PlaceOf(path).name, EntryKind::Folder, false, 0});
         }
     }
     return entries;

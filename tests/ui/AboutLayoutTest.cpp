@@ -21,10 +21,10 @@ class AboutPixels : public ::testing::TestWithParam<RectCase> {};
 TEST_P(AboutPixels, PlaceEachControlAtTheRealDpi) {
     const RectCase& c = GetParam();
     const PixelRect rect = AboutPixelRect(AboutPlaceOf(c.id), c.dpi);
-    EXPECT_EQ(rect.left, c.rect.left);
-    EXPECT_EQ(rect.top, c.rect.top);
-    EXPECT_EQ(rect.width, c.rect.width);
-    EXPECT_EQ(rect.height, c.rect.height);
+    EXPECT_EQ(rect.Left, c.rect.Left);
+    EXPECT_EQ(rect.Top, c.rect.Top);
+    EXPECT_EQ(rect.Width, c.rect.Width);
+    EXPECT_EQ(rect.Height, c.rect.Height);
 }
 
 using C = AboutControl;
@@ -51,25 +51,25 @@ TEST(AboutLayout, TheClientAreaIs437By212PixelsAt96Dpi) {
 TEST(AboutLayout, EveryControlLiesInsideItsContainer) {
     const AboutPlace& frame = AboutPlaceOf(AboutControl::Frame1);
     for (const AboutPlace& place : kAboutControls) {
-        const std::int32_t width = place.inFrame ? frame.width : kAboutClientWidth;
-        const std::int32_t height = place.inFrame ? frame.height : kAboutClientHeight;
-        EXPECT_LE(place.left + place.width, width) << static_cast<int>(place.id);
-        EXPECT_LE(place.top + place.height, height) << static_cast<int>(place.id);
+        const std::int32_t width = place.InFrame ? frame.Width : kAboutClientWidth;
+        const std::int32_t height = place.InFrame ? frame.Height : kAboutClientHeight;
+        EXPECT_LE(place.Left + place.Width, width) << static_cast<int>(place.Id);
+        EXPECT_LE(place.Top + place.Height, height) << static_cast<int>(place.Id);
     }
 }
 
 TEST(AboutLayout, TheLinksLieOverTheTextsEighthAndNinthLinesAtItsLeftEdge) {
     const AboutPlace& text = AboutPlaceOf(AboutControl::lblAbout);
     const auto lineOf = [&](const AboutPlace& link) {
-        return (link.top - text.top) / kAboutLinePitch + 1;
+        return (link.Top - text.Top) / kAboutLinePitch + 1;
     };
     const AboutPlace& mail = AboutPlaceOf(AboutControl::lblmailto);
     const AboutPlace& web = AboutPlaceOf(AboutControl::lblweb);
     EXPECT_EQ(lineOf(mail), kMailLinkLine);
     EXPECT_EQ(lineOf(web), kWebLinkLine);
-    EXPECT_EQ(mail.left, text.left);
-    EXPECT_EQ(web.left, text.left);
-    EXPECT_TRUE(mail.inFrame && web.inFrame && text.inFrame);
+    EXPECT_EQ(mail.Left, text.Left);
+    EXPECT_EQ(web.Left, text.Left);
+    EXPECT_TRUE(mail.InFrame && web.InFrame && text.InFrame);
 }
 
 struct LinesCase {
@@ -85,9 +85,9 @@ TEST_P(AboutLines, SplitAtEveryCrOnePitchApart) {
     const std::vector<AboutTextLine> lines = AboutTextLines(c.text, 96);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].text, c.lines[i]) << "line " << i + 1;
+        EXPECT_EQ(lines[i].Text, c.lines[i]) << "line " << i + 1;
         // 240 twips are 16 pixels at 96 DPI.
-        EXPECT_EQ(lines[i].top, static_cast<std::int32_t>(16 * i)) << "line " << i + 1;
+        EXPECT_EQ(lines[i].Top, static_cast<std::int32_t>(16 * i)) << "line " << i + 1;
     }
 }
 
@@ -107,15 +107,15 @@ class AboutLinesAtDpi : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(AboutLinesAtDpi, TheEighthAndNinthLinesStartWhereTheLinksDo) {
     const std::int32_t dpi = GetParam();
-    const std::int32_t textTop = AboutPixelRect(AboutPlaceOf(AboutControl::lblAbout), dpi).top;
+    const std::int32_t textTop = AboutPixelRect(AboutPlaceOf(AboutControl::lblAbout), dpi).Top;
     const std::vector<AboutTextLine> lines = AboutTextLines(std::string(8, '\r'), dpi);
     ASSERT_EQ(lines.size(), 9u);
     // The links' own tops lie 15 twips lower: a pixel at 96 DPI, less than
     // two at 200.
     for (const auto& [link, line] : {std::pair{AboutControl::lblmailto, kMailLinkLine},
                                      std::pair{AboutControl::lblweb, kWebLinkLine}}) {
-        const std::int32_t linkTop = AboutPixelRect(AboutPlaceOf(link), dpi).top;
-        const std::int32_t lineTop = textTop + lines[static_cast<std::size_t>(line - 1)].top;
+        const std::int32_t linkTop = AboutPixelRect(AboutPlaceOf(link), dpi).Top;
+        const std::int32_t lineTop = textTop + lines[static_cast<std::size_t>(line - 1)].Top;
         EXPECT_GE(linkTop - lineTop, 0) << "line " << line;
         EXPECT_LE(linkTop - lineTop, TwipsToPixels(15, dpi) + 1) << "line " << line;
     }

@@ -13,17 +13,17 @@ TEST(AboutRequestFor, TheRightClicksAskForAModalWindowWithOrWithoutTheWindowIcon
     const std::optional<AboutRequest> background =
         AboutRequestFor(GestureAction::ShowAboutWithOwner, kIcon);
     ASSERT_TRUE(background);
-    EXPECT_EQ(background->comment, "");
-    EXPECT_EQ(background->pictureResource, 0);
-    EXPECT_FALSE(background->modeless);
-    EXPECT_EQ(background->picture, kIcon);
+    EXPECT_EQ(background->Comment, "");
+    EXPECT_EQ(background->PictureResource, 0);
+    EXPECT_FALSE(background->Modeless);
+    EXPECT_EQ(background->Picture, kIcon);
 
     const std::optional<AboutRequest> noteStrip =
         AboutRequestFor(GestureAction::ShowAboutAlone, kIcon);
     ASSERT_TRUE(noteStrip);
-    EXPECT_EQ(noteStrip->picture, 0u);
-    EXPECT_EQ(ChoosePicture(*noteStrip).source, PictureSource::Default);
-    EXPECT_FALSE(noteStrip->modeless);
+    EXPECT_EQ(noteStrip->Picture, 0u);
+    EXPECT_EQ(ChoosePicture(*noteStrip).Source, PictureSource::Default);
+    EXPECT_FALSE(noteStrip->Modeless);
 
     for (const GestureAction other :
          {GestureAction::None, GestureAction::DragWindow, GestureAction::Minimise}) {

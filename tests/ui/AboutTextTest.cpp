@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Comments, AboutTextLines, ::testing::ValuesIn(kTexts),
 
 TEST(AboutText, BlankRunsCountTheAddressesCharactersNotTheirBytes) {
     AboutFacts facts = TestFacts();
-    facts.maker.email = "j\xC3\xB6rg@mail.example";             // 17 characters, 18 bytes
-    facts.maker.webAddress = "https://m\xC3\xBCller.example/";  // 23 characters
+    facts.Maker.Email = "j\xC3\xB6rg@mail.example";             // 17 characters, 18 bytes
+    facts.Maker.WebAddress = "https://m\xC3\xBCller.example/";  // 23 characters
     const Lines lines = SplitAtCr(BuildAboutText("", facts));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[7], std::string(17 + 12, ' ') + "or check for updates on the web:");

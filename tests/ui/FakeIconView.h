@@ -52,10 +52,10 @@ class FakeIconView final : public IconView {
     // "icon" or the picture's number.
     void ShowAbout(const AboutRequest& request) override {
         const std::string picture =
-            request.picture == kWindowIcon ? "icon" : std::to_string(request.picture);
-        calls.push_back("about:\"" + request.comment + "\" " +
-                        std::to_string(request.pictureResource) + " " +
-                        (request.modeless ? "modeless " : "modal ") + picture);
+            request.Picture == kWindowIcon ? "icon" : std::to_string(request.Picture);
+        calls.push_back("about:\"" + request.Comment + "\" " +
+                        std::to_string(request.PictureResource) + " " +
+                        (request.Modeless ? "modeless " : "modal ") + picture);
     }
 
   private:

@@ -15,8 +15,8 @@ TEST(TwipsToPixels, FifteenTwipsMakeAPixelAt96Dpi) {
 
 TEST(IconControls, EveryControlLiesInsideTheClientArea) {
     for (const ControlPlace& control : kIconControls) {
-        EXPECT_LE(control.left + control.width, kIconClientWidth) << control.text;
-        EXPECT_LE(control.top + control.height, kIconClientHeight) << control.text;
+        EXPECT_LE(control.Left + control.Width, kIconClientWidth) << control.Text;
+        EXPECT_LE(control.Top + control.Height, kIconClientHeight) << control.Text;
     }
 }
 

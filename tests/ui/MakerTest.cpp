@@ -42,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Codes, TextFromCodesTable, ::testing::ValuesIn(kCodes),
 
 TEST(Maker, TheProgramsMakerIsBuiltFromItsCodes) {
     const MakerData maker = ProgramMaker();
-    EXPECT_EQ(maker.name, "Tag Cleaner authors");
-    EXPECT_EQ(maker.email, "tagclean@example.org");
-    EXPECT_EQ(maker.webAddress, "https://example.org/tagclean/");
-    EXPECT_EQ(maker.city, "Example City");
-    EXPECT_EQ(MakerWebAddress(), maker.webAddress);
-    EXPECT_EQ(MakerName(), maker.name);
+    EXPECT_EQ(maker.Name, "Tag Cleaner authors");
+    EXPECT_EQ(maker.Email, "tagclean@example.org");
+    EXPECT_EQ(maker.WebAddress, "https://example.org/tagclean/");
+    EXPECT_EQ(maker.City, "Example City");
+    EXPECT_EQ(MakerWebAddress(), maker.WebAddress);
+    EXPECT_EQ(MakerName(), maker.Name);
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ void DrawButtonEdge(HDC dc, RECT rect, ButtonStyle style, Edge edge) {
 
 void DrawCaption(HDC dc, RECT rect, const ButtonFace& face) {
     const HFONT font =
-        face.font != nullptr ? face.font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+        face.Font != nullptr ? face.Font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     const SelectedObject selected(dc, font);
-    if (face.look.greyed) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    if (face.Look.Greyed) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
     ::SetBkMode(dc, TRANSPARENT);
-    ::OffsetRect(&rect, face.look.contentOffset, face.look.contentOffset);
-    ::DrawTextA(dc, face.caption->c_str(), static_cast<int>(face.caption->size()), &rect,
+    ::OffsetRect(&rect, face.Look.ContentOffset, face.Look.ContentOffset);
+    ::DrawTextA(dc, face.Caption->c_str(), static_cast<int>(face.Caption->size()), &rect,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -64,19 +64,19 @@ UniqueBitmap GreyedCopy(HDC dc, HBITMAP picture, const BITMAP& size) {
 
 void DrawPicture(HDC dc, const RECT& rect, const ButtonFace& face) {
     BITMAP size{};
-    if (::GetObjectA(face.picture, sizeof(size), &size) == 0) return;
+    if (::GetObjectA(face.Picture, sizeof(size), &size) == 0) return;
     UniqueBitmap greyed;
-    if (face.look.greyed) {
-        greyed = GreyedCopy(dc, face.picture, size);
+    if (face.Look.Greyed) {
+        greyed = GreyedCopy(dc, face.Picture, size);
         if (!greyed) return;
     }
     const UniqueMemoryDc source(::CreateCompatibleDC(dc));
     if (!source) return;
-    const SelectedObject selected(source.get(), greyed ? greyed.get() : face.picture);
+    const SelectedObject selected(source.get(), greyed ? greyed.get() : face.Picture);
     const int left =
-        rect.left + (rect.right - rect.left - size.bmWidth) / 2 + face.look.contentOffset;
+        rect.left + (rect.right - rect.left - size.bmWidth) / 2 + face.Look.ContentOffset;
     const int top =
-        rect.top + (rect.bottom - rect.top - size.bmHeight) / 2 + face.look.contentOffset;
+        rect.top + (rect.bottom - rect.top - size.bmHeight) / 2 + face.Look.ContentOffset;
     ::TransparentBlt(dc, left, top, size.bmWidth, size.bmHeight, source.get(), 0, 0, size.bmWidth,
                      size.bmHeight, kTransparentColour);
 }
@@ -84,14 +84,14 @@ void DrawPicture(HDC dc, const RECT& rect, const ButtonFace& face) {
 }  // namespace
 
 void PaintButton(HDC dc, const RECT& rect, const ButtonFace& face) {
-    ::FillRect(dc, &rect, face.background);
-    if (face.content == Content::Picture) {
+    ::FillRect(dc, &rect, face.Background);
+    if (face.Content == Content::Picture) {
         DrawPicture(dc, rect, face);
     } else {
         DrawCaption(dc, rect, face);
     }
-    DrawButtonEdge(dc, rect, face.style, face.look.edge);
-    if (face.showFocus) {
+    DrawButtonEdge(dc, rect, face.Style, face.Look.Edge);
+    if (face.ShowFocus) {
         RECT focus = rect;
         ::InflateRect(&focus, -3, -3);
         ::DrawFocusRect(dc, &focus);

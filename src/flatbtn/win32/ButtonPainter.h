@@ -10,14 +10,14 @@ namespace tagclean::flatbtn {
 
 // Everything one paint of a button needs.
 struct ButtonFace {
-    ButtonStyle style = ButtonStyle::Text;
-    ButtonLook look;
-    Content content = Content::Caption;
-    const std::string* caption = nullptr;
-    HFONT font = nullptr;
-    HBITMAP picture = nullptr;
-    HBRUSH background = nullptr;
-    bool showFocus = false;
+    ButtonStyle Style = ButtonStyle::Text;
+    ButtonLook Look;
+    Content Content = Content::Caption;
+    const std::string* Caption = nullptr;
+    HFONT Font = nullptr;
+    HBITMAP Picture = nullptr;
+    HBRUSH Background = nullptr;
+    bool ShowFocus = false;
 };
 
 // Draws the whole button into `rect` of `dc`. The text colour already set in

@@ -6,14 +6,14 @@ namespace tagclean::flatbtn {
 
 bool ClassesRootRegistry::SetText(const ClassesRootValue& value) {
     HKEY opened = nullptr;
-    if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, value.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (::RegCreateKeyExA(HKEY_CLASSES_ROOT, value.Key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                           KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     const UniqueRegistryKey key(opened);
-    const char* name = value.name.empty() ? nullptr : value.name.c_str();
-    const auto* data = reinterpret_cast<const BYTE*>(value.data.c_str());
-    const auto size = static_cast<DWORD>(value.data.size() + 1);
+    const char* name = value.Name.empty() ? nullptr : value.Name.c_str();
+    const auto* data = reinterpret_cast<const BYTE*>(value.Data.c_str());
+    const auto size = static_cast<DWORD>(value.Data.size() + 1);
     return ::RegSetValueExA(key.get(), name, 0, REG_SZ, data, size) == ERROR_SUCCESS;
 }
 

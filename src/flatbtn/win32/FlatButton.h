@@ -62,8 +62,8 @@
 #define FBM_GETPROPERTYTEXT (WM_USER + 0x0102)
 
 typedef struct FLATBUTTONTEXT {
-    char* buffer;
-    int size; /* in characters, the NUL included */
+    char* Buffer;
+    int Size; /* in characters, the NUL included */
 } FLATBUTTONTEXT;
 
 #ifdef __cplusplus

@@ -185,14 +185,14 @@ LRESULT FlatButtonWindow::OnGetProperty(WPARAM id) const {
 
 LRESULT FlatButtonWindow::OnGetPropertyText(WPARAM id, const FLATBUTTONTEXT* text) const {
     const std::optional<PropertyId> property = FindProperty(id);
-    if (!property || !IsTextProperty(*property) || text == nullptr || text->buffer == nullptr ||
-        text->size <= 0) {
+    if (!property || !IsTextProperty(*property) || text == nullptr || text->Buffer == nullptr ||
+        text->Size <= 0) {
         return 0;
     }
     const std::string& value = properties_.Text(*property);
-    const std::size_t copied = std::min(value.size(), static_cast<std::size_t>(text->size - 1));
-    std::copy_n(value.begin(), copied, text->buffer);
-    text->buffer[copied] = '\0';
+    const std::size_t copied = std::min(value.size(), static_cast<std::size_t>(text->Size - 1));
+    std::copy_n(value.begin(), copied, text->Buffer);
+    text->Buffer[copied] = '\0';
     return static_cast<LRESULT>(copied);
 }
 
@@ -255,14 +255,14 @@ void FlatButtonWindow::OnPaint(HDC dc) {
     const auto picture = reinterpret_cast<HBITMAP>(properties_.Picture());
 
     ButtonFace face;
-    face.style = properties_.Style();
-    face.look = state_.Look(face.style);
-    face.content = ContentFor(face.style, picture != nullptr);
-    face.caption = &properties_.Caption();
-    face.font = reinterpret_cast<HFONT>(properties_.Font());
-    face.picture = picture;
-    face.background = background;
-    face.showFocus = ::GetFocus() == Handle() && !focusHidden;
+    face.Style = properties_.Style();
+    face.Look = state_.Look(face.Style);
+    face.Content = ContentFor(face.Style, picture != nullptr);
+    face.Caption = &properties_.Caption();
+    face.Font = reinterpret_cast<HFONT>(properties_.Font());
+    face.Picture = picture;
+    face.Background = background;
+    face.ShowFocus = ::GetFocus() == Handle() && !focusHidden;
     PaintButton(dc, client, face);
 }
 

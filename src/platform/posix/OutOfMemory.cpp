@@ -9,7 +9,7 @@ SystemError OutOfMemoryError() noexcept {
     SystemError error{ENOMEM, {}};
     char text[256] = {};
     try {
-        error.description = ::strerror_r(ENOMEM, text, sizeof text);
+        error.Description = ::strerror_r(ENOMEM, text, sizeof text);
     } catch (...) {  // The code says enough when its text finds no room.
     }
     return error;

@@ -28,11 +28,11 @@ struct FolderCloser {
     void operator()(DIR* folder) const { ::closedir(folder); }
 };
 
-FolderEntry::Kind KindOf(mode_t mode) {
-    if (S_ISREG(mode)) return FolderEntry::Kind::File;
-    if (S_ISDIR(mode)) return FolderEntry::Kind::Folder;
-    if (S_ISLNK(mode)) return FolderEntry::Kind::Link;
-    return FolderEntry::Kind::Other;
+EntryKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::File;
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    if (S_ISLNK(mode)) return EntryKind::Link;
+    return EntryKind::Other;
 }
 
 bool SyncFolder(const std::string& folder, SystemError& error) {
@@ -314,12 +314,12 @@ class PosixFileSystem final : public FileSystem {
             const std::string_view name = found->d_name;
             if (name == "." || name == "..") continue;
             FolderEntry entry;
-            entry.name = name;
+            entry.Name = name;
             // d_type is DT_UNKNOWN on some file systems; the entry's own status never is.
             struct stat info {};
             if (::fstatat(::dirfd(listing.get()), found->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-                entry.kind = KindOf(info.st_mode);
-                entry.size = static_cast<std::uint64_t>(info.st_size);
+                entry.Kind = KindOf(info.st_mode);
+                entry.Size = static_cast<std::uint64_t>(info.st_size);
             }
             listed.push_back(std::move(entry));
         }

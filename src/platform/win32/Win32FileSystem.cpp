@@ -129,11 +129,11 @@ bool SameIdentity(const UniqueFileHandle& first, const UniqueFileHandle& second)
            one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
 }
 
-FolderEntry::Kind KindOf(DWORD attributes) {
+EntryKind KindOf(DWORD attributes) {
     // Symbolic links and junctions alike: a walk must not follow either.
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FolderEntry::Kind::Link;
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FolderEntry::Kind::Folder;
-    return FolderEntry::Kind::File;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
+    return EntryKind::File;
 }
 
 class Win32FileSystem final : public FileSystem {

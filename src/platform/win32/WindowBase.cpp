@@ -72,7 +72,7 @@ void WindowBase::OnHandlerFailure(UINT) {
     char caption[256] = {};
     ::GetWindowTextA(top, caption, sizeof caption);
     const SystemError error = OutOfMemoryError();
-    ::MessageBoxA(top, error.description.c_str(), caption, MB_OK | MB_ICONERROR);
+    ::MessageBoxA(top, error.Description.c_str(), caption, MB_OK | MB_ICONERROR);
 }
 
 LRESULT CALLBACK WindowBase::CreatorOwnedProc(HWND window, UINT message, WPARAM wParam,

@@ -20,7 +20,7 @@ static_assert(kNoError == NO_ERROR);
 // The record the version rules were written for.
 static_assert(sizeof(OSVERSIONINFOA) == 148);
 static_assert(sizeof(OSVERSIONINFOA::szCSDVersion) ==
-              std::tuple_size_v<decltype(VersionRecord::csdVersion)>);
+              std::tuple_size_v<decltype(VersionRecord::CsdVersion)>);
 
 namespace {
 
@@ -41,12 +41,12 @@ bool Win32SystemInfo::ReadVersion(VersionRecord& record) {
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
     if (!::GetVersionExA(&version)) return false;
-    record.major = version.dwMajorVersion;
-    record.minor = version.dwMinorVersion;
-    record.build = version.dwBuildNumber;
-    record.platformId = version.dwPlatformId;
+    record.Major = version.dwMajorVersion;
+    record.Minor = version.dwMinorVersion;
+    record.Build = version.dwBuildNumber;
+    record.PlatformId = version.dwPlatformId;
     std::copy(std::begin(version.szCSDVersion), std::end(version.szCSDVersion),
-              record.csdVersion.begin());
+              record.CsdVersion.begin());
     return true;
 }
 

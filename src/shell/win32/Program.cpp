@@ -32,10 +32,10 @@ bool Program::ShowMainWindow() {
     flatButtons_ = flatbtn::FlatButtonLibrary::Load(control, error);
     if (flatButtons_ && flatButtons_.Initialize(error)) {
         window_ = IconWindow::Create(instance_, state_, *this);
-        if (!window_) error.description = "The main window could not be created.";
+        if (!window_) error.Description = "The main window could not be created.";
     }
     if (!window_) {
-        messages_.ShowMessage(ControlMissingText(control, error.description), MessageIcon::Error,
+        messages_.ShowMessage(ControlMissingText(control, error.Description), MessageIcon::Error,
                               MessageButtons::Ok, values_.AppTitle);
         return false;
     }

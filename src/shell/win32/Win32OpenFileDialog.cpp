@@ -17,17 +17,17 @@ bool Win32OpenFileDialog::Run(OpenFileRecord& record) {
     OPENFILENAMEA dialog{};
     // The record without the fields that later versions added.
     dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-    dialog.hwndOwner = reinterpret_cast<HWND>(record.owner);
-    dialog.lpstrFilter = record.filter.c_str();
-    dialog.nFilterIndex = record.filterIndex;
-    dialog.lpstrFile = record.file.data();
+    dialog.hwndOwner = reinterpret_cast<HWND>(record.Owner);
+    dialog.lpstrFilter = record.Filter.c_str();
+    dialog.nFilterIndex = record.FilterIndex;
+    dialog.lpstrFile = record.File.data();
     dialog.nMaxFile = static_cast<DWORD>(kDialogFileCapacity);
-    dialog.lpstrFileTitle = record.fileTitle.data();
+    dialog.lpstrFileTitle = record.FileTitle.data();
     dialog.nMaxFileTitle = static_cast<DWORD>(kDialogFileCapacity);
-    dialog.lpstrInitialDir = record.initialDir ? record.initialDir->c_str() : nullptr;
-    dialog.lpstrTitle = record.title.data();
-    dialog.Flags = record.flags;
-    dialog.lpstrDefExt = record.defaultExt ? record.defaultExt->c_str() : nullptr;
+    dialog.lpstrInitialDir = record.InitialDir ? record.InitialDir->c_str() : nullptr;
+    dialog.lpstrTitle = record.Title.data();
+    dialog.Flags = record.Flags;
+    dialog.lpstrDefExt = record.DefaultExt ? record.DefaultExt->c_str() : nullptr;
     return ::GetOpenFileNameA(&dialog) != 0;
 }
 

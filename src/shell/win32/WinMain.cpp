@@ -31,7 +31,7 @@ int RunProgram(HINSTANCE instance) {
 // ends.
 int TellOutOfMemory() noexcept {
     const tagclean::SystemError error = tagclean::OutOfMemoryError();
-    ::MessageBoxA(nullptr, error.description.c_str(), tagclean::kAppTitle, MB_OK | MB_ICONERROR);
+    ::MessageBoxA(nullptr, error.Description.c_str(), tagclean::kAppTitle, MB_OK | MB_ICONERROR);
     return 1;
 }
 

@@ -47,8 +47,8 @@ AboutWindow::AboutWindow(HINSTANCE instance, LinkShell& shell, AboutFacts facts)
       handCursor_(::LoadCursorA(instance, MAKEINTRESOURCEA(IDC_LINK_HAND))) {
     const WindowDc screen(nullptr);
     dpi_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
-    textFont_ = MakeFont(AboutPlaceOf(AboutControl::lblAbout).fontHundredthsOfPoint, dpi_, false);
-    const std::int32_t linkSize = AboutPlaceOf(AboutControl::lblmailto).fontHundredthsOfPoint;
+    textFont_ = MakeFont(AboutPlaceOf(AboutControl::lblAbout).FontHundredthsOfPoint, dpi_, false);
+    const std::int32_t linkSize = AboutPlaceOf(AboutControl::lblmailto).FontHundredthsOfPoint;
     linkFont_ = MakeFont(linkSize, dpi_, false);
     underlinedLinkFont_ = MakeFont(linkSize, dpi_, true);
 }
@@ -92,7 +92,7 @@ bool AboutWindow::CreateControls() {
     for (std::size_t index = 0; index < kAboutControls.size(); ++index) {
         const AboutPlace& place = kAboutControls[index];
         const int id =
-            place.id == AboutControl::btnOK ? IDOK : kFirstControlId + static_cast<int>(index);
+            place.Id == AboutControl::btnOK ? IDOK : kFirstControlId + static_cast<int>(index);
         const HWND control = CreateControl(place, id);
         if (control == nullptr) return false;
         controls_[index] = control;
@@ -110,7 +110,7 @@ HWND AboutWindow::CreateControl(const AboutPlace& place, int id) {
     // frame): each draws only where none above it lies.
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
     const wchar_t* windowClass = L"STATIC";
-    switch (place.kind) {
+    switch (place.Kind) {
         case AboutControlKind::PushButton:
             windowClass = L"BUTTON";
             style |= WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
@@ -137,17 +137,17 @@ HWND AboutWindow::CreateControl(const AboutPlace& place, int id) {
     const PixelRect rect = AboutPixelRect(place, dpi_);
     // Wide controls: the text label holds a copyright sign whatever the code page.
     const HWND control =
-        ::CreateWindowExW(0, windowClass, WideFromUtf8(place.text).c_str(), style, rect.left,
-                          rect.top, rect.width, rect.height, Handle(),
+        ::CreateWindowExW(0, windowClass, WideFromUtf8(place.Text).c_str(), style, rect.Left,
+                          rect.Top, rect.Width, rect.Height, Handle(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     if (control == nullptr) return nullptr;
 
     const HFONT font =
-        place.kind == AboutControlKind::LinkLabel ? linkFont_.get() : textFont_.get();
-    if (place.fontHundredthsOfPoint > 0) {
+        place.Kind == AboutControlKind::LinkLabel ? linkFont_.get() : textFont_.get();
+    if (place.FontHundredthsOfPoint > 0) {
         ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    if (place.kind == AboutControlKind::PushButton || place.kind == AboutControlKind::LinkLabel) {
+    if (place.Kind == AboutControlKind::PushButton || place.Kind == AboutControlKind::LinkLabel) {
         SubclassControl(control, static_cast<UINT_PTR>(id));
     }
     return control;
@@ -228,9 +228,9 @@ void AboutWindow::DrawAboutText(const DRAWITEMSTRUCT& item) const {
     ::SetBkMode(item.hDC, TRANSPARENT);
     ::SetTextColor(item.hDC, ::GetSysColor(COLOR_BTNTEXT));
     for (const AboutTextLine& line : AboutTextLines(aboutText_, dpi_)) {
-        const std::wstring text = WideFromUtf8(line.text);
+        const std::wstring text = WideFromUtf8(line.Text);
         RECT rect = item.rcItem;
-        rect.top += line.top;
+        rect.top += line.Top;
         // One line each, cut at the label's edge; an ampersand is itself.
         ::DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &rect,
                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
@@ -406,7 +406,7 @@ void AboutWindow::SetLinkPointer(AboutLink link, LinkPointer pointer) {
 
 HWND AboutWindow::Control(AboutControl id) const {
     for (std::size_t index = 0; index < kAboutControls.size(); ++index) {
-        if (kAboutControls[index].id == id) return controls_[index];
+        if (kAboutControls[index].Id == id) return controls_[index];
     }
     return nullptr;
 }

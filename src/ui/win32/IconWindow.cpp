@@ -37,10 +37,10 @@ LPARAM AsParam(Handle handle) {
 
 // 1/100 point at `dpi`, as a character height: negative.
 UniqueFont MakeFont(const FontChoice& font, int dpi) {
-    return UniqueFont(::CreateFontA(-::MulDiv(font.hundredthsOfPoint, dpi, 7200), 0, 0, 0,
+    return UniqueFont(::CreateFontA(-::MulDiv(font.HundredthsOfPoint, dpi, 7200), 0, 0, 0,
                                     FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                    DEFAULT_PITCH | FF_SWISS, font.face));
+                                    DEFAULT_PITCH | FF_SWISS, font.Face));
 }
 
 UniqueBitmap LoadPicture(HINSTANCE instance, int id) {
@@ -197,11 +197,11 @@ void IconWindow::CreateControls() {
 
 HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
     const bool flat =
-        place.kind == ControlKind::FlatTextButton || place.kind == ControlKind::FlatPictureButton;
+        place.Kind == ControlKind::FlatTextButton || place.Kind == ControlKind::FlatPictureButton;
     const char* windowClass = "STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
-    switch (place.kind) {
+    switch (place.Kind) {
         case ControlKind::FlatTextButton:
         case ControlKind::FlatPictureButton:
             windowClass = FLATBUTTON_CLASS;
@@ -234,30 +234,30 @@ HWND IconWindow::CreateControl(const ControlPlace& place, int id) {
     // every letter can be given its upper-case form. Their texts are still
     // read and written in the program's code page.
     const HWND control =
-        place.kind == ControlKind::TagBox
-            ? ::CreateWindowExW(exStyle, L"EDIT", WideFromUtf8(place.text).c_str(), style,
-                                Pixels(place.left), Pixels(place.top), Pixels(place.width),
-                                Pixels(place.height), Handle(), menu, instance_, nullptr)
-            : ::CreateWindowExA(exStyle, windowClass, place.text, style, Pixels(place.left),
-                                Pixels(place.top), Pixels(place.width), Pixels(place.height),
+        place.Kind == ControlKind::TagBox
+            ? ::CreateWindowExW(exStyle, L"EDIT", WideFromUtf8(place.Text).c_str(), style,
+                                Pixels(place.Left), Pixels(place.Top), Pixels(place.Width),
+                                Pixels(place.Height), Handle(), menu, instance_, nullptr)
+            : ::CreateWindowExA(exStyle, windowClass, place.Text, style, Pixels(place.Left),
+                                Pixels(place.Top), Pixels(place.Width), Pixels(place.Height),
                                 Handle(), menu, instance_, nullptr);
 
     if (flat) {
-        const bool picture = place.kind == ControlKind::FlatPictureButton;
+        const bool picture = place.Kind == ControlKind::FlatPictureButton;
         PutProperty(control, FLATBUTTON_DISPID_STYLE, picture ? 1 : 0);
         PutProperty(control, FLATBUTTON_DISPID_FONT, AsParam(buttonFont_.get()));
-        PutProperty(control, FLATBUTTON_DISPID_CAPTION, AsParam(place.text));
-        PutProperty(control, FLATBUTTON_DISPID_TOOLTIPTEXT, AsParam(place.tooltip));
-        const HBITMAP bitmap = place.picture == ButtonPicture::Open       ? openPicture_.get()
-                               : place.picture == ButtonPicture::Exit     ? exitPicture_.get()
-                               : place.picture == ButtonPicture::Minimise ? minimisePicture_.get()
+        PutProperty(control, FLATBUTTON_DISPID_CAPTION, AsParam(place.Text));
+        PutProperty(control, FLATBUTTON_DISPID_TOOLTIPTEXT, AsParam(place.Tooltip));
+        const HBITMAP bitmap = place.Picture == ButtonPicture::Open       ? openPicture_.get()
+                               : place.Picture == ButtonPicture::Exit     ? exitPicture_.get()
+                               : place.Picture == ButtonPicture::Minimise ? minimisePicture_.get()
                                                                           : nullptr;
         if (bitmap != nullptr) PutProperty(control, FLATBUTTON_DISPID_PICTURE, AsParam(bitmap));
         return control;
     }
     ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
-    if (place.kind == ControlKind::Label) SizeToText(control, place.text);
-    if (place.kind == ControlKind::TagBox || place.kind == ControlKind::FileBox) {
+    if (place.Kind == ControlKind::Label) SizeToText(control, place.Text);
+    if (place.Kind == ControlKind::TagBox || place.Kind == ControlKind::FileBox) {
         SubclassControl(control, static_cast<UINT_PTR>(id));
     }
     return control;
@@ -309,7 +309,7 @@ int IconWindow::OnChar(HWND edit, int code) {
 void IconWindow::OnCommand(int id, int notification) {
     const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
     if (id < kFirstControlId || index >= kIconControls.size()) return;
-    const IconControl control = kIconControls[index].id;
+    const IconControl control = kIconControls[index].Id;
     if (notification == EN_CHANGE || notification == EN_KILLFOCUS) {
         if (!loaded_) return;
         if (control == IconControl::txtTag1 && notification == EN_KILLFOCUS) {

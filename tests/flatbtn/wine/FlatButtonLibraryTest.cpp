@@ -16,8 +16,8 @@ TEST(FlatButtonLibrary, LoadsTheControlThatMakesTheButtons) {
     SystemError error;
     FlatButtonLibrary library =
         FlatButtonLibrary::Load(ModuleFolder(nullptr) + "\\" + kFlatButtonFile, error);
-    ASSERT_TRUE(library) << error.code << " " << error.description;
-    ASSERT_TRUE(library.Initialize(error)) << error.code << " " << error.description;
+    ASSERT_TRUE(library) << error.Code << " " << error.Description;
+    ASSERT_TRUE(library.Initialize(error)) << error.Code << " " << error.Description;
 
     const HWND button = ::CreateWindowExA(0, FLATBUTTON_CLASS, "Open", WS_POPUP, 0, 0, 40, 20,
                                           nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
@@ -31,11 +31,11 @@ TEST(FlatButtonLibrary, AFileWithoutTheButtonsGivesTheSystemsReason) {
     SystemError error;
     FlatButtonLibrary library =
         FlatButtonLibrary::Load(std::string(folder, length) + "\\kernel32.dll", error);
-    ASSERT_TRUE(library) << error.description;
+    ASSERT_TRUE(library) << error.Description;
     EXPECT_FALSE(library.Initialize(error));
-    EXPECT_EQ(error.code, ERROR_PROC_NOT_FOUND);
-    EXPECT_FALSE(error.description.empty());
-    EXPECT_NE(error.description.back(), '\n') << "a message line keeps no line end";
+    EXPECT_EQ(error.Code, ERROR_PROC_NOT_FOUND);
+    EXPECT_FALSE(error.Description.empty());
+    EXPECT_NE(error.Description.back(), '\n') << "a message line keeps no line end";
 }
 
 }  // namespace

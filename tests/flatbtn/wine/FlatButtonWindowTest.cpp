@@ -161,7 +161,7 @@ TEST_F(FlatButtonWindow, TextCopyIsCutToTheBuffer) {
     EXPECT_STREQ(buffer, " Ope");
     EXPECT_EQ(buffer[5], 'x') << "nothing written past the given size";
 
-    text.size = 0;
+    text.Size = 0;
     EXPECT_EQ(::SendMessageA(button_, FBM_GETPROPERTYTEXT, FLATBUTTON_DISPID_TOOLTIPTEXT,
                              reinterpret_cast<LPARAM>(&text)),
               0);

@@ -77,10 +77,10 @@ TEST_P(ResolveSymbolicLinks, LeadsToTheFileItself) {
 
     if (c.error != 0) {
         EXPECT_FALSE(ok) << resolved;
-        EXPECT_EQ(error.code, c.error) << error.description;
+        EXPECT_EQ(error.Code, c.error) << error.Description;
         return;
     }
-    ASSERT_TRUE(ok) << error.description;
+    ASSERT_TRUE(ok) << error.Description;
     // The same file, by an absolute path of which no step is a link.
     EXPECT_TRUE(fs::equivalent(resolved, folder.File(c.named))) << resolved;
     EXPECT_TRUE(fs::path(resolved).is_absolute()) << resolved;

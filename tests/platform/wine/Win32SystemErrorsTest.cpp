@@ -26,17 +26,17 @@ TEST(Win32SystemErrors, ACodeTheSystemDoesNotKnowHasNoText) {
 TEST(Win32SystemErrors, TheLastErrorIsTheCallingThreads) {
     Win32SystemErrors errors;
     ::SetLastError(ERROR_NO_SYSTEM_RESOURCES);
-    EXPECT_EQ(LastSystemError(errors).code, static_cast<long>(ERROR_NO_SYSTEM_RESOURCES));
+    EXPECT_EQ(LastSystemError(errors).Code, static_cast<long>(ERROR_NO_SYSTEM_RESOURCES));
 }
 
 TEST(Win32SystemErrors, TheLastErrorsTextEndsWithoutALineEnd) {
     Win32SystemErrors errors;
     ::SetLastError(ERROR_FILE_NOT_FOUND);
     const SystemError error = LastSystemError(errors);
-    ASSERT_FALSE(error.description.empty());
-    EXPECT_EQ(error.description, WithoutLineEnd(SystemErrorText(errors, ERROR_FILE_NOT_FOUND)));
-    const char last = error.description.back();
-    EXPECT_TRUE(last != '\r' && last != '\n' && last != ' ') << error.description;
+    ASSERT_FALSE(error.Description.empty());
+    EXPECT_EQ(error.Description, WithoutLineEnd(SystemErrorText(errors, ERROR_FILE_NOT_FOUND)));
+    const char last = error.Description.back();
+    EXPECT_TRUE(last != '\r' && last != '\n' && last != ' ') << error.Description;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ TEST(Win32ControlLoader, CallsTheControlsDllRegisterServer) {
     Win32ControlLoader loader;
     SystemError error;
     const std::unique_ptr<ControlLibrary> control = loader.Load(ProbePath(), error);
-    ASSERT_TRUE(control) << error.code << " " << error.description;
+    ASSERT_TRUE(control) << error.Code << " " << error.Description;
     std::int32_t result = 0;
-    ASSERT_TRUE(control->RegisterServer(result, error)) << error.description;
+    ASSERT_TRUE(control->RegisterServer(result, error)) << error.Description;
     EXPECT_EQ(static_cast<std::uint32_t>(result), 0x8004CAFEu);
 }
 
@@ -31,19 +31,19 @@ TEST(Win32ControlLoader, AFileWithoutTheEntryPointGivesTheSystemsReason) {
     SystemError error;
     const std::unique_ptr<ControlLibrary> library =
         loader.Load(SystemLibrary("kernel32.dll"), error);
-    ASSERT_TRUE(library) << error.description;
+    ASSERT_TRUE(library) << error.Description;
     std::int32_t result = 0;
     EXPECT_FALSE(library->RegisterServer(result, error));
-    EXPECT_EQ(error.code, ERROR_PROC_NOT_FOUND);
-    EXPECT_FALSE(error.description.empty());
+    EXPECT_EQ(error.Code, ERROR_PROC_NOT_FOUND);
+    EXPECT_FALSE(error.Description.empty());
 }
 
 TEST(Win32ControlLoader, AMissingFileGivesTheSystemsReason) {
     Win32ControlLoader loader;
     SystemError error;
     EXPECT_FALSE(loader.Load(ModuleFolder(nullptr) + "\\no-such-folder\\FLATBTN.OCX", error));
-    EXPECT_EQ(error.code, ERROR_MOD_NOT_FOUND);
-    EXPECT_FALSE(error.description.empty());
+    EXPECT_EQ(error.Code, ERROR_MOD_NOT_FOUND);
+    EXPECT_FALSE(error.Description.empty());
 }
 
 // A control file planted in the current folder is never taken for the one
@@ -67,7 +67,7 @@ TEST(Win32ControlLoader, LoadsOnlyTheFileTheFullPathNames) {
     ::DeleteFileA(plantedFile.c_str());
     ::RemoveDirectoryA(planted.c_str());
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(error.code, ERROR_MOD_NOT_FOUND);
+    EXPECT_EQ(error.Code, ERROR_MOD_NOT_FOUND);
 }
 
 }  // namespace

@@ -184,11 +184,11 @@ TEST_F(RealRegistry, AFailedWriteIsLoggedWithTheRegistrysStatus) {
     const RegKey noKey = 0x5A5A0;
     EXPECT_FALSE(store.SaveRegValue(noKey, path, "Section", "Value", kRegSz, std::string("x")));
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].context, "Call SaveRegValue");
-    EXPECT_EQ(log.entries[0].message,
+    EXPECT_EQ(log.entries[0].Context, "Call SaveRegValue");
+    EXPECT_EQ(log.entries[0].Message,
               "Trying to create the Registry key ''" + path + "\\Section'' failure.");
-    EXPECT_NE(log.entries[0].errorNumber, 0);
-    EXPECT_EQ(log.entries[0].errorNumber, store.LastRegError());
+    EXPECT_NE(log.entries[0].ErrorNumber, 0);
+    EXPECT_EQ(log.entries[0].ErrorNumber, store.LastRegError());
 }
 
 // The per-application settings area, machine-wide and per user, where the

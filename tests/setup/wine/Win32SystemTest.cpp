@@ -15,10 +15,10 @@ TEST(Win32SystemInfo, TheVersionRecordAgreesWithGetVersion) {
     VersionRecord record;
     ASSERT_TRUE(system.ReadVersion(record));
     const DWORD packed = ::GetVersion();
-    EXPECT_EQ(record.major, LOBYTE(LOWORD(packed)));
-    EXPECT_EQ(record.minor, HIBYTE(LOWORD(packed)));
-    EXPECT_EQ(record.platformId, kVerPlatformWin32Nt);
-    EXPECT_EQ(record.build, HIWORD(packed));
+    EXPECT_EQ(record.Major, LOBYTE(LOWORD(packed)));
+    EXPECT_EQ(record.Minor, HIBYTE(LOWORD(packed)));
+    EXPECT_EQ(record.PlatformId, kVerPlatformWin32Nt);
+    EXPECT_EQ(record.Build, HIWORD(packed));
 }
 
 TEST(Win32SystemInfo, NamesTheComputerAndTheUser) {

@@ -190,12 +190,12 @@ TEST_F(AboutWindowTest, TheWindowHoldsTheLayoutsControlsInItsStackingOrder) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const PixelRect want = AboutPixelRect(kAboutControls[i], dpi);
         const RECT rect = ClientRectOf(controls[i]);
-        EXPECT_EQ(rect.left, want.left) << "control " << i;
-        EXPECT_EQ(rect.top, want.top) << "control " << i;
+        EXPECT_EQ(rect.left, want.Left) << "control " << i;
+        EXPECT_EQ(rect.top, want.Top) << "control " << i;
         // The links fit their texts; the picture takes its picture's size.
         if (i == kMail || i == kWeb || i == kPicture) continue;
-        EXPECT_EQ(rect.right - rect.left, want.width) << "control " << i;
-        EXPECT_EQ(rect.bottom - rect.top, want.height) << "control " << i;
+        EXPECT_EQ(rect.right - rect.left, want.Width) << "control " << i;
+        EXPECT_EQ(rect.bottom - rect.top, want.Height) << "control " << i;
     }
     EXPECT_EQ(::GetDlgCtrlID(controls[kOk]), IDOK);
     EXPECT_EQ(WideText(controls[kOk]), L"OK");
@@ -203,14 +203,14 @@ TEST_F(AboutWindowTest, TheWindowHoldsTheLayoutsControlsInItsStackingOrder) {
     const DrawnWidths drawn{about.LinkWidth(AboutLink::Mail), about.TextBlankWidth()};
     EXPECT_EQ(WideText(controls[kText]), WideFromUtf8(BuildAboutText("", facts, drawn)));
     EXPECT_NE(WideText(controls[kText]).find(L"\u00A9"), std::wstring::npos);
-    EXPECT_EQ(WideText(controls[kMail]), WideFromUtf8(facts.maker.email));
-    EXPECT_EQ(WideText(controls[kWeb]), WideFromUtf8(facts.maker.webAddress));
+    EXPECT_EQ(WideText(controls[kMail]), WideFromUtf8(facts.Maker.Email));
+    EXPECT_EQ(WideText(controls[kWeb]), WideFromUtf8(facts.Maker.WebAddress));
     for (const std::size_t link : {kMail, kWeb}) {
         EXPECT_TRUE(::IsWindowVisible(controls[link]));
         EXPECT_FALSE(IsUnderlined(controls[link]));
         EXPECT_GT(ClientRectOf(controls[link]).right,
-                  AboutPixelRect(kAboutControls[link], dpi).left +
-                      AboutPixelRect(kAboutControls[link], dpi).width)
+                  AboutPixelRect(kAboutControls[link], dpi).Left +
+                      AboutPixelRect(kAboutControls[link], dpi).Width)
             << "a link kept its size before its text";
     }
     EXPECT_EQ(::GetWindowLongPtrA(window, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
@@ -327,9 +327,9 @@ TEST_F(AboutWindowTest, APressWithAnyButtonOpensTheLinkAtOnce) {
     ::SendMessageA(controls[kWeb], WM_RBUTTONDOWN, MK_RBUTTON, 0);
     ::SendMessageA(controls[kMail], WM_MBUTTONDOWN, MK_MBUTTON, 0);
     ASSERT_EQ(shell.calls.size(), 3u);
-    const std::string mailto = "mailto:" + facts.maker.email;
+    const std::string mailto = "mailto:" + facts.Maker.Email;
     EXPECT_EQ(shell.calls[0].target, mailto);
-    EXPECT_EQ(shell.calls[1].target, facts.maker.webAddress);
+    EXPECT_EQ(shell.calls[1].target, facts.Maker.WebAddress);
     EXPECT_EQ(shell.calls[2].target, mailto);
     for (const OpenCall& call : shell.calls) {
         EXPECT_EQ(call.owner, 0u);
