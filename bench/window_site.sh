@@ -4,9 +4,9 @@
 # Wine, on the site benchmark's tree of pages: each run on a fresh copy of
 # the tree.
 #   bench/window_site.sh [--pages 2000] [--runs 3]
-# For the window it times the look (start to question) and the cleaning
+# For the window it times the dry run (start to question) and the cleaning
 # (Yes to the summary box) apart, and its start alone (no folder: start to
-# its boxes shown), which the look includes; tagclean-cli.exe -r does both
+# its boxes shown), which the dry run includes; tagclean-cli.exe -r does both
 # in one run.
 # Installs what it lacks, as the tests' set-up does, and builds the windows
 # preset's programs. Not a test.
@@ -97,14 +97,14 @@ python3 - "$pages" "${cli_times[*]}" "${look_times[*]}" "${clean_times[*]}" "${r
     "${rewrite_times[*]}" "${start_times[*]}" <<'PY'
 import statistics, sys
 pages = sys.argv[1]
-cli, look, clean, read, rewrite, start = (statistics.median(map(int, arg.split())) / 1000
+cli, dry_run, clean, read, rewrite, start = (statistics.median(map(int, arg.split())) / 1000
                                           for arg in sys.argv[2:8])
-print(f"median over {pages} pages: tagclean-cli.exe -r {cli:.2f} s; window: first pass {look:.2f} s, "
+print(f"median over {pages} pages: tagclean-cli.exe -r {cli:.2f} s; window: first pass {dry_run:.2f} s, "
       f"cleaning {clean:.2f} s ({clean / cli:.2f}x the command-line run, "
-      f"{(look + clean) / cli:.2f}x with the first pass)")
+      f"{(dry_run + clean) / cli:.2f}x with the first pass)")
 print(f"floors: reading every page {read:.2f} s, rewriting each durably {rewrite:.2f} s; "
-      f"the first pass {look / read:.2f}x the reading (its start included), "
+      f"the first pass {dry_run / read:.2f}x the reading (its start included), "
       f"the cleaning {clean / rewrite:.2f}x the rewriting (goals: 2x plus the start, 1.5x)")
-print(f"the window's start {start:.2f} s; the first pass without it {look - start:.2f} s, "
-      f"{(look - start) / read:.2f}x the reading (goal: at most 2x)")
+print(f"the window's start {start:.2f} s; the first pass without it {dry_run - start:.2f} s, "
+      f"{(dry_run - start) / read:.2f}x the reading (goal: at most 2x)")
 PY

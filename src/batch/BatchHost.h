@@ -10,13 +10,13 @@
 namespace tagclean {
 
 // What a front end keeps of one page of a batch until the page's fate is
-// known: in a look pass, its lines.
+// known: in a dry run, its lines.
 class PageRecord {
   public:
     virtual ~PageRecord() = default;
-    // Where a look pass tells the page's lines; null when nobody reads them.
-    virtual PreviewLines* Lines() { return nullptr; }
-    // The page's fate: cleaned (in a look, read whole), refused or failed.
+    // Where a dry run tells the page's lines; null when nobody reads them.
+    virtual DryRunLines* Lines() { return nullptr; }
+    // The page's fate: cleaned (in a dry run, read whole), refused or failed.
     // Told in the batch's order, once the page's group is committed, on the
     // pass's own thread, while the workers may begin and run the next
     // group's pages.

@@ -46,7 +46,7 @@ class PageProgress final : public ProgressObserver {
     std::uint64_t counted_ = 0;
 };
 
-class UnreadLines final : public PreviewLines {
+class UnreadLines final : public DryRunLines {
   public:
     void OnLine(std::string_view, std::string_view, std::string_view) override {}
 };
@@ -64,12 +64,12 @@ struct GroupWork {
     const PassSettings& Settings;
     FileSystem& Files;
     BatchHost& Host;
-    DurableGroup* Group;  // null in a look pass
+    DurableGroup* Group;  // null in a dry run
     std::size_t FirstPage;
 };
 
-PageOutcome CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& record,
-                        ClashIndex& clashes, PageProgress& progress) {
+PageOutcome CleanOrDryRun(const GroupWork& work, std::size_t page, PageRecord& record,
+                          ClashIndex& clashes, PageProgress& progress) {
     const WalkedFile& file = work.Pages[page];
     if (const auto left = work.Plan.LeftAlone.find(page); left != work.Plan.LeftAlone.end()) {
         return left->second;
@@ -80,8 +80,8 @@ PageOutcome CleanOrLook(const GroupWork& work, std::size_t page, PageRecord& rec
     const CleaningContext context{state, progress, work.Files, &recorder};
     if (work.Group != nullptr) return work.Group->Stage(page - work.FirstPage, context);
     UnreadLines unread;
-    PreviewLines* lines = record.Lines();
-    return PreviewFile(file.Path, context, lines != nullptr ? *lines : unread);
+    DryRunLines* lines = record.Lines();
+    return DryRunFile(file.Path, context, lines != nullptr ? *lines : unread);
 }
 
 PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
@@ -89,7 +89,7 @@ PageOutcome RunPage(const GroupWork& work, std::size_t page, PageRecord& record,
     PageProgress progress(work.Host, work.Pages[page].Size);
     PageOutcome outcome = Cleaned{};
     try {
-        outcome = CleanOrLook(work, page, record, clashes, progress);
+        outcome = CleanOrDryRun(work, page, record, clashes, progress);
     } catch (const std::exception&) {
         // What the pass keeps of a page beside its run (its tags, its folder
         // in the clash index, its outcome) had no room: the page fails as a
@@ -116,7 +116,7 @@ struct PassGroup {
     explicit PassGroup(const BatchGroup& range) : Pages(range), Begun(range.Count) {}
 
     BatchGroup Pages;
-    std::optional<DurableGroup> Durable;  // none in a look pass
+    std::optional<DurableGroup> Durable;  // none in a dry run
     std::optional<GroupWork> Work;
     std::vector<BegunPage> Begun;  // by page of the group
 };
@@ -139,9 +139,9 @@ class PassRunner {
     PassOutcome Run() noexcept {
         try {
             clashesOfWorker_.resize(workers_);
-            const BatchPlan plan = PlanGroups(
-                files_, pages_, settings_.GroupLimits,
-                settings_.Kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::Looking);
+            const BatchPlan plan =
+                PlanGroups(files_, pages_, settings_.GroupLimits,
+                           settings_.Kind == PassKind::Clean ? PlanFor::Cleaning : PlanFor::DryRun);
             RunGroups(plan);
             for (ClashIndex& clashes : clashesOfWorker_) outcome_.Clashes.Merge(std::move(clashes));
         } catch (...) {

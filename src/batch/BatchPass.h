@@ -14,9 +14,9 @@
 
 namespace tagclean {
 
-// What a pass does with each page: clean it in place, or only look at it,
-// reading it as a run would and changing nothing.
-enum class PassKind { Clean, Look };
+// What a pass does with each page: clean it in place, or a dry run: read
+// it as a cleaning would and change nothing.
+enum class PassKind { Clean, DryRun };
 
 struct PassSettings {
     PassKind Kind = PassKind::Clean;

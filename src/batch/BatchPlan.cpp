@@ -70,7 +70,7 @@ BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, Gr
         PlacePage(files, finder, batch, page, firstNaming, plan);
         const std::string& onDisk = plan.OnDisk[page];
         // A page left alone, or only looked at, makes no temporary file: its key is its own.
-        plan.TemporaryKeys.push_back(onDisk.empty() || purpose == PlanFor::Looking
+        plan.TemporaryKeys.push_back(onDisk.empty() || purpose == PlanFor::DryRun
                                          ? "no temporary file " + std::to_string(page)
                                          : keys.For(onDisk));
         sizes.push_back(batch[page].Size);

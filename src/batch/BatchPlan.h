@@ -51,9 +51,9 @@ struct BatchPlan {
     std::unordered_map<std::size_t, PageOutcome> LeftAlone;
 };
 
-// What a plan is for: a look writes nothing, so its pages need no temporary
+// What a plan is for: a dry run writes nothing, so its pages need no temporary
 // file, and the plan asks for none.
-enum class PlanFor { Cleaning, Looking };
+enum class PlanFor { Cleaning, DryRun };
 
 // Plans a batch: finds where each page lies, and pages whose runs would use
 // one and the same temporary file never share a group, so they are never

@@ -40,18 +40,18 @@ RunOutcome Ended(RunEnd end, const SiteWalk& walk, PassOutcome pass = {}) {
 RunOutcome RunBatch(const SiteWalk& walk, const RunSettings& settings, RunFrontEnd& frontEnd,
                     FileSystem& files) {
     if (settings.DecideFirst) {
-        std::optional<PassOutcome> look =
-            frontEnd.Run(RunStep::Look, walk.Files, PassOf(PassKind::Look, settings));
-        if (!look) return Ended(RunEnd::Gone, walk);
-        if (look->Failure) return Ended(RunEnd::LookFailed, walk, std::move(*look));
-        if (look->Stopped) return Ended(RunEnd::LookStopped, walk, std::move(*look));
+        std::optional<PassOutcome> dryRun =
+            frontEnd.Run(RunStep::DryRunFirst, walk.Files, PassOf(PassKind::DryRun, settings));
+        if (!dryRun) return Ended(RunEnd::Gone, walk);
+        if (dryRun->Failure) return Ended(RunEnd::DryRunFailed, walk, std::move(*dryRun));
+        if (dryRun->Stopped) return Ended(RunEnd::DryRunStopped, walk, std::move(*dryRun));
         const NameClashes clashes =
-            std::move(look->Clashes).FindClashes(OnDisk(files), WorkersOf(settings));
-        if (!frontEnd.GoOn(*look, clashes)) return Ended(RunEnd::Declined, walk);
+            std::move(dryRun->Clashes).FindClashes(OnDisk(files), WorkersOf(settings));
+        if (!frontEnd.GoOn(*dryRun, clashes)) return Ended(RunEnd::Declined, walk);
     }
     std::optional<PassOutcome> pass =
         frontEnd.Run(RunStep::Pass, walk.Files,
-                     PassOf(settings.DryRun ? PassKind::Look : PassKind::Clean, settings));
+                     PassOf(settings.DryRun ? PassKind::DryRun : PassKind::Clean, settings));
     if (!pass) return Ended(RunEnd::Gone, walk);
     RunOutcome outcome = Ended(RunEnd::Passed, walk, std::move(*pass));
     outcome.Clashes =

@@ -13,7 +13,7 @@
 namespace tagclean {
 namespace {
 
-ConsoleTells PreviewTells(const CliOptions& options) {
+ConsoleTells DryRunTells(const CliOptions& options) {
     return options.Diff ? ConsoleTells::Diffs : ConsoleTells::Summaries;
 }
 
@@ -32,9 +32,9 @@ class ConsoleRun final : public RunFrontEnd {
 
     std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
                                    const PassSettings& settings) override {
-        const ConsoleTells tells = step == RunStep::Look ? ConsoleTells::Nothing
-                                   : options_.DryRun     ? PreviewTells(options_)
-                                                         : ConsoleTells::Results;
+        const ConsoleTells tells = step == RunStep::DryRunFirst ? ConsoleTells::Nothing
+                                   : options_.DryRun            ? DryRunTells(options_)
+                                                                : ConsoleTells::Results;
         BatchConsole console(streams_.Out, streams_.Err, streams_.Bar, pages.size(),
                              TotalBytes(pages));
         const SpillPlace spill{streams_.SpillFolder.empty() ? nullptr : &files_,
@@ -120,8 +120,8 @@ int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& s
         case RunEnd::Declined:
             return kExitClashFound;
         // No clash can be ruled out: nothing is cleaned.
-        case RunEnd::LookFailed:
-        case RunEnd::LookStopped:
+        case RunEnd::DryRunFailed:
+        case RunEnd::DryRunStopped:
         case RunEnd::Gone:
             return kExitFailed;
         case RunEnd::Passed:

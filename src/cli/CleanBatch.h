@@ -21,7 +21,7 @@ struct CliStreams {
 
 // Cleans the files that `options` names, side by side by its jobs, and
 // writes one result line per file on `out` (reasons on `err`) in the order of
-// the batch; a preview (-n, --diff) writes what each file would become
+// the batch; a dry run (-n, --diff) writes what each file would become
 // instead and changes nothing. After the batch the name clashes among the
 // stripped values are told on `err`. Answers the exit status (ExitStatus.h).
 // A --clash-report file that would take the place of a page or its backup is

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/OutcomeLines.h"
-#include "cli/PagePreview.h"
+#include "cli/PageDryRun.h"
 
 namespace tagclean {
 
@@ -11,12 +11,12 @@ class ConsoleBatchHost::Record final : public PageRecord {
   public:
     Record(ConsoleBatchHost& host, const std::string& path) : host_(host), path_(path) {
         if (host_.tells_ == ConsoleTells::Summaries || host_.tells_ == ConsoleTells::Diffs) {
-            preview_.emplace(host_.tells_ == ConsoleTells::Diffs,
-                             SpillPlace{host_.spill_.Files, host_.spill_.Folder, path_});
+            dryRun_.emplace(host_.tells_ == ConsoleTells::Diffs,
+                            SpillPlace{host_.spill_.Files, host_.spill_.Folder, path_});
         }
     }
 
-    PreviewLines* Lines() override { return preview_ ? &*preview_ : nullptr; }
+    DryRunLines* Lines() override { return dryRun_ ? &*dryRun_ : nullptr; }
 
     void End(const PageOutcome& outcome) override {
         host_.console_.FileDone();
@@ -28,11 +28,11 @@ class ConsoleBatchHost::Record final : public PageRecord {
                 report.Add(FileReport::Stream::Out, ResultLine(path_, outcome));
                 break;
             case ConsoleTells::Summaries:
-                if (report.Ok) report.Add(FileReport::Stream::Out, preview_->Summary(path_));
+                if (report.Ok) report.Add(FileReport::Stream::Out, dryRun_->Summary(path_));
                 break;
             case ConsoleTells::Diffs:
                 if (report.Ok) {
-                    PageDiff diff = preview_->Diff(path_);
+                    PageDiff diff = dryRun_->Diff(path_);
                     report.Add(FileReport::Stream::Out, std::move(diff.Head),
                                std::move(diff.Hunks));
                 }
@@ -47,7 +47,7 @@ class ConsoleBatchHost::Record final : public PageRecord {
   private:
     ConsoleBatchHost& host_;
     const std::string& path_;
-    std::optional<PagePreview> preview_;
+    std::optional<PageDryRun> dryRun_;
 };
 
 std::unique_ptr<PageRecord> ConsoleBatchHost::BeginPage(std::size_t page) {

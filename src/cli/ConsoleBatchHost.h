@@ -17,7 +17,7 @@ enum class ConsoleTells {
     Results,    // the result line of a cleaning run
     Summaries,  // what a dry run would change
     Diffs,      // the unified diff of a dry run
-    Nothing,    // a look that only gathers the name clashes
+    Nothing,    // the dry run first, which only gathers the name clashes
 };
 
 // The console as the host of a batch: each page's reason (OutcomeLines.h)

@@ -5,7 +5,7 @@
 
 namespace tagclean {
 
-// Every file was cleaned (or previewed); also --help and --version.
+// Every file was cleaned (or read whole by a dry run); also --help and --version.
 inline constexpr int kExitDone = 0;
 // A file failed, a folder could not be listed, a clash report could not be
 // written, or the clashes could not all be kept.

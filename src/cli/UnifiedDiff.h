@@ -17,7 +17,7 @@ struct PageLine {
     std::string End;
 };
 
-// What a preview of one page says.
+// What a dry run of one page says.
 struct PageDiff {
     std::string Head;            // the summary of line ends and the file names
     SpillText Hunks;             // what follows the head; empty when the run would change nothing

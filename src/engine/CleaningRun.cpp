@@ -59,7 +59,7 @@ bool WriteCleaned(InputFile& input, const std::string& temporary, StagedFile& pa
            page.Close(error);
 }
 
-bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLines& lines,
+bool ReadRewritten(InputFile& input, const CleaningContext& context, DryRunLines& lines,
                    SystemError& error) {
     LineReader reader(input);
     std::string_view line;
@@ -78,8 +78,8 @@ bool ReadRewritten(InputFile& input, const CleaningContext& context, PreviewLine
 
 }  // namespace
 
-PageOutcome PreviewFile(const std::string& source, const CleaningContext& context,
-                        PreviewLines& lines) {
+PageOutcome DryRunFile(const std::string& source, const CleaningContext& context,
+                       DryRunLines& lines) {
     context.State.Scan = {};
     PageOutcome outcome = Cleaned{};
     // Only read: through a link is as good as where it leads.

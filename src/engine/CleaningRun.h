@@ -61,11 +61,11 @@ PageOutcome CleanFile(const std::string& source, const CleaningContext& context)
 std::unique_ptr<StagedFile> StageCleaning(const PagePath& source, const CleaningContext& context,
                                           WhenDurable durable, PageOutcome& whyNot);
 
-// Told each line of a page that a preview reads: its text and line end as
+// Told each line of a page that a dry run reads: its text and line end as
 // the page has them, and the text a cleaning run would give it.
-class PreviewLines {
+class DryRunLines {
   public:
-    virtual ~PreviewLines() = default;
+    virtual ~DryRunLines() = default;
     virtual void OnLine(std::string_view oldText, std::string_view oldEnd,
                         std::string_view newText) = 0;
 };
@@ -74,7 +74,7 @@ class PreviewLines {
 // into `lines`, and changes nothing: no temporary file, no backup, no swap.
 // Answers Cleaned when the whole file was read; the refusals and failures
 // are those of CleanFile.
-PageOutcome PreviewFile(const std::string& source, const CleaningContext& context,
-                        PreviewLines& lines);
+PageOutcome DryRunFile(const std::string& source, const CleaningContext& context,
+                       DryRunLines& lines);
 
 }  // namespace tagclean

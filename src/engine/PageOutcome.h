@@ -8,7 +8,7 @@
 
 namespace tagclean {
 
-// The page was cleaned and is in place on the disk; in a look, it was read
+// The page was cleaned and is in place on the disk; in a dry run, it was read
 // whole.
 struct Cleaned {
     bool operator==(const Cleaned&) const = default;

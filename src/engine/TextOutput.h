@@ -7,7 +7,7 @@ namespace tagclean {
 
 // Where rewritten text goes, piece by piece, so that a line is never built
 // whole beside the line it comes from: into the file's write buffer for a
-// run, into a text for a preview.
+// run, into a text for a dry run.
 class TextOutput {
   public:
     virtual ~TextOutput() = default;

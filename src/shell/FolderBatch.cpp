@@ -66,7 +66,7 @@ class FolderRun final : public RunFrontEnd {
               const std::string& shownFrom, ShellServices& shell, Messages& messages,
               const ProgramValues& values)
         : pages_(pages),
-          look_(pages),
+          dryRun_(pages),
           pass_(pages),
           name_(name),
           shownFrom_(shownFrom),
@@ -76,7 +76,7 @@ class FolderRun final : public RunFrontEnd {
 
     std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
                                    const PassSettings& settings) override {
-        FolderBatchHost& host = step == RunStep::Look ? look_ : pass_;
+        FolderBatchHost& host = step == RunStep::DryRunFirst ? dryRun_ : pass_;
         PassOutcome outcome = shell_.RunBatchPass(pages, settings, host);
         // The window was closed while the pass ran.
         if (host.EndRequested()) return std::nullopt;
@@ -94,7 +94,7 @@ class FolderRun final : public RunFrontEnd {
 
   private:
     const std::vector<WalkedFile>& pages_;
-    FolderBatchHost look_;
+    FolderBatchHost dryRun_;
     FolderBatchHost pass_;
     const std::string& name_;
     const std::string& shownFrom_;
@@ -123,11 +123,11 @@ std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,
         case RunEnd::Gone:
             shell.EndProgram();
             return std::nullopt;
-        // The look could not keep what it found: nothing is asked, nothing changed.
-        case RunEnd::LookFailed:
+        // The dry run could not keep what it found: nothing is asked, nothing changed.
+        case RunEnd::DryRunFailed:
             return FailureText(*run.Pass.Failure);
         // Stopped before the question, or No: the user wants nothing done.
-        case RunEnd::LookStopped:
+        case RunEnd::DryRunStopped:
         case RunEnd::Declined:
             return std::nullopt;
         case RunEnd::Passed:

@@ -52,10 +52,10 @@ class FolderBatchHost final : public BatchHost {
 };
 
 // Cleans the pages that `paths` (folders and files) stand for, as
-// `tagclean-cli -r` takes them, through the main window: a look that changes
+// `tagclean-cli -r` takes them, through the main window: a dry run that changes
 // nothing counts the pages and finds the name clashes, the user is asked,
 // and the pages are cleaned as a single run would clean each. Answers the
-// summary's text; none when the user stopped the look or said No, and
+// summary's text; none when the user stopped the dry run or said No, and
 // nothing changed, or when the window was closed during a pass: the
 // program is then ended, with the pages begun whole and no box shown.
 std::optional<std::string> CleanFolders(const std::vector<std::string>& paths,

@@ -1,6 +1,6 @@
 // One pass over a batch as a front end drives it: each page begun on a
 // worker, ended in the batch's order with its outcome, its bytes counted, a
-// stop that leaves every page untouched or whole, and a look that changes
+// stop that leaves every page untouched or whole, and a dry run that changes
 // nothing.
 #include <gtest/gtest.h>
 
@@ -53,10 +53,10 @@ class RecordingBatchHost final : public BatchHost {
     }
 
   private:
-    class Record final : public PageRecord, public PreviewLines {
+    class Record final : public PageRecord, public DryRunLines {
       public:
         Record(RecordingBatchHost& host, std::size_t page) : host_(host) { seen_.page = page; }
-        PreviewLines* Lines() override { return this; }
+        DryRunLines* Lines() override { return this; }
         void OnLine(std::string_view, std::string_view, std::string_view) override {
             ++seen_.linesTold;
         }
@@ -125,7 +125,7 @@ const PassCase kPassCases[] = {
       {"c.htm", kPicture, kPicture, std::nullopt},
       {"d.htm", kPicture, kPicture, std::nullopt}}},
     {"ALookChangesNothing",
-     PassKind::Look,
+     PassKind::DryRun,
      2,
      -1,
      {{"a.htm", kPicture, kPicture, Cleaned{}}, {"b.htm", kUtf16, kUtf16, kRefusedUtf16}}},
@@ -156,7 +156,7 @@ const PassCase kPassCases[] = {
       {"f.htm", kPicture, kPicture, std::nullopt}},
      2},
     {"ALookOverManyGroupsChangesNothing",
-     PassKind::Look,
+     PassKind::DryRun,
      2,
      -1,
      {{"a.htm", kPicture, kPicture, Cleaned{}},
@@ -203,7 +203,7 @@ TEST_P(BatchPassTable, EndsEachPageBegunInOrder) {
         const PageSeen& seen = host.ended[told++];
         EXPECT_EQ(seen.page, page);
         EXPECT_EQ(seen.outcome, *expected.outcome);
-        if (c.kind == PassKind::Look && IsCleaned(seen.outcome)) {
+        if (c.kind == PassKind::DryRun && IsCleaned(seen.outcome)) {
             EXPECT_GT(seen.linesTold, 0u);
         }
         failed += IsCleaned(seen.outcome) ? 0u : 1u;
@@ -245,7 +245,7 @@ TEST(BatchPass, GathersTheClashesOfEveryWorker) {
     }
     RecordingBatchHost host;
     PassSettings settings;
-    settings.Kind = PassKind::Look;
+    settings.Kind = PassKind::DryRun;
     settings.Workers = 3;
     PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
     const NameClashes clashes =

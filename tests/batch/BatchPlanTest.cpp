@@ -73,11 +73,11 @@ TEST(BatchPlan, PagesSharingATemporaryFileNeverShareAGroup) {
     EXPECT_EQ(plan.TemporaryKeys[0], plan.TemporaryKeys[3]);
     EXPECT_NE(plan.TemporaryKeys[0], plan.TemporaryKeys[2]);
 
-    // A look writes nothing: no temporary file keeps its pages apart.
-    const BatchPlan look = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::Looking);
-    EXPECT_EQ(look.Groups, (std::vector<BatchGroup>{{0, batch.size()}}));
-    EXPECT_EQ(look.OnDisk, plan.OnDisk);
-    EXPECT_EQ(look.LeftAlone, plan.LeftAlone);
+    // A dry run writes nothing: no temporary file keeps its pages apart.
+    const BatchPlan dryRun = PlanGroups(SystemFileSystem(), batch, kGroupLimits, PlanFor::DryRun);
+    EXPECT_EQ(dryRun.Groups, (std::vector<BatchGroup>{{0, batch.size()}}));
+    EXPECT_EQ(dryRun.OnDisk, plan.OnDisk);
+    EXPECT_EQ(dryRun.LeftAlone, plan.LeftAlone);
 }
 
 // Each page is found where it lies, once, before the batch; a page that is

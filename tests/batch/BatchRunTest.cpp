@@ -35,28 +35,30 @@ class QuietHost final : public BatchHost {
     bool stop_;
 };
 
-// What happens to the look before it reaches the run.
-enum class LookGoes { Whole, Failed, Stopped, Gone };
+// What happens to the dry run first before it reaches the run.
+enum class DryRunGoes { Whole, Failed, Stopped, Gone };
 
 // A front end that runs each pass at once and remembers what it was asked.
 class ScriptedFrontEnd final : public RunFrontEnd {
   public:
-    ScriptedFrontEnd(LookGoes look, bool answer) : look_(look), answer_(answer) {}
+    ScriptedFrontEnd(DryRunGoes dryRunFirst, bool answer)
+        : dryRunFirst_(dryRunFirst), answer_(answer) {}
 
     std::optional<PassOutcome> Run(RunStep step, const std::vector<WalkedFile>& pages,
                                    const PassSettings& settings) override {
         passes.push_back(settings.Kind);
         workers = settings.Workers;
-        const bool inLook = step == RunStep::Look;
-        if (inLook && look_ == LookGoes::Gone) return std::nullopt;
-        QuietHost host(inLook && look_ == LookGoes::Stopped);
+        const bool inDryRunFirst = step == RunStep::DryRunFirst;
+        if (inDryRunFirst && dryRunFirst_ == DryRunGoes::Gone) return std::nullopt;
+        QuietHost host(inDryRunFirst && dryRunFirst_ == DryRunGoes::Stopped);
         PassOutcome outcome = RunPass(pages, settings, SystemFileSystem(), host);
-        if (inLook && look_ == LookGoes::Failed) outcome.Failure = OutOfMemoryError();
+        if (inDryRunFirst && dryRunFirst_ == DryRunGoes::Failed)
+            outcome.Failure = OutOfMemoryError();
         return outcome;
     }
-    bool GoOn(const PassOutcome& look, const NameClashes& clashes) override {
+    bool GoOn(const PassOutcome& dryRun, const NameClashes& clashes) override {
         asked = true;
-        pagesLookedAt = look.PagesEnded;
+        pagesOfDryRun = dryRun.PagesEnded;
         clashesAsked = clashes.size();
         return answer_;
     }
@@ -64,11 +66,11 @@ class ScriptedFrontEnd final : public RunFrontEnd {
     std::vector<PassKind> passes;
     unsigned workers = 0;
     bool asked = false;
-    std::size_t pagesLookedAt = 0;
+    std::size_t pagesOfDryRun = 0;
     std::size_t clashesAsked = 0;
 
   private:
-    LookGoes look_;
+    DryRunGoes dryRunFirst_;
     bool answer_;
 };
 
@@ -79,7 +81,7 @@ struct RunCase {
     const char* name;
     bool decideFirst;
     bool dryRun;
-    LookGoes look;
+    DryRunGoes dryRunFirst;
     bool answer;
     RunEnd end;
     std::vector<PassKind> passes;
@@ -91,52 +93,52 @@ const RunCase kRunCases[] = {
     {"AYesCleansAfterTheLook",
      true,
      false,
-     LookGoes::Whole,
+     DryRunGoes::Whole,
      true,
      RunEnd::Passed,
-     {PassKind::Look, PassKind::Clean},
+     {PassKind::DryRun, PassKind::Clean},
      true,
      true},
     {"ANoChangesNothing",
      true,
      false,
-     LookGoes::Whole,
+     DryRunGoes::Whole,
      false,
      RunEnd::Declined,
-     {PassKind::Look},
+     {PassKind::DryRun},
      true,
      false},
     {"AFailedLookAsksNothing",
      true,
      false,
-     LookGoes::Failed,
+     DryRunGoes::Failed,
      true,
-     RunEnd::LookFailed,
-     {PassKind::Look},
+     RunEnd::DryRunFailed,
+     {PassKind::DryRun},
      false,
      false},
     {"AStoppedLookAsksNothing",
      true,
      false,
-     LookGoes::Stopped,
+     DryRunGoes::Stopped,
      true,
-     RunEnd::LookStopped,
-     {PassKind::Look},
+     RunEnd::DryRunStopped,
+     {PassKind::DryRun},
      false,
      false},
     {"AFrontEndGoneInTheLookEndsTheRun",
      true,
      false,
-     LookGoes::Gone,
+     DryRunGoes::Gone,
      true,
      RunEnd::Gone,
-     {PassKind::Look},
+     {PassKind::DryRun},
      false,
      false},
     {"WithoutADecisionThePagesAreCleanedAtOnce",
      false,
      false,
-     LookGoes::Whole,
+     DryRunGoes::Whole,
      false,
      RunEnd::Passed,
      {PassKind::Clean},
@@ -145,19 +147,19 @@ const RunCase kRunCases[] = {
     {"ADryRunOnlyLooks",
      false,
      true,
-     LookGoes::Whole,
+     DryRunGoes::Whole,
      false,
      RunEnd::Passed,
-     {PassKind::Look},
+     {PassKind::DryRun},
      false,
      false},
     {"ADryRunAfterADecisionStillOnlyLooks",
      true,
      true,
-     LookGoes::Whole,
+     DryRunGoes::Whole,
      true,
      RunEnd::Passed,
-     {PassKind::Look, PassKind::Look},
+     {PassKind::DryRun, PassKind::DryRun},
      true,
      false},
 };
@@ -177,7 +179,7 @@ TEST_P(BatchRunTest, AsksAndPassesAsTheFrontEndDecides) {
     RunSettings settings;
     settings.DecideFirst = c.decideFirst;
     settings.DryRun = c.dryRun;
-    ScriptedFrontEnd frontEnd(c.look, c.answer);
+    ScriptedFrontEnd frontEnd(c.dryRunFirst, c.answer);
 
     const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
 
@@ -185,7 +187,7 @@ TEST_P(BatchRunTest, AsksAndPassesAsTheFrontEndDecides) {
     EXPECT_EQ(frontEnd.passes, c.passes);
     EXPECT_EQ(frontEnd.asked, c.asked);
     if (c.asked) {
-        EXPECT_EQ(frontEnd.pagesLookedAt, 2u);
+        EXPECT_EQ(frontEnd.pagesOfDryRun, 2u);
         EXPECT_EQ(frontEnd.clashesAsked, 1u);
     }
     if (c.end == RunEnd::Passed) {
@@ -206,7 +208,7 @@ TEST(BatchRunWorkers, TheFrontEndsNumberIsKeptAndTheUnlistedFoldersAreTold) {
     walk.Unreadable.push_back({"/site/locked", {}});
     RunSettings settings;
     settings.Workers = 3;
-    ScriptedFrontEnd frontEnd(LookGoes::Whole, true);
+    ScriptedFrontEnd frontEnd(DryRunGoes::Whole, true);
 
     const RunOutcome run = RunBatch(walk, settings, frontEnd, SystemFileSystem());
 

@@ -113,7 +113,7 @@ const BatchCase kBatchCases[] = {
     {"JobsJoined", {"-j2", "site", "f.htm"}, false, {}, 2, false, false, false},
     {"DryRun", {"-n", "site", "f.htm"}, false, {}, 0, true, false, false},
     {"DryRunLong", {"--dry-run", "site", "f.htm"}, false, {}, 0, true, false, false},
-    {"DiffIsAPreview", {"--diff", "site", "f.htm"}, false, {}, 0, true, true, false},
+    {"DiffIsADryRun", {"--diff", "site", "f.htm"}, false, {}, 0, true, true, false},
     {"FailOnClash", {"--fail-on-clash", "site", "f.htm"}, false, {}, 0, false, false, true},
     {"OptionsAfterDashDashArePaths", {"site", "--", "f.htm"}, false, {}, 0, false, false, false},
 };

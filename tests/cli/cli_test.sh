@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives tagclean-cli as a user would: cleans a page, keeps the first backup,
 # reports missing files and usage errors with the documented exit statuses,
-# previews a run as a diff that patch turns into the run's bytes, never puts a
+# makes a dry run's diff that patch turns into the run's bytes, never puts a
 # clash report in a page's place, and cleans a site with -r in the same order
 # whatever the number of jobs.
 # Usage: cli_test.sh FOLDER_STYLE CLI [EMULATOR...]

@@ -3,7 +3,7 @@
 # (WM_CLOSE, as the task bar sends it) while a few thousand pages are
 # cleaned, the batch stops as Escape stops it and the program ends with no
 # further box; every page is either untouched or whole as tagclean-cli.exe
-# cleans it, and no temporary file is left. Alt+F4 during the look ends the
+# cleans it, and no temporary file is left. Alt+F4 during the dry run ends the
 # program before any question, the folder unchanged.
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/folder_common.sh"
@@ -24,17 +24,17 @@ watch_progress() {
     sleep 1 # the watcher's own Wine start
 }
 
-# Alt+F4 while the look runs.
+# Alt+F4 while the dry run runs.
 watch_progress 1
 e2e_start "$(e2e_windows_path "$site")"
 e2e_wait_main_window
-wait $watcher || e2e_fail "no percentage in the window text during the look"
+wait $watcher || e2e_fail "no percentage in the window text during the dry run"
 e2e_keys "$E2E_MAIN" alt+F4
 echo "window text at Alt+F4: '$(tr -d '\r' <"$E2E_WORK/seen")'"
 e2e_wait_exit 60
-[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "exit code $E2E_EXIT_CODE after Alt+F4 in the look"
+[ "$E2E_EXIT_CODE" -eq 0 ] || e2e_fail "exit code $E2E_EXIT_CODE after Alt+F4 in the dry run"
 folder_snapshot "$site" >"$E2E_WORK/after"
-diff "$E2E_WORK/before" "$E2E_WORK/after" >&2 || e2e_fail "the look changed the folder"
+diff "$E2E_WORK/before" "$E2E_WORK/after" >&2 || e2e_fail "the dry run changed the folder"
 
 # WM_CLOSE while the pages are cleaned.
 e2e_start "$(e2e_windows_path "$site")"

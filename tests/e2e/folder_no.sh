@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A folder on the command line, answered No: neither the look nor the answer
+# A folder on the command line, answered No: neither the dry run nor the answer
 # changes a file, a time stamp or a folder (a temporary file made and removed
 # would change its folder's time), and the program goes idle without asking
 # for another file.

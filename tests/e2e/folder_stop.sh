@@ -19,7 +19,7 @@ question=$(folder_wait_box "Parse the pages of folder:" 120) || exit 1
 folder_expect_text "the question" "$question" \
     "Parse the pages of folder:\\r$name\\r\\r$(folder_count_and_size "$site").\\r\\rDo you want to parse them?"
 e2e_shot question "$(e2e_wait_window "Tag Cleaner")" >/dev/null
-# The look's percentage is gone while the question waits: a percentage seen
+# The dry run's percentage is gone while the question waits: a percentage seen
 # from now on is the run's.
 title_back() { [ "$(e2e_main_text)" = "Tag Cleaner" ]; }
 e2e_wait_until 5 title_back || e2e_fail "window text while asking: '$(e2e_main_text)'"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A folder on the command line: a look first, then a question that names the
+# A folder on the command line: a dry run first, then a question that names the
 # folder, its pages and their size and the name that two files would share;
 # Yes cleans every page as tagclean-cli.exe does, and the summary tells the
 # page that failed and the clash. The loop goes on as after a file.
@@ -33,8 +33,8 @@ clash=${clash%"$tail"}
 # The paths from the folder, as the walk found them: their letter case is
 # the file system's.
 folder_expect_text "the clash" "$(e2e_lower <<<"$clash")" "logo.gif: a\\logo.gif, b\\logo.gif"
-# The look changed nothing.
-diff -r "$E2E_WORK/original" "$site" >/dev/null || e2e_fail "the look changed the folder"
+# The dry run changed nothing.
+diff -r "$E2E_WORK/original" "$site" >/dev/null || e2e_fail "the dry run changed the folder"
 
 e2e_keys "$(e2e_wait_window "Tag Cleaner")" y
 summary=$(folder_wait_box "Failed parsing of folder:") || exit 1

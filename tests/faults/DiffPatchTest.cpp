@@ -67,23 +67,23 @@ TEST_P(DiffPatchTable, PatchGivesWhatTheRunWrites) {
     fs::create_directory(root.Path() / "copy");
     fs::copy(root.Path() / "site", root.Path() / "copy" / "site", fs::copy_options::recursive);
 
-    const testing::CliRun preview =
+    const testing::CliRun dryRun =
         testing::RunCliIn(root.Path().string(), {"--diff", "-r", "site"});
-    ASSERT_EQ(preview.exitStatus, 0) << preview.err;
+    ASSERT_EQ(dryRun.exitStatus, 0) << dryRun.err;
     // patch refuses a diff without a change; the run then leaves every byte.
-    if (preview.out.find("\n@@ ") != std::string::npos) {
-        WriteBytes(root.File("changes.diff"), preview.out);
+    if (dryRun.out.find("\n@@ ") != std::string::npos) {
+        WriteBytes(root.File("changes.diff"), dryRun.out);
         const std::string command = "cd '" + (root.Path() / "copy").string() +
                                     "' && patch -p0 --batch --silent --no-backup-if-mismatch "
                                     "<../changes.diff >../patch.out 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0)
-            << ReadBytes(root.File("patch.out")) << preview.out;
+            << ReadBytes(root.File("patch.out")) << dryRun.out;
     }
     const testing::CliRun run = testing::RunCliIn(root.Path().string(), {"-r", "site"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     for (const std::string& page : pages) {
         EXPECT_EQ(ReadBytes(root.File("copy/" + page)), ReadBytes(root.File(page))) << page << "\n"
-                                                                                    << preview.out;
+                                                                                    << dryRun.out;
     }
 }
 

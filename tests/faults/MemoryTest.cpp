@@ -1,6 +1,6 @@
 // What tagclean-cli remembers grows with the distinct pictures, never with
 // how often they are named: a page and the same content five times over
-// take the same peak memory, cleaned and previewed as a diff.
+// take the same peak memory, cleaned and in a dry run's diff.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,7 +2,7 @@
 // temporary files in the spill folder, made through the batch's file system.
 // When such a file cannot be written the page fails with its reason and the
 // batch exits 1; when none can be made the diff stays in memory, whole. A
-// preview touches no page and makes no backup, and no spill file outlives it.
+// dry run touches no page and makes no backup, and no spill file outlives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,19 +63,19 @@ TEST_P(SpillFailure, FailsThePageWithItsReasonAndTouchesNothing) {
     testing::WriteNewFile(small, smallPage);
     const CliOptions options = ParseCliOptions({"--diff", "-j", "1", large, small});
     const std::string spillFolder = c.folderThere ? spill.Path().string() : spill.File("none");
-    const auto preview = [&](FileSystem& files, const testing::TempStream& out,
-                             const testing::TempStream& err) {
+    const auto dryRun = [&](FileSystem& files, const testing::TempStream& out,
+                            const testing::TempStream& err) {
         return CleanBatch(options, files, {out.get(), err.get(), nullptr, spillFolder});
     };
 
     int failAt = 0;
     if (c.firstWriteFails) {
-        // A preview creates no file but its spill files: the call after the
+        // A dry run creates no file but its spill files: the call after the
         // first is that file's first write.
         FaultyFileSystem counted;
         const testing::TempStream out;
         const testing::TempStream err;
-        ASSERT_EQ(preview(counted, out, err), 0) << err.Contents();
+        ASSERT_EQ(dryRun(counted, out, err), 0) << err.Contents();
         const std::vector<std::string>& log = counted.Log();
         const auto created = std::find(log.begin(), log.end(), "CreateNew");
         ASSERT_TRUE(created != log.end() && created + 1 != log.end()) << "nothing spilled";
@@ -85,7 +85,7 @@ TEST_P(SpillFailure, FailsThePageWithItsReasonAndTouchesNothing) {
     FaultyFileSystem files(failAt);
     const testing::TempStream out;
     const testing::TempStream err;
-    EXPECT_EQ(preview(files, out, err), c.status);
+    EXPECT_EQ(dryRun(files, out, err), c.status);
     const std::string told = err.Contents();
     EXPECT_EQ(told.find("could not be kept in a temporary file") != std::string::npos, c.told)
         << told;

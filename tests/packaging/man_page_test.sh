@@ -22,7 +22,7 @@ for status in 0 1 2 3; do
     grep -qE "^ +$status +[A-Z-]" <<<"$text" || fail "exit status $status is not described"
 done
 grep -qF 'tagclean-cli -r site' <<<"$text" || fail "no example of cleaning a site"
-grep -qF 'tagclean-cli -r --diff site' <<<"$text" || fail "no example of a preview"
+grep -qF 'tagclean-cli -r --diff site' <<<"$text" || fail "no example of a dry run"
 
 # The options: the tag line after each .TP of the OPTIONS section.
 man_options=$(zcat "$page" | awk '/^\.SH/ { inOptions = ($2 == "OPTIONS") } inOptions && tag { print; tag = 0 }

@@ -1,4 +1,4 @@
-// A folder through the main window: a look that changes nothing, the
+// A folder through the main window: a dry run that changes nothing, the
 // question, the run and its summary, from the command line and from a drop.
 #include <gtest/gtest.h>
 
@@ -73,10 +73,10 @@ TEST_F(FolderBatchTest, CommandLineFolderAnsweredYesIsCleanedAndTheLoopGoesOn) {
                                 "\r\r2 pages cleaned.\r\r1 name clashes.\rtagclean-cli -r "
                                 "--clash-report FILE FOLDER lists every path and place.\r\rDo "
                                 "you want to parse another file?");
-    const std::vector<std::string> passes = {"look", "clean pages"};
+    const std::vector<std::string> passes = {"dry run", "clean pages"};
     std::vector<std::string> seen;
     for (const std::string& step : shell.log) {
-        if (step == "look" || step == "clean pages") seen.push_back(step);
+        if (step == "dry run" || step == "clean pages") seen.push_back(step);
     }
     EXPECT_EQ(seen, passes);
 }
@@ -86,7 +86,7 @@ TEST_F(FolderBatchTest, NoChangesNothingAndEndsTheLoop) {
     Start(site);
     EXPECT_TRUE(Untouched());
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(shell.log.back(), "look");
+    EXPECT_EQ(shell.log.back(), "dry run");
 }
 
 TEST_F(FolderBatchTest, YesToAnotherFileOpensTheDialogAndCleansTheFileChosen) {
@@ -133,7 +133,7 @@ TEST_F(FolderBatchTest, AStopBeforeAnyPageLeavesEveryPageUntouched) {
         << messages.shown[1].text;
 }
 
-// The window closed during the look (pass 1) or the cleaning (pass 2), as a
+// The window closed during the dry run (pass 1) or the cleaning (pass 2), as a
 // page of twelve is begun: the pages begun are finished whole, no further
 // page is begun, no box comes, and the program ends.
 class ClosedDuringAPass : public FolderBatchTest, public ::testing::WithParamInterface<int> {
@@ -174,7 +174,7 @@ TEST_P(ClosedDuringAPass, EndsTheProgramOnceThePagesBegunAreWhole) {
 
     EXPECT_EQ(shell.log.back(), "end");
     EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "end"), 1);
-    // The question, when the look was over; no summary.
+    // The question, when the dry run was over; no summary.
     EXPECT_EQ(messages.shown.size(), pass == 1 ? 0u : 1u);
     std::size_t cleaned = 0;
     for (std::size_t i = 0; i < kPages; ++i) {

@@ -81,7 +81,7 @@ class ScriptedShell final : public ShellServices {
     // `closeAtPage` is begun.
     PassOutcome RunBatchPass(const std::vector<WalkedFile>& pages, const PassSettings& settings,
                              FolderBatchHost& host) override {
-        log.push_back(settings.Kind == PassKind::Look ? "look" : "clean pages");
+        log.push_back(settings.Kind == PassKind::DryRun ? "dry run" : "clean pages");
         if (++passes == stopBeforePass) host.RequestStop();
         if (passes != closeInPass) return RunPass(pages, settings, SystemFileSystem(), host);
         ClosingHost closing(host, closeAtPage);

@@ -10,14 +10,13 @@
 
 namespace tagclean {
 
-// What a preview learns of one page: how many lines and line ends a cleaning
+// What a dry run learns of one page: how many lines and line ends a cleaning
 // run would change, and, when asked for, the page's diff, written as the page
 // is read.
-class PagePreview final : public PreviewLines {
+class PageDryRun final : public DryRunLines {
   public:
     // A diff too long for memory waits at `spill`.
-    PagePreview(bool writeDiff, SpillPlace spill)
-        : writeDiff_(writeDiff), diff_(std::move(spill)) {}
+    PageDryRun(bool writeDiff, SpillPlace spill) : writeDiff_(writeDiff), diff_(std::move(spill)) {}
 
     void OnLine(std::string_view oldText, std::string_view oldEnd,
                 std::string_view newText) override;

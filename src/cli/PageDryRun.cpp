@@ -1,16 +1,16 @@
-#include "cli/PagePreview.h"
+#include "cli/PageDryRun.h"
 
 #include "platform/CountedWords.h"
 
 namespace tagclean {
-void PagePreview::OnLine(std::string_view oldText, std::string_view oldEnd,
-                         std::string_view newText) {
+void PageDryRun::OnLine(std::string_view oldText, std::string_view oldEnd,
+                        std::string_view newText) {
     if (oldText != newText) ++changedLines_;
     if (oldEnd != "\r\n") ++lineEndsToCrLf_;
     if (writeDiff_) diff_.Line(oldText, oldEnd, newText);
 }
 
-std::string PagePreview::Summary(std::string_view path) const {
+std::string PageDryRun::Summary(std::string_view path) const {
     std::string summary =
         std::string(path) + ": " + Counted(changedLines_, "line", "lines") + " would change";
     if (lineEndsToCrLf_ > 0) {
@@ -19,6 +19,6 @@ std::string PagePreview::Summary(std::string_view path) const {
     return summary + "\n";
 }
 
-PageDiff PagePreview::Diff(std::string_view path) { return diff_.Finish(path); }
+PageDiff PageDryRun::Diff(std::string_view path) { return diff_.Finish(path); }
 
 }  // namespace tagclean

@@ -1,4 +1,4 @@
-// A preview and the clash check of tagclean-cli in process, on real trees:
+// A dry run and the clash check of tagclean-cli in process, on real trees:
 // they change nothing, the diff is one that patch applies, and clashes are
 // told, or refuse the batch when asked to.
 #include <gtest/gtest.h>
@@ -68,14 +68,14 @@ std::string PerPage(const std::vector<std::string>& pages, const std::string& ta
     return lines;
 }
 
-struct PreviewCase {
+struct DryRunCase {
     const char* name;
     std::vector<std::string> options;
 };
 
-class PreviewTable : public ::testing::TestWithParam<PreviewCase> {};
+class DryRunTable : public ::testing::TestWithParam<DryRunCase> {};
 
-TEST_P(PreviewTable, LeavesTheTreeAsItWasTimesIncluded) {
+TEST_P(DryRunTable, LeavesTheTreeAsItWasTimesIncluded) {
     SiteFixture site;
     const auto before = StampedSnapshot(site.Root());
     std::vector<std::string> arguments = GetParam().options;
@@ -85,14 +85,14 @@ TEST_P(PreviewTable, LeavesTheTreeAsItWasTimesIncluded) {
     EXPECT_EQ(StampedSnapshot(site.Root()), before);
 }
 
-const PreviewCase kPreviewCases[] = {
+const DryRunCase kDryRunCases[] = {
     {"DryRun", {"-r", "-n"}},
     {"DryRunLong", {"-r", "--dry-run", "-j", "8"}},
     {"Diff", {"-r", "--diff"}},
     {"DryRunFailOnClash", {"-r", "-n", "--fail-on-clash"}},
     {"RemoveMode", {"-r", "-n", "--remove"}},
 };
-INSTANTIATE_TEST_SUITE_P(Options, PreviewTable, ::testing::ValuesIn(kPreviewCases),
+INSTANTIATE_TEST_SUITE_P(Options, DryRunTable, ::testing::ValuesIn(kDryRunCases),
                          testing::CaseName());
 
 TEST(DryRun, TellsPerPageHowManyLinesWouldChange) {
@@ -188,7 +188,7 @@ TEST(Clashes, AreAWarningAfterTheBatchIsCleaned) {
     EXPECT_EQ(ReadBytes(site.Pages()[1]), "<IMG SRC=\"image001.png\">\r\n");
 }
 
-TEST(Clashes, AreToldByAPreviewToo) {
+TEST(Clashes, AreToldByADryRunToo) {
     const ClashSite site(kExport);
     const Batch batch = RunBatchOf({"-r", "-n", site.Root()});
     EXPECT_EQ(batch.status, 0);
