@@ -89,8 +89,7 @@ bool ClashReportFile::Commit(const NameClashes& clashes, const std::vector<Walke
         // Clash by clash: the list of a large site runs to many megabytes.
         if (!writer.Write(ClashTableLines(clash, batch), error)) return false;
     }
-    return writer.Finish(staged_->Durable(), error) && staged_->Close(error) &&
-           staged_->Commit(error);
+    return writer.Finish(error) && staged_->Close(error) && staged_->Commit(error);
 }
 
 }  // namespace tagclean

@@ -22,12 +22,6 @@ bool BufferedWriter::WriteAfterDraining(std::string_view bytes, SystemError& err
     return true;
 }
 
-bool BufferedWriter::Finish(WhenDurable durable, SystemError& error) {
-    return Drain(error) && SendToDisk(file_, durable, error);
-}
-
-bool SendToDisk(OutputFile& file, WhenDurable durable, SystemError& error) {
-    return durable == WhenDurable::Now ? file.Flush(error) : file.StartWriteOut(error);
-}
+bool BufferedWriter::Finish(SystemError& error) { return Drain(error); }
 
 }  // namespace tagclean

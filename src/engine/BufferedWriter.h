@@ -9,10 +9,6 @@
 
 namespace tagclean {
 
-// Sends what was written to `file` on to the disk: forced there now, or
-// written out without waiting, for a later flush of its volume.
-bool SendToDisk(OutputFile& file, WhenDurable durable, SystemError& error);
-
 // Collects small writes into large ones. Nothing reaches the file before
 // Finish or a full buffer. After a failed write what was buffered is
 // dropped: the caller gives up on the file.
@@ -28,8 +24,8 @@ class BufferedWriter {
         used_ += bytes.size();
         return true;
     }
-    // Writes what is buffered and sends the file to the disk.
-    bool Finish(WhenDurable durable, SystemError& error);
+    // Writes what is buffered. Whoever owns the file sends it to the disk.
+    bool Finish(SystemError& error);
 
   private:
     static constexpr std::size_t kBufferSize = 64 * 1024;

@@ -54,8 +54,8 @@ bool WriteCleaned(InputFile& input, const std::string& temporary, StagedFile& pa
     if (!page.Create(temporary, source, error)) return false;
     std::uint64_t sourceSize = 0;
     if (!input.Size(sourceSize, error)) return false;
-    return RewriteInOnePass(input, sourceSize, page.Output(), page.Durable(), context.State,
-                            context.Progress, error, context.StrippedValues) &&
+    return RewriteInOnePass(input, sourceSize, page.Output(), context.State, context.Progress,
+                            error, context.StrippedValues) &&
            page.Close(error);
 }
 

@@ -33,8 +33,8 @@ class WriterOutput final : public TextOutput {
 }  // namespace
 
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      WhenDurable durable, EngineState& state, ProgressObserver& progress,
-                      SystemError& error, StrippedValueSink* stripped) {
+                      EngineState& state, ProgressObserver& progress, SystemError& error,
+                      StrippedValueSink* stripped) {
     LineReader reader(input, inputSize);
     BufferedWriter writer(output);
     WriterOutput out(writer);
@@ -50,7 +50,7 @@ bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& out
         out.Append("\r\n");
         if (out.Failed(error)) return false;
     }
-    return read == LineReader::Result::End && writer.Finish(durable, error);
+    return read == LineReader::Result::End && writer.Finish(error);
 }
 
 }  // namespace tagclean

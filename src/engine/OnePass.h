@@ -10,16 +10,16 @@
 namespace tagclean {
 
 // Cleans `input` into `output` in one read: line ends are normalised as the
-// bytes stream in, each line is rewritten by `state` and written with CR LF,
-// and the output is sent to the disk at the end, as `durable` asks. `progress`
-// is told the bytes of `inputSize` read, when it asks for them.
+// bytes stream in, and each line is rewritten by `state` and written with CR
+// LF. Sending the output to the disk is its owner's (StagedFile::Close).
+// `progress` is told the bytes of `inputSize` read, when it asks for them.
 //
 // When `stripped` is given, it is told of every value whose folder path goes.
 //
 // On failure returns false with `error` from the file that failed; the output
 // then holds a part of the cleaned bytes.
 bool RewriteInOnePass(InputFile& input, std::uint64_t inputSize, OutputFile& output,
-                      WhenDurable durable, EngineState& state, ProgressObserver& progress,
-                      SystemError& error, StrippedValueSink* stripped = nullptr);
+                      EngineState& state, ProgressObserver& progress, SystemError& error,
+                      StrippedValueSink* stripped = nullptr);
 
 }  // namespace tagclean

@@ -30,9 +30,12 @@ bool StagedFile::Create(const std::string& temporary, const std::string& like, S
 }
 
 bool StagedFile::Close(SystemError& error) {
-    const bool closed = output_->Close(error);
+    const bool sent =
+        durable_ == WhenDurable::Now ? output_->Flush(error) : output_->StartWriteOut(error);
+    SystemError closing;
+    const bool closed = output_->Close(sent ? error : closing);
     output_.reset();
-    return closed;
+    return sent && closed;
 }
 
 bool StagedFile::BackUp(SystemError& error) {

@@ -25,8 +25,8 @@ enum class FirstBackup {
 // that protocol, for a page cleaned alone, for each page of a group that
 // shares one flush, and for a report.
 //
-// The steps, in this order: Create; the caller's writes to Output(), sent to
-// the disk as Durable() asks (BufferedWriter::Finish); Close; BackUp, as late
+// The steps, in this order: Create; the caller's writes to Output(); Close,
+// which sends them to the disk as the durability given asks; BackUp, as late
 // as it can be, since a linked backup is the target itself until the swap;
 // Swap. With WhenDurable::Deferred the bytes and the backup are on the disk
 // only once their volume is flushed, which must come between BackUp and Swap,
@@ -51,8 +51,10 @@ class StagedFile {
     bool Create(const std::string& temporary, const std::string& like, SystemError& error);
     // Where the new content is written, between Create and Close.
     OutputFile& Output() { return *output_; }
-    WhenDurable Durable() const { return durable_; }
-    // Closes the temporary file, reporting a late write failure.
+    // Sends the new content to the disk (forced there with WhenDurable::Now,
+    // else written out without waiting, for its volume's flush) and closes
+    // the temporary file, reporting a late write failure. The file is closed
+    // even when sending failed; that failure is the one reported.
     bool Close(SystemError& error);
     // Makes the first backup by the rule given, unless one exists already.
     // On failure (a want of memory too, as the system's out-of-memory error)

@@ -21,7 +21,6 @@ using testing::RecordingProgress;
 struct Cleaned {
     bool ok;
     std::string bytes;
-    bool flushed;
     std::vector<std::uint64_t> progress;
 };
 
@@ -31,9 +30,8 @@ Cleaned CleanInOnePass(const std::string& bytes, const std::vector<std::size_t>&
     MemoryOutput output;
     RecordingProgress progress;
     SystemError error;
-    const bool ok =
-        RewriteInOnePass(input, bytes.size(), output, WhenDurable::Now, state, progress, error);
-    return {ok, output.bytes, output.flushed, progress.done};
+    const bool ok = RewriteInOnePass(input, bytes.size(), output, state, progress, error);
+    return {ok, output.bytes, progress.done};
 }
 
 // Pages made of the pieces that matter to line ends and tags, in any order.
@@ -81,7 +79,6 @@ TEST(OnePass, EqualsNormalisingFirstAndRewritingSecond) {
                 ASSERT_EQ(cleaned.bytes, expected)
                     << "page " << page << " tags " << tags.tag1 << " " << tags.tag2
                     << (tags.remove ? " remove" : "");
-                EXPECT_TRUE(cleaned.flushed);
                 ASSERT_EQ(cleaned.progress, first.progress);
             }
             for (std::size_t k = 1; k < first.progress.size(); ++k) {
@@ -132,8 +129,7 @@ TEST(OnePass, ProgressIsToldOnlyOnceTheCountAskedForIsReached) {
     progress.step = 5;
     EngineState state;
     SystemError error;
-    ASSERT_TRUE(
-        RewriteInOnePass(input, page.size(), output, WhenDurable::Now, state, progress, error));
+    ASSERT_TRUE(RewriteInOnePass(input, page.size(), output, state, progress, error));
     EXPECT_EQ(progress.done, (std::vector<std::uint64_t>{0, 6, 12}));
 }
 
@@ -143,26 +139,8 @@ TEST(OnePass, ReportsTheInputsFailureAndFlushesNothing) {
     RecordingProgress progress;
     EngineState state;
     SystemError error;
-    EXPECT_FALSE(RewriteInOnePass(input, 10, output, WhenDurable::Now, state, progress, error));
+    EXPECT_FALSE(RewriteInOnePass(input, 10, output, state, progress, error));
     EXPECT_EQ(error.Code, testing::FailingInput::kCode);
-    EXPECT_FALSE(output.flushed);
-}
-
-// A page of a group is written out for the group's one flush, never flushed on its own.
-TEST(OnePass, DeferredDurabilityWritesOutWithoutFlushing) {
-    const std::string page = "<IMG SRC=\"a/b.gif\">\n";
-    const std::vector<std::size_t> reads = {4};
-    PiecewiseFile input(page, reads);
-    MemoryOutput output;
-    RecordingProgress progress;
-    EngineState state;
-    state.ActiveTag1 = "<IMG";
-    state.ActiveTag2 = "SRC=";
-    SystemError error;
-    ASSERT_TRUE(RewriteInOnePass(input, page.size(), output, WhenDurable::Deferred, state, progress,
-                                 error));
-    EXPECT_EQ(output.bytes, "<IMG SRC=\"b.gif\">\r\n");
-    EXPECT_TRUE(output.writtenOut);
     EXPECT_FALSE(output.flushed);
 }
 

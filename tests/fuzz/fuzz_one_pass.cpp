@@ -55,7 +55,7 @@ void CheckOnePass(std::string_view page, const std::vector<std::size_t>& sizes,
     testing::RecordingProgress progress;
     EngineState running = state;
     SystemError error;
-    Check(RewriteInOnePass(input, page.size(), output, WhenDurable::Now, running, progress, error),
+    Check(RewriteInOnePass(input, page.size(), output, running, progress, error),
           "a page in memory is cleaned");
     Check(output.bytes == testing::CleanedInTwoPasses(page, state),
           "one pass gives what normalising first and rewriting second gave");
