@@ -143,7 +143,7 @@ SiteWalk WalkPaths(FileSystem& files, const std::vector<std::string>& paths, boo
     for (const std::string& path : paths) {
         if (files.FolderExists(path)) {
             if (!recursive) {
-                return SiteWalk{{}, {}, path + " is a folder: add -r to clean the files below it"};
+                return SiteWalk{{}, {}, path};
             }
             walker.WalkFolder(path);
         } else if (GivenFileExists(files, path)) {

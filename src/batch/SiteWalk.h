@@ -31,7 +31,8 @@ struct UnreadableFolder {
 struct SiteWalk {
     std::vector<WalkedFile> Files;
     std::vector<UnreadableFolder> Unreadable;
-    std::string UsageError;  // set when a folder is named without -r; nothing else is then
+    // A folder named without `recursive`, as it was named: nothing else is then walked.
+    std::string FolderNotWalked;
 };
 
 // The bytes of all of `pages`.

@@ -91,7 +91,10 @@ class ConsoleRun final : public RunFrontEnd {
 int CleanBatch(const CliOptions& options, FileSystem& files, const CliStreams& streams) {
     const SiteWalk walk =
         WalkPaths(files, options.Paths, options.Recursive, options.IncludePatterns);
-    if (!walk.UsageError.empty()) return TellUsageError(streams.Err, walk.UsageError);
+    if (!walk.FolderNotWalked.empty()) {
+        return TellUsageError(
+            streams.Err, walk.FolderNotWalked + " is a folder: add -r to clean the files below it");
+    }
     std::unique_ptr<ClashReportFile> reportFile;
     if (!options.ClashReport.empty()) {
         std::string reason =

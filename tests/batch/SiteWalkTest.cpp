@@ -50,7 +50,7 @@ std::vector<std::string> PathsOf(const SiteWalk& walk) {
 TEST(SiteWalk, TakesThePagesBelowAFolderInPathOrder) {
     SiteFixture site;
     const SiteWalk walk = WalkPaths(SystemFileSystem(), {site.Root()}, true, {});
-    EXPECT_EQ(walk.UsageError, "");
+    EXPECT_EQ(walk.FolderNotWalked, "");
     EXPECT_TRUE(walk.Unreadable.empty());
     EXPECT_EQ(PathsOf(walk), site.Pages());
     for (const WalkedFile& file : walk.Files) {
@@ -82,11 +82,11 @@ TEST(SiteWalk, PathsKeepTheirOrderAndFilesStandForThemselves) {
     EXPECT_FALSE(walk.Files[3].Found);
 }
 
-TEST(SiteWalk, AFolderWithoutRecursiveIsAUsageErrorAndTakesNothing) {
+TEST(SiteWalk, AFolderWithoutRecursiveIsToldAndNothingIsTaken) {
     SiteFixture site;
     const SiteWalk walk =
         WalkPaths(SystemFileSystem(), {site.Root() + "/index.htm", site.Root()}, false, {});
-    EXPECT_EQ(walk.UsageError, site.Root() + " is a folder: add -r to clean the files below it");
+    EXPECT_EQ(walk.FolderNotWalked, site.Root());
     EXPECT_TRUE(walk.Files.empty());
 }
 
