@@ -58,6 +58,8 @@ enum class PlanFor { Cleaning, DryRun };
 // Plans a batch: finds where each page lies, and pages whose runs would use
 // one and the same temporary file never share a group, so they are never
 // cleaned side by side and one never overwrites the other's staged content.
+// Pages are found side by side, a folder's run at a time, as each question
+// mostly waits on the system.
 BatchPlan PlanGroups(FileSystem& files, const std::vector<WalkedFile>& batch, GroupLimits limits,
                      PlanFor purpose);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/PathNames.h"
+
 namespace tagclean {
 
 unsigned DefaultWorkers() {
@@ -79,6 +81,17 @@ void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWo
     WorkerPool pool(ThreadsFor(group.Count, workers));
     pool.Start(group, run);
     pool.Wait();
+}
+
+std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages) {
+    std::vector<BatchGroup> runs;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page == 0 || FolderOf(pages[page].Path) != FolderOf(pages[page - 1].Path)) {
+            runs.push_back({page, 0});
+        }
+        ++runs.back().Count;
+    }
+    return runs;
 }
 
 void RunSideBySideOrThrow(const BatchGroup& group, unsigned workers,

@@ -15,6 +15,11 @@ namespace tagclean {
 // usual limit of open files per process is 1024.
 inline constexpr unsigned kMostWorkers = 256;
 
+// How many questions to the file system are asked at once where each mostly
+// waits on it (where pages and folders lie, whether a page is a link): more
+// than there are cores.
+inline constexpr unsigned kLookUpWorkers = 8;
+
 // One worker per core, within 1 and kMostWorkers.
 unsigned DefaultWorkers();
 
@@ -72,10 +77,35 @@ unsigned ThreadsFor(std::size_t largestGroup, unsigned workers);
 // threads (WorkerPool, ThreadsFor) and returns when all are done.
 void RunSideBySide(const BatchGroup& group, unsigned workers, const SideBySideWork& run);
 
+// The pages of `pages` in runs of one folder each: a walk lists a folder's
+// pages one after another.
+std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages);
+
+// Runs `find(tools, page)` for every page of `pages` on kLookUpWorkers, a
+// folder's run of pages at a time, each worker with `Tools` of its own made
+// from `files` (a finder that keeps where each folder it met lies, say), so
+// that each folder is asked about by one worker. The first failure of any is
+// thrown again here (RunSideBySideOrThrow).
+template <typename Tools, typename Find>
+void ByFolderSideBySide(FileSystem& files, const std::vector<WalkedFile>& pages, const Find& find);
+
 // RunSideBySide for work that may throw (want memory, say): every file runs,
 // and then the first failure of any, in the order of the files, is thrown
 // again on the calling thread.
 void RunSideBySideOrThrow(const BatchGroup& group, unsigned workers,
                           const std::function<void(unsigned worker, std::size_t index)>& run);
+
+template <typename Tools, typename Find>
+void ByFolderSideBySide(FileSystem& files, const std::vector<WalkedFile>& pages, const Find& find) {
+    const std::vector<BatchGroup> runs = FolderRuns(pages);
+    std::vector<Tools> tools;
+    tools.reserve(kLookUpWorkers);
+    for (unsigned worker = 0; worker < kLookUpWorkers; ++worker) tools.emplace_back(files);
+    RunSideBySideOrThrow({0, runs.size()}, kLookUpWorkers, [&](unsigned worker, std::size_t run) {
+        for (std::size_t page = runs[run].First; page < runs[run].First + runs[run].Count; ++page) {
+            find(tools[worker], page);
+        }
+    });
+}
 
 }  // namespace tagclean

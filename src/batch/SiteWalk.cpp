@@ -15,10 +15,6 @@ namespace {
 // What the engine itself leaves beside a page; never pages of their own.
 constexpr std::string_view kEngineFiles[] = {"*.bak", "*.tmp"};
 
-// How many names are asked at once whether they are links: each mostly
-// waits, so more than there are cores.
-constexpr unsigned kLinkLookers = 8;
-
 bool IsHidden(const FolderEntry& entry) { return entry.HiddenMark || entry.Name.starts_with('.'); }
 
 class Walker {
@@ -56,19 +52,6 @@ class Walker {
     SiteWalk& walk_;
 };
 
-// The pages of `pages` in runs of one folder each: a walk lists a folder's
-// pages one after another.
-std::vector<BatchGroup> FolderRuns(const std::vector<WalkedFile>& pages) {
-    std::vector<BatchGroup> runs;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page == 0 || FolderOf(pages[page].Path) != FolderOf(pages[page - 1].Path)) {
-            runs.push_back({page, 0});
-        }
-        ++runs.back().Count;
-    }
-    return runs;
-}
-
 // Leaves out the listed pages that are links all the same. Only a name the
 // walk would take is asked, as telling costs opening it where the listing
 // cannot tell; the names are asked side by side, since each waits on the
@@ -81,21 +64,14 @@ void LeaveOutHiddenLinks(FileSystem& files, std::vector<WalkedFile>& pages) {
         return;
     }
     std::vector<std::string> places(pages.size());
-    const std::vector<BatchGroup> runs = FolderRuns(pages);
-    std::vector<PageFinder> finders;
-    finders.reserve(kLinkLookers);
-    for (unsigned worker = 0; worker < kLinkLookers; ++worker) finders.emplace_back(files);
-    RunSideBySideOrThrow({0, runs.size()}, kLinkLookers, [&](unsigned worker, std::size_t run) {
-        for (std::size_t page = runs[run].First; page < runs[run].First + runs[run].Count; ++page) {
-            SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
-            if (pages[page].Listed &&
-                !finders[worker].FindInFolder(pages[page].Path, places[page], ignored)) {
-                places[page].clear();
-            }
+    ByFolderSideBySide<PageFinder>(files, pages, [&](PageFinder& finder, std::size_t page) {
+        SystemError ignored;  // A name whose folder cannot be resolved is taken for a file.
+        if (pages[page].Listed && !finder.FindInFolder(pages[page].Path, places[page], ignored)) {
+            places[page].clear();
         }
     });
     std::vector<char> links(pages.size(), 0);
-    RunSideBySide({0, pages.size()}, kLinkLookers, [&](unsigned, std::size_t page) noexcept {
+    RunSideBySide({0, pages.size()}, kLookUpWorkers, [&](unsigned, std::size_t page) noexcept {
         try {
             links[page] =
                 !places[page].empty() && IsHiddenLink(files, pages[page].Path, places[page]);
