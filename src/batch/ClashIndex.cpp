@@ -237,13 +237,19 @@ struct NameClashes::Found {
 namespace {
 
 // Below this many entries a range of names, and the threads to share them,
-// cost more than they save: the clashes are found on the calling thread.
+// cost more than they save: the clashes of a page or a small site are found
+// on the calling thread alone.
 constexpr std::size_t kEntriesPerRange = 16 * 1024;
 // Ranges for each worker, so that one whose names are many is helped.
 constexpr std::size_t kRangesPerWorker = 4;
-// Each worker resolves the folders it meets on its own: past this many,
-// more memory buys no more speed (measured on a site whose every name clashes).
+// Past this many workers the ranges go no faster (measured on a site whose
+// every name clashes).
 constexpr unsigned kMostFindWorkers = 8;
+
+// The workers worth starting for an index of `entries`, of `workers`.
+unsigned FindWorkersFor(std::size_t entries, unsigned workers) {
+    return entries < 2 * kEntriesPerRange ? 1u : std::min(workers, kMostFindWorkers);
+}
 
 std::size_t RangesFor(std::size_t entries, unsigned workers) {
     if (workers < 2) return 1;
@@ -272,7 +278,9 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
     for (std::unique_ptr<Storage>& part : merged_) parts.push_back(std::move(part));
     merged_.clear();
     auto found = std::make_unique<NameClashes::Found>(std::move(parts));
-    workers = std::min(workers, kMostFindWorkers);
+    std::size_t entries = 0;
+    for (const auto& part : found->Parts) entries += part->Slots.Count();
+    workers = FindWorkersFor(entries, workers);
 
     // Entries whose bare names may be one, found by the hash of the name in
     // lower case, in every part alike: only they are resolved and compared,
@@ -298,8 +306,6 @@ NameClashes ClashIndex::FindClashes(const DiskLookups& disk, unsigned workers) &
     // A name's group lies in one range of hashes, so the ranges are gone
     // through side by side: each group of two entries or more is told entry
     // by entry to `visit(part, ref, entry)`, and then ended with `endGroup()`.
-    std::size_t entries = 0;
-    for (const std::span<const std::uint64_t> slots : sorted) entries += slots.size();
     const std::size_t ranges = RangesFor(entries, workers);
     const auto eachGroupIn = [&](std::size_t range, const auto& visit, const auto& endGroup) {
         constexpr std::uint64_t kHashes = std::uint64_t{1} << 32;
