@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class RecordingBatchHost final : public BatchHost {
   public:
     // Stops once this many pages were begun; none when negative.
     int stopAfter = -1;
+    // Called as each page is begun, after the pass has planned it.
+    std::function<void(std::size_t page)> onBegin;
     std::vector<PageSeen> ended;  // in the order told
     std::uint64_t bytes = 0;
 
@@ -45,6 +48,7 @@ class RecordingBatchHost final : public BatchHost {
     std::unique_ptr<PageRecord> BeginPage(std::size_t page) override {
         const std::lock_guard lock(mutex_);
         ++begun_;
+        if (onBegin) onBegin(page);
         return std::make_unique<Record>(*this, page);
     }
     bool StopRequested() override {
@@ -232,6 +236,26 @@ TEST(BatchPass, APageThatIsNotThereFailsAsNotFound) {
     EXPECT_EQ(host.ended[0].outcome, PageOutcome(Refused(Refusal::NotFound)));
     EXPECT_EQ(outcome.PagesFailed, 1u);
     EXPECT_FALSE(Exists(batch[0].Path));
+}
+
+// A page that was there when the pass planned it, and is gone when its turn
+// comes, is not found either: its record says so, for a clean and a dry run.
+TEST(BatchPass, APageGoneAfterThePlanFailsAsNotFound) {
+    for (const PassKind kind : {PassKind::Clean, PassKind::DryRun}) {
+        TempFolder folder;
+        const std::string page = folder.File("page.htm");
+        WriteBytes(page, kPicture);
+        RecordingBatchHost host;
+        host.onBegin = [&](std::size_t) { std::filesystem::remove(page); };
+        PassSettings settings;
+        settings.Kind = kind;
+        const std::vector<WalkedFile> batch = {{page, kPicture.size(), true}};
+        const PassOutcome outcome = RunPass(batch, settings, SystemFileSystem(), host);
+        ASSERT_EQ(host.ended.size(), 1u);
+        EXPECT_EQ(host.ended[0].outcome, PageOutcome(Refused(Refusal::NotFound)));
+        EXPECT_EQ(outcome.PagesFailed, 1u);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    }
 }
 
 // The clashes of a pass are those of all its workers together.
