@@ -4,7 +4,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -74,6 +76,24 @@ TEST(RunSideBySide, AnEmptyGroupRunsNothing) {
     int runs = 0;
     RunSideBySide({3, 0}, 4, [&](unsigned, std::size_t) { ++runs; });
     EXPECT_EQ(runs, 0);
+}
+
+// Work that wants memory on a worker fails on the calling thread, where it
+// can be told: every file still runs, and the failure thrown is the one of
+// the earliest file that failed, whichever worker met it first.
+TEST(RunSideBySideOrThrow, RunsEveryFileAndThrowsTheEarliestFailure) {
+    std::atomic<int> runs = 0;
+    try {
+        RunSideBySideOrThrow({10, 40}, 8, [&](unsigned, std::size_t index) {
+            ++runs;
+            if (index == 31) throw std::length_error("31");
+            if (index == 17) throw std::bad_alloc();
+        });
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(runs, 40);
+    EXPECT_NO_THROW(RunSideBySideOrThrow({0, 5}, 4, [](unsigned, std::size_t) {}));
 }
 
 // A pass gives one pool group after group: each file runs once, on threads
